@@ -1,0 +1,54 @@
+// DORVIKEL: the control panel of an FM receiver on the first parallel port.
+#include "AccessNotice.h"
+#include "Capabilities.h"
+#include "PortAccess.h"
+#include "SystemCalls.h"
+#include "SystemTimerEngine.h"
+#include "TerminationSignals.h"
+#include "Unit1.h"
+#include "io.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+std::string programPath() {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("dorvikel") : path.string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The way to the port is chosen while the process still holds whatever privilege it was
+    // given; then every capability goes, before any toolkit code runs.
+    io::PortAccess access = io::OpenPortAccess(io::HostSystemCalls());
+    try {
+        io::DropAllCapabilities();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dorvikel: %s\n", e.what());
+        return 1;
+    }
+    io::UsePortBackend(*access.backend);
+    const QString notice = QString::fromStdString(io::RefusalNotice(access, programPath()));
+    if (!notice.isEmpty())
+        std::fputs(notice.toLocal8Bit().constData(), stderr);
+
+    tk::BlockTerminationSignals();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    tk::SystemTimerEngine timers;
+    tk::ScopedTimerEngine useTimers(timers);
+
+    TForm1 Form1;
+    Form1.showPortWay(QString::fromStdString(io::DescribeWay(access.way)), notice);
+    tk::CloseOnTerminationSignals(&Form1);
+    Form1.show();
+    if (!notice.isEmpty())
+        ShowAccessNotice(&Form1, notice);
+    return app.exec();
+}

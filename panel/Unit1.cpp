@@ -1,0 +1,128 @@
+#include "Unit1.h"
+
+#include "Colors.h"
+#include "StrToInt.h"
+#include "TimeOfDay.h"
+#include "io.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::int64_t MsPerMinute = 60'000;
+
+} // namespace
+
+void TForm1::TrackBar1Change(QObject*) {
+    int code = TrackBar1->position() & 0xFF;
+    if (CheckBox2->isChecked())
+        code = ~code & 0xFF;
+    io::OutPort(io::DataPort, code);
+    Gauge1->setProgress(code);
+}
+
+void TForm1::Timer1Timer(QObject*) {
+    Edit1->setText(tk::IntToStr(io::InPort(tk::StrToInt(ComboBox1->text()))));
+}
+
+void TForm1::Edit1Change(QObject*) {
+    if (!CheckBox1->isChecked())
+        return;
+    RichEdit1->addLineOrCount(tk::TimeOfDay() + QStringLiteral("   data  ") + Edit1->text());
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+    TrackBar1->setPosition(TrackBar1->position() + 1);
+}
+
+void TForm1::SpeedButton2Click(QObject*) {
+    TrackBar1->setPosition(TrackBar1->position() - 1);
+}
+
+void TForm1::ComboBox2Click(QObject*) {
+    RichEdit1->addLine(tk::TimeOfDay() + QStringLiteral("   радио  ") + ComboBox2->text());
+    switch (ComboBox2->itemIndex()) {
+    case 0:
+        TrackBar1->setPosition(10);
+        break;
+    case 1:
+        TrackBar1->setPosition(23);
+        break;
+    case 2:
+        TrackBar1->setPosition(58);
+        break;
+    case 3:
+        TrackBar1->setPosition(94);
+        break;
+    case 4:
+        TrackBar1->setPosition(204);
+        break;
+    }
+}
+
+void TForm1::SpeedButton6Click(QObject*) {
+    if (SpeedButton6->tag() == 0) {
+        SpeedButton6->setFontColor(tk::clRed());
+        Gauge1->setBackColor(tk::clLime());
+        io::OutPort(io::ControlPort, io::PowerOn);
+        SpeedButton6->setTag(1);
+    } else {
+        SpeedButton6->setFontColor(tk::clWindowText());
+        Gauge1->setBackColor(tk::clWindow());
+        io::OutPort(io::ControlPort, io::PowerOff);
+        SpeedButton6->setTag(0);
+    }
+}
+
+void TForm1::SpinEdit1Change(QObject*) {
+    Timer2->setInterval(SpinEdit1->value() * MsPerMinute);
+}
+
+void TForm1::FormActivate(QObject*) {
+    Timer2->setInterval(SpinEdit1->value() * MsPerMinute);
+}
+
+void TForm1::SpeedButton3Click(QObject*) {
+    Timer2->setEnabled(true);
+    SpinEdit1->setColor(tk::clLime());
+}
+
+void TForm1::SpeedButton4Click(QObject*) {
+    Timer2->setEnabled(false);
+    SpinEdit1->setColor(tk::clWindow());
+}
+
+void TForm1::Timer2Timer(QObject*) {
+    io::OutPort(io::ControlPort, io::PowerOff);
+    close();
+}
+
+void TForm1::SpeedButton5Click(QObject*) {
+    if (SpeedButton5->tag() == 0) {
+        io::OutPort(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
+        SpeedButton5->setFontColor(tk::clRed());
+        SpeedButton5->setTag(1);
+    } else {
+        io::OutPort(io::ControlPort, io::InPort(io::ControlPort) + io::MuteStep);
+        SpeedButton5->setFontColor(tk::clWindowText());
+        SpeedButton5->setTag(0);
+    }
+}
+
+void TForm1::TrackBar2Change(QObject*) {
+    Timer3->setInterval(TrackBar2->position());
+}
+
+void TForm1::Timer3Timer(QObject*) {
+    TrackBar1->setPosition(TrackBar1->position() + 1);
+    if (TrackBar1->position() == 255)
+        TrackBar1->setPosition(1);
+}
+
+void TForm1::SpeedButton8Click(QObject*) {
+    Timer3->setEnabled(false);
+}
+
+void TForm1::SpeedButton7Click(QObject*) {
+    Timer3->setEnabled(true);
+}

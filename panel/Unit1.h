@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ComboBox.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Gauge.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "Timer.h"
+#include "TrackBar.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+// The main window: the controls hold all of the panel's state, and each handler turns one
+// event into port traffic, log lines or timer settings.
+class TForm1 : public tk::Form {
+  public:
+    explicit TForm1(QWidget* owner = nullptr);
+
+    // Tells the user which way of reaching the port is in use; the details go in the tooltip.
+    void showPortWay(const QString& way, const QString& details);
+
+    QFrame* Panel1;
+    tk::RichEdit* RichEdit1;
+    QGroupBox* GroupBox1;
+    tk::Edit* Edit1;
+    tk::ComboBox* ComboBox1;
+    QLabel* Label1;
+    QCheckBox* CheckBox1;
+    QGroupBox* GroupBox2;
+    tk::ComboBox* ComboBox2;
+    tk::TrackBar* TrackBar1;
+    tk::Gauge* Gauge1;
+    QLabel* Label3;
+    QLabel* Label4;
+    tk::Timer* Timer1;
+    tk::SpeedButton* SpeedButton1;
+    tk::SpeedButton* SpeedButton2;
+    tk::SpinEdit* SpinEdit1;
+    tk::SpeedButton* SpeedButton3;
+    tk::SpeedButton* SpeedButton4;
+    QLabel* Label5;
+    tk::SpeedButton* SpeedButton5;
+    tk::SpeedButton* SpeedButton6;
+    tk::Timer* Timer2;
+    tk::SpeedButton* SpeedButton7;
+    tk::SpeedButton* SpeedButton8;
+    tk::TrackBar* TrackBar2;
+    tk::Timer* Timer3;
+    QCheckBox* CheckBox2;
+    QLabel* StatusLine;
+
+    void TrackBar1Change(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void Edit1Change(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void ComboBox2Click(QObject* Sender);
+    void SpeedButton6Click(QObject* Sender);
+    void SpinEdit1Change(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void SpeedButton3Click(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void Timer2Timer(QObject* Sender);
+    void SpeedButton5Click(QObject* Sender);
+    void TrackBar2Change(QObject* Sender);
+    void Timer3Timer(QObject* Sender);
+    void SpeedButton8Click(QObject* Sender);
+    void SpeedButton7Click(QObject* Sender);
+
+  private:
+    void createControls();
+    void bindEvents();
+};

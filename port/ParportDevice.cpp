@@ -1,0 +1,66 @@
+#include "ParportDevice.h"
+
+#include "SystemCalls.h"
+#include "io.h"
+
+#include <cstring>
+#include <linux/ppdev.h>
+#include <sys/ioctl.h>
+
+namespace io {
+
+ParportDevice::ParportDevice(SystemCalls& calls, int fd, std::string path)
+    : calls_(calls), fd_(fd), path_(std::move(path)) {}
+
+ParportDevice::~ParportDevice() {
+    calls_.ioctl(fd_, PPRELEASE, nullptr);
+    calls_.close(fd_);
+}
+
+std::uint8_t ParportDevice::read(std::uint16_t port) {
+    std::uint8_t byte = 0;
+    switch (port) {
+    case DataPort:
+        transfer(PPRDATA, "PPRDATA", byte);
+        break;
+    case StatusPort:
+        transfer(PPRSTATUS, "PPRSTATUS", byte);
+        break;
+    case ControlPort:
+        transfer(PPRCONTROL, "PPRCONTROL", byte);
+        break;
+    default:
+        refuse(port, "read");
+    }
+    return byte;
+}
+
+void ParportDevice::write(std::uint16_t port, std::uint8_t value) {
+    switch (port) {
+    case DataPort:
+        transfer(PPWDATA, "PPWDATA", value);
+        break;
+    case ControlPort: {
+        std::uint8_t lines = value & ControlLines;
+        transfer(PPWCONTROL, "PPWCONTROL", lines);
+        break;
+    }
+    default:
+        refuse(port, "written");
+    }
+}
+
+void ParportDevice::transfer(unsigned long request, const char* name, std::uint8_t& byte) {
+    const int rc = calls_.ioctl(fd_, request, &byte);
+    if (rc < 0)
+        throw PortError(path_ + " failed (" + name + ": " + std::strerror(-rc) +
+                        "). Check that the parallel-port adapter is still connected.");
+}
+
+void ParportDevice::refuse(std::uint16_t port, const char* verb) const {
+    throw PortError("Port " + std::to_string(port) + " cannot be " + verb + " through " + path_ +
+                    ": the parallel-port device reaches only ports 888, 889 and 890. Give the "
+                    "program direct port access to use other ports.");
+}
+
+} // namespace io

@@ -1,0 +1,98 @@
+#include "PortAccess.h"
+
+#include "DirectPorts.h"
+#include "ParportDevice.h"
+#include "SimulatedReceiver.h"
+#include "SystemCalls.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <linux/ppdev.h>
+#include <sys/ioctl.h>
+
+namespace io {
+namespace {
+
+constexpr unsigned long WholeIoSpace = 0x10000;
+
+std::string reason(const char* call, int rc) {
+    return std::string(call) + ": " + std::strerror(-rc);
+}
+
+std::unique_ptr<PortBackend> openDirect(SystemCalls& calls, std::vector<std::string>& refusals) {
+    const int rc = calls.ioperm(0, WholeIoSpace, true);
+    if (rc == 0)
+        return std::make_unique<DirectPorts>();
+    refusals.push_back("Direct port access was refused (" + reason("ioperm", rc) + ").");
+    return nullptr;
+}
+
+std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& path,
+                                         std::vector<std::string>& refusals) {
+    const int fd = calls.open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        refusals.push_back(path + " could not be opened (" + reason("open", fd) + ").");
+        return nullptr;
+    }
+    int rc = calls.ioctl(fd, PPCLAIM, nullptr);
+    if (rc < 0) {
+        calls.close(fd);
+        refusals.push_back(path + " could not be claimed (" + reason("PPCLAIM", rc) + ").");
+        return nullptr;
+    }
+    // The data lines must drive the receiver, whatever the last user of the port left.
+    int forward = 0;
+    rc = calls.ioctl(fd, PPDATADIR, &forward);
+    auto device = std::make_unique<ParportDevice>(calls, fd, path);
+    if (rc < 0) {
+        refusals.push_back(path + " would not drive its data lines (" + reason("PPDATADIR", rc) +
+                           ").");
+        return nullptr;
+    }
+    return device;
+}
+
+} // namespace
+
+PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath) {
+    PortAccess access;
+    if ((access.backend = openDirect(calls, access.refusals)))
+        access.way = PortWay::Direct;
+    else if ((access.backend = openParport(calls, devicePath, access.refusals)))
+        access.way = PortWay::Parport;
+    else {
+        access.backend = std::make_unique<SimulatedReceiver>();
+        access.way = PortWay::Simulated;
+    }
+    return access;
+}
+
+std::string DescribeWay(PortWay way, const std::string& devicePath) {
+    switch (way) {
+    case PortWay::Direct:
+        return "direct port access";
+    case PortWay::Parport:
+        return devicePath;
+    case PortWay::Simulated:
+        break;
+    }
+    return "simulated receiver";
+}
+
+std::string RefusalNotice(const PortAccess& access, const std::string& programPath,
+                          const std::string& devicePath) {
+    if (access.way != PortWay::Simulated)
+        return {};
+    std::string notice = "DORVIKEL could not reach the parallel port, so the panel now drives its "
+                         "built-in simulated receiver.\n\n";
+    for (const std::string& refusal : access.refusals)
+        notice += "- " + refusal + "\n";
+    notice += "\nTo reach the real receiver, either give the program direct port access:\n"
+              "    sudo setcap cap_sys_rawio+ep " +
+              programPath + "\nor add your user to the group that owns " + devicePath +
+              " (usually lp) and log in again:\n"
+              "    sudo adduser $USER lp\n";
+    return notice;
+}
+
+} // namespace io

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PortBackend.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace io {
+
+class SystemCalls;
+
+enum class PortWay { Direct, Parport, Simulated };
+
+// The way chosen at start-up to reach the hardware, and why the better ways were refused.
+struct PortAccess {
+    PortWay way = PortWay::Simulated;
+    std::unique_ptr<PortBackend> backend;
+    std::vector<std::string> refusals;
+};
+
+inline constexpr const char* ParportPath = "/dev/parport0";
+
+// Tries direct port instructions, then the parallel-port device, then settles for the
+// simulated receiver.
+PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath = ParportPath);
+
+// A short name of the way in use, for the window's status line.
+std::string DescribeWay(PortWay way, const std::string& devicePath = ParportPath);
+
+// What the user is told once when the real port could not be reached: which ways were tried,
+// the system's reasons, and how to grant access. Empty when a real way is in use.
+std::string RefusalNotice(const PortAccess& access, const std::string& programPath,
+                          const std::string& devicePath = ParportPath);
+
+} // namespace io

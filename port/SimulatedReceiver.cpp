@@ -1,0 +1,48 @@
+#include "SimulatedReceiver.h"
+
+#include "io.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace io {
+namespace {
+
+// Codes on which the simulated band has a station.
+constexpr std::array<int, 5> StationCodes{10, 23, 58, 94, 204};
+
+} // namespace
+
+std::uint8_t SimulatedReceiver::read(std::uint16_t port) {
+    switch (port) {
+    case DataPort:
+        return data_;
+    case ControlPort:
+        return control_;
+    case StatusPort:
+        return StatusIdle | (powered() ? StatusPowered : 0) | (carrier() ? StatusCarrier : 0);
+    default:
+        return EmptyBus;
+    }
+}
+
+void SimulatedReceiver::write(std::uint16_t port, std::uint8_t value) {
+    if (port == DataPort)
+        data_ = value;
+    else if (port == ControlPort)
+        control_ = value;
+}
+
+// PowerOn and PowerOff differ only in bit 0: a clear bit 0 switches the receiver on.
+bool SimulatedReceiver::powered() const {
+    return (control_ & 0x01) == 0;
+}
+
+bool SimulatedReceiver::carrier() const {
+    return powered() && std::any_of(StationCodes.begin(), StationCodes.end(), [this](int code) {
+               return std::abs(code - data_) <= CarrierReach;
+           });
+}
+
+} // namespace io

@@ -1,0 +1,30 @@
+#include "io.h"
+
+#include "PortBackend.h"
+#include "SimulatedReceiver.h"
+
+namespace io {
+namespace {
+
+PortBackend& defaultBackend() {
+    static SimulatedReceiver receiver;
+    return receiver;
+}
+
+PortBackend* current = &defaultBackend();
+
+} // namespace
+
+std::uint8_t InPort(int port) {
+    return current->read(static_cast<std::uint16_t>(port));
+}
+
+void OutPort(int port, int value) {
+    current->write(static_cast<std::uint16_t>(port), static_cast<std::uint8_t>(value));
+}
+
+void UsePortBackend(PortBackend& backend) {
+    current = &backend;
+}
+
+} // namespace io

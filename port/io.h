@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace io {
+
+class PortBackend;
+
+// The receiver's registers on the first parallel port.
+inline constexpr int DataPort = 888;    // 0x378: the tuning byte
+inline constexpr int StatusPort = 889;  // 0x379: read only
+inline constexpr int ControlPort = 890; // 0x37A: power and mute
+
+// Control bytes. Both power values keep bit 3 set, which the mute toggle changes by
+// subtracting and adding MuteStep.
+inline constexpr std::uint8_t PowerOn = 0x3A;
+inline constexpr std::uint8_t PowerOff = 0x3B;
+inline constexpr int MuteStep = 8;
+
+// One byte-wide read or write; only the low 16 bits of the port number select the port and
+// only the low 8 bits of the value are sent.
+std::uint8_t InPort(int port);
+void OutPort(int port, int value);
+
+// Chooses the way InPort and OutPort reach the hardware; the backend must outlive its use.
+void UsePortBackend(PortBackend& backend);
+
+} // namespace io

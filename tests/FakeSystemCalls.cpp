@@ -1,0 +1,78 @@
+#include "FakeSystemCalls.h"
+
+#include <linux/ppdev.h>
+#include <sys/ioctl.h>
+
+namespace {
+
+std::string requestName(unsigned long request) {
+    switch (request) {
+    case PPCLAIM:
+        return "PPCLAIM";
+    case PPRELEASE:
+        return "PPRELEASE";
+    case PPDATADIR:
+        return "PPDATADIR";
+    case PPRDATA:
+        return "PPRDATA";
+    case PPWDATA:
+        return "PPWDATA";
+    case PPRSTATUS:
+        return "PPRSTATUS";
+    case PPRCONTROL:
+        return "PPRCONTROL";
+    case PPWCONTROL:
+        return "PPWCONTROL";
+    default:
+        return "ioctl " + std::to_string(request);
+    }
+}
+
+} // namespace
+
+int FakeSystemCalls::ioperm(unsigned long from, unsigned long count, bool on) {
+    calls.push_back("ioperm " + std::to_string(from) + " " + std::to_string(count) + " " +
+                    (on ? "on" : "off"));
+    return iopermResult;
+}
+
+int FakeSystemCalls::open(const char* path, int) {
+    calls.push_back(std::string("open ") + path);
+    return openResult;
+}
+
+int FakeSystemCalls::ioctl(int, unsigned long request, void* argument) {
+    const std::string name = requestName(request);
+    auto* byte = static_cast<std::uint8_t*>(argument);
+    if (request == PPWDATA || request == PPWCONTROL)
+        calls.push_back(name + " " + std::to_string(*byte));
+    else if (request == PPDATADIR)
+        calls.push_back(name + " " + std::to_string(*static_cast<int*>(argument)));
+    else
+        calls.push_back(name);
+    if (const auto refused = ioctlResults.find(name); refused != ioctlResults.end())
+        return refused->second;
+    switch (request) {
+    case PPRDATA:
+        *byte = data;
+        break;
+    case PPWDATA:
+        data = *byte;
+        break;
+    case PPRSTATUS:
+        *byte = status;
+        break;
+    case PPRCONTROL:
+        *byte = control;
+        break;
+    case PPWCONTROL:
+        control = *byte;
+        break;
+    }
+    return 0;
+}
+
+int FakeSystemCalls::close(int fd) {
+    calls.push_back("close " + std::to_string(fd));
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "PanelFixture.h"
+
+#include "ErrorReport.h"
+
+#include <QDeadlineTimer>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+tk::ErrorReport::Presenter previousPresenter;
+
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+CapturedErrors::CapturedErrors() {
+    previousPresenter =
+        tk::ErrorReport::setPresenter([this](const QString& message) { messages << message; });
+}
+
+CapturedErrors::~CapturedErrors() {
+    tk::ErrorReport::setPresenter(previousPresenter);
+}
+
+PanelTest::PanelTest() {
+    QLocale::setDefault(QLocale::c());
+    previousClock = tk::SetWallClock([] { return QTime(9, 5, 7); });
+    form = std::make_unique<TForm1>();
+}
+
+PanelTest::~PanelTest() {
+    form.reset();
+    tk::SetWallClock(previousClock);
+}
+
+void PanelTest::show() {
+    form->show();
+    QCoreApplication::processEvents();
+}
+
+void PanelTest::click(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void PanelTest::pickStation(int index) {
+    form->ComboBox2->setCurrentIndex(index);
+    emit form->ComboBox2->activated(index);
+}
+
+std::vector<PortOp> PanelTest::writesTo(int number) const {
+    std::vector<PortOp> result;
+    for (const PortOp& op : port.writes())
+        if (op.port == number)
+            result.push_back(op);
+    return result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ManualTimerEngine.h"
+#include "QtPrinters.h"
+#include "RecordingPort.h"
+#include "TimeOfDay.h"
+#include "Unit1.h"
+
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+// Runs the event loop until the condition holds or the time is up; says whether it held.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// Types text into a widget as key presses, one character at a time; any script.
+void TypeText(QWidget* widget, const QString& text);
+
+// Captures what the error report would show, for the life of a scope.
+class CapturedErrors {
+  public:
+    CapturedErrors();
+    ~CapturedErrors();
+    QStringList messages;
+};
+
+// The main window on a recording port, a manual clock, a fixed time of day (09:05:07) and
+// captured error reports. Nothing waits and nothing touches real hardware.
+class PanelTest : public ::testing::Test {
+  protected:
+    PanelTest();
+    ~PanelTest() override;
+
+    // Shows the window, as the program entry does; this raises OnActivate.
+    void show();
+    void advance(std::chrono::nanoseconds by) { timers.advance(by); }
+    void click(QWidget* button);
+    void pickStation(int index);
+    std::vector<PortOp> writesTo(int port) const;
+    // Forgets the traffic so far, so that a test sees only what its own actions cause.
+    void forgetTraffic() { port.ops.clear(); }
+
+    tk::ManualTimerEngine timers;
+    tk::ScopedTimerEngine useTimers{timers};
+    ScopedRecordingPort port;
+    CapturedErrors errors;
+    tk::WallClock previousClock;
+    std::unique_ptr<TForm1> form;
+};

@@ -1,0 +1,150 @@
+#include "FakeSystemCalls.h"
+#include "ParportDevice.h"
+#include "PortAccess.h"
+#include "SimulatedReceiver.h"
+#include "io.h"
+
+#include <cstring>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(PortAccess, DirectAccessIsTriedFirstOverTheWholeIoSpace) {
+    FakeSystemCalls calls;
+    calls.iopermResult = 0;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    EXPECT_EQ(access.way, io::PortWay::Direct);
+    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on"));
+    EXPECT_TRUE(access.refusals.empty());
+    EXPECT_EQ(io::RefusalNotice(access, "/opt/dorvikel"), "");
+}
+
+TEST(PortAccess, TheParallelPortDeviceIsClaimedWithItsDataLinesDriving) {
+    FakeSystemCalls calls;
+    calls.iopermResult = -EPERM;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    EXPECT_EQ(access.way, io::PortWay::Parport);
+    EXPECT_THAT(calls.calls,
+                ElementsAre("ioperm 0 65536 on", "open /dev/parport0", "PPCLAIM", "PPDATADIR 0"));
+    EXPECT_THAT(access.refusals, ElementsAre(HasSubstr("Operation not permitted")));
+    EXPECT_EQ(io::RefusalNotice(access, "/opt/dorvikel"), "");
+    EXPECT_EQ(io::DescribeWay(access.way), "/dev/parport0");
+}
+
+struct RefusalCase {
+    int ioperm;
+    int open;
+};
+
+class RefusedAccess : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedAccess, FallsBackToTheSimulatedReceiverAndSaysWhyAndHowToGrantAccess) {
+    FakeSystemCalls calls;
+    calls.iopermResult = -GetParam().ioperm;
+    calls.openResult = -GetParam().open;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    EXPECT_EQ(access.way, io::PortWay::Simulated);
+    EXPECT_EQ(io::DescribeWay(access.way), "simulated receiver");
+    const std::string notice = io::RefusalNotice(access, "/opt/dorvikel");
+    EXPECT_THAT(notice, HasSubstr("simulated receiver"));
+    EXPECT_THAT(notice, HasSubstr(std::string("ioperm: ") + std::strerror(GetParam().ioperm)));
+    EXPECT_THAT(notice, HasSubstr(std::string("open: ") + std::strerror(GetParam().open)));
+    EXPECT_THAT(notice, HasSubstr("sudo setcap cap_sys_rawio+ep /opt/dorvikel"));
+    EXPECT_THAT(notice, HasSubstr("group that owns /dev/parport0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PortAccess, RefusedAccess,
+                         ::testing::Values(RefusalCase{ENOSYS, ENOENT}, RefusalCase{EPERM, EACCES},
+                                           RefusalCase{EPERM, ENXIO}, RefusalCase{EPERM, EBUSY},
+                                           RefusalCase{ENOSYS, ENODEV}));
+
+TEST(PortAccess, ADeviceThatCannotBeClaimedIsClosedAgain) {
+    FakeSystemCalls calls;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    calls.ioctlResults["PPCLAIM"] = -EBUSY;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    EXPECT_EQ(access.way, io::PortWay::Simulated);
+    EXPECT_THAT(calls.calls,
+                ElementsAre("ioperm 0 65536 on", "open /dev/parport0", "PPCLAIM", "close 7"));
+    EXPECT_THAT(io::RefusalNotice(access, "x"), HasSubstr("PPCLAIM: Device or resource busy"));
+}
+
+TEST(PortAccess, ADeviceThatWillNotDriveItsDataLinesIsReleasedAndClosed) {
+    FakeSystemCalls calls;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    calls.ioctlResults["PPDATADIR"] = -EINVAL;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    EXPECT_EQ(access.way, io::PortWay::Simulated);
+    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "open /dev/parport0", "PPCLAIM",
+                                         "PPDATADIR 0", "PPRELEASE", "close 7"));
+}
+
+class ParportTraffic : public ::testing::Test {
+  protected:
+    ParportTraffic() {
+        calls.iopermResult = -EPERM;
+        calls.openResult = FakeSystemCalls::DeviceFd;
+        access = io::OpenPortAccess(calls);
+        io::UsePortBackend(*access.backend);
+        calls.calls.clear();
+    }
+    ~ParportTraffic() override { io::UsePortBackend(idle); }
+
+    FakeSystemCalls calls;
+    io::PortAccess access;
+    io::SimulatedReceiver idle;
+};
+
+TEST_F(ParportTraffic, RegistersMapToTheDeviceAndControlBytesLoseTheKernelsBits) {
+    calls.status = 0x5F;
+    io::OutPort(io::DataPort, 58);
+    io::OutPort(io::ControlPort, io::PowerOn);
+    EXPECT_EQ(io::InPort(io::StatusPort), 0x5F);
+    EXPECT_EQ(io::InPort(io::ControlPort), 0x0A);
+    EXPECT_EQ(io::InPort(io::DataPort + 65536), 58);
+    EXPECT_THAT(calls.calls,
+                ElementsAre("PPWDATA 58", "PPWCONTROL 10", "PPRSTATUS", "PPRCONTROL", "PPRDATA"));
+}
+
+TEST_F(ParportTraffic, MuteArithmeticStillWorksOnTheLowFourBits) {
+    io::OutPort(io::ControlPort, io::PowerOn);
+    io::OutPort(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
+    EXPECT_EQ(calls.control, 0x02);
+    io::OutPort(io::ControlPort, io::InPort(io::ControlPort) + io::MuteStep);
+    EXPECT_EQ(calls.control, 0x0A);
+}
+
+TEST_F(ParportTraffic, OtherPortsRaiseAnErrorThatNamesThePortAndWhy) {
+    try {
+        io::InPort(0x3BC);
+        FAIL() << "reading port 956 through the device should fail";
+    } catch (const io::PortError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("Port 956 cannot be read through /dev/parport0"));
+        EXPECT_THAT(e.what(), HasSubstr("888, 889 and 890"));
+    }
+    EXPECT_THROW(io::OutPort(io::StatusPort, 1), io::PortError);
+    EXPECT_TRUE(calls.calls.empty());
+}
+
+TEST_F(ParportTraffic, AFailingDeviceRaisesTheSystemsReason) {
+    calls.ioctlResults["PPRDATA"] = -ENODEV;
+    try {
+        io::InPort(io::DataPort);
+        FAIL() << "a failing ioctl should raise";
+    } catch (const io::PortError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("PPRDATA: No such device"));
+    }
+}
+
+TEST_F(ParportTraffic, TheDeviceIsReleasedAndClosedAtTheEnd) {
+    io::UsePortBackend(idle);
+    access.backend.reset();
+    EXPECT_THAT(calls.calls, ElementsAre("PPRELEASE", "close 7"));
+}
+
+} // namespace

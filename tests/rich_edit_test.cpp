@@ -1,0 +1,101 @@
+#include "Error.h"
+#include "RichEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RichEditTest : public ::testing::Test {
+  protected:
+    RichEditTest() {
+        log.setGeometry(0, 0, 204, 136);
+        window.show();
+    }
+    QWidget window;
+    tk::RichEdit log{&window};
+};
+
+TEST_F(RichEditTest, AppendsAfterTheFirstEmptyLineAndPutsTheCaretAtTheEnd) {
+    EXPECT_EQ(log.lines(), QStringList{""});
+    log.addLine(QStringLiteral("first"));
+    log.addLine(QStringLiteral("second"));
+    EXPECT_EQ(log.lines(), (QStringList{"", "first", "second"}));
+    EXPECT_EQ(log.textCursor().position(), log.length());
+}
+
+struct FitCase {
+    int capacity;
+    bool fits;
+};
+
+class RichEditCapacity : public RichEditTest, public ::testing::WithParamInterface<FitCase> {};
+
+// "" then "\n" and the ten characters of "0123456789": eleven characters in all.
+TEST_P(RichEditCapacity, ALineThatDoesNotFitIsNotAddedAtAll) {
+    log.setCapacity(GetParam().capacity);
+    const QString line = QStringLiteral("0123456789");
+    if (GetParam().fits) {
+        log.addLine(line);
+        EXPECT_EQ(log.length(), 11);
+    } else {
+        try {
+            log.addLine(line);
+            FAIL() << "the line should not fit";
+        } catch (const tk::Error& e) {
+            EXPECT_STREQ(e.what(), "RichEdit line insertion error");
+        }
+        EXPECT_EQ(log.lines(), QStringList{""});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RichEdit, RichEditCapacity,
+                         ::testing::Values(FitCase{11, true}, FitCase{10, false},
+                                           FitCase{64 * 1024, true}));
+
+TEST_F(RichEditTest, DefaultCapacityHoldsAbout3000DataLines) {
+    const QString line = QStringLiteral("09:05:07   data  255");
+    int added = 0;
+    while (true) {
+        try {
+            log.addLine(line);
+            ++added;
+        } catch (const tk::Error&) {
+            break;
+        }
+    }
+    EXPECT_EQ(added, 65536 / (line.size() + 1));
+    EXPECT_LE(log.length(), 65536);
+}
+
+TEST_F(RichEditTest, LinesThatDoNotFitAreCountedUntilTheUserMakesRoom) {
+    log.setCapacity(30);
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    EXPECT_EQ(log.lines(), (QStringList{"", "0123456789", "0123456789"}));
+    EXPECT_EQ(log.linesLeftOut(), 2);
+    EXPECT_TRUE(log.noticeShown());
+
+    log.selectAll();
+    QTest::keyClick(log.viewport(), Qt::Key_Delete);
+    log.setFocus();
+    QTest::keyClick(&log, Qt::Key_Delete);
+    EXPECT_FALSE(log.noticeShown());
+    EXPECT_EQ(log.linesLeftOut(), 0);
+    log.addLineOrCount(QStringLiteral("next"));
+    EXPECT_EQ(log.lines().last(), "next");
+}
+
+TEST_F(RichEditTest, PastingKeepsToTheCapacity) {
+    log.setCapacity(100);
+    log.addLine(QString(50, u'a'));
+    QApplication::clipboard()->setText(QString(1'000'000, u'b'));
+    log.paste();
+    EXPECT_EQ(log.length(), 100);
+}
+
+} // namespace

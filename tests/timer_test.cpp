@@ -1,0 +1,154 @@
+#include "Error.h"
+#include "ErrorReport.h"
+#include "ManualTimerEngine.h"
+#include "PanelFixture.h"
+#include "SystemTimerEngine.h"
+#include "Timer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A timer on a manual clock that records when it ticks.
+class TimerTest : public ::testing::Test {
+  protected:
+    TimerTest() {
+        timer.onTimer = [this](QObject* sender) {
+            EXPECT_EQ(sender, &timer);
+            ticks.push_back(engine.now() / 1ms);
+        };
+    }
+
+    tk::ManualTimerEngine engine;
+    QObject owner;
+    tk::Timer timer{&owner, engine};
+    std::vector<std::int64_t> ticks;
+};
+
+TEST_F(TimerTest, TicksOncePerInterval) {
+    timer.setInterval(100);
+    engine.advanceStepwise(450ms);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100, 200, 300, 400}));
+}
+
+TEST_F(TimerTest, SettingTheSameValuesDoesNotRestartTheCount) {
+    timer.setInterval(100);
+    engine.advance(60ms);
+    timer.setEnabled(true);
+    timer.setInterval(100);
+    engine.advanceStepwise(40ms);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{100}));
+}
+
+TEST_F(TimerTest, ARealChangeRestartsTheCount) {
+    timer.setInterval(100);
+    engine.advance(50ms);
+    timer.setInterval(200);
+    engine.advanceStepwise(300ms);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{250}));
+
+    timer.setEnabled(false);
+    engine.advance(10ms);
+    timer.setEnabled(true);
+    engine.advanceStepwise(250ms);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{250, 560}));
+}
+
+TEST_F(TimerTest, ADisabledTimerOrAZeroIntervalRaisesNoTicks) {
+    timer.setEnabled(false);
+    engine.advanceStepwise(5s);
+    timer.setEnabled(true);
+    timer.setInterval(0);
+    engine.advanceStepwise(5s);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_FALSE(engine.nextWake().has_value());
+}
+
+TEST_F(TimerTest, ALateTickIsDeliveredOnceAndTheScheduleHolds) {
+    timer.setInterval(100);
+    engine.advance(1050ms);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{1050}));
+    engine.advanceStepwise(100ms);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{1050, 1100}));
+}
+
+TEST_F(TimerTest, CountsTheLongestSleepDelayExactly) {
+    constexpr std::int64_t longest = 999'999LL * 60'000; // more than 32 bits of milliseconds
+    timer.setInterval(longest);
+    engine.advance(std::chrono::milliseconds(longest - 1));
+    EXPECT_TRUE(ticks.empty());
+    engine.advance(1ms);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{longest}));
+}
+
+TEST_F(TimerTest, AnIntervalBeyondTheClocksRangeNeverOverflows) {
+    timer.setInterval(INT64_MAX);
+    engine.advance(std::chrono::hours(24 * 365 * 100));
+    EXPECT_TRUE(ticks.empty());
+}
+
+TEST_F(TimerTest, AHandlersErrorGoesToTheReportAndTheTimerGoesOn) {
+    CapturedErrors errors;
+    timer.setInterval(10);
+    timer.onTimer = [](QObject*) { throw tk::Error(QStringLiteral("boom")); };
+    engine.advanceStepwise(30ms);
+    EXPECT_EQ(errors.messages, (QStringList{"boom", "boom", "boom"}));
+}
+
+class RecordingNotice : public tk::ErrorNotice {
+  public:
+    void showError(const QString& message) override { events << "show " + message; }
+    void clearError() override { events << "clear"; }
+    QStringList events;
+};
+
+TEST_F(TimerTest, WithANoticeErrorsGoThereAndTheFirstSuccessClearsIt) {
+    CapturedErrors errors;
+    RecordingNotice notice;
+    bool failing = true;
+    timer.setInterval(10);
+    timer.setErrorNotice(&notice);
+    timer.onTimer = [&failing](QObject*) {
+        if (failing)
+            throw tk::Error(QStringLiteral("bad"));
+    };
+    engine.advanceStepwise(20ms);
+    failing = false;
+    engine.advanceStepwise(10ms);
+    EXPECT_EQ(notice.events, (QStringList{"show bad", "show bad", "clear"}));
+    EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+TEST_F(TimerTest, AHandlerMayDeleteAnotherDueTimer) {
+    auto* other = new tk::Timer(&owner, engine);
+    int otherTicks = 0;
+    other->setInterval(100);
+    other->onTimer = [&otherTicks](QObject*) { ++otherTicks; };
+    timer.setInterval(100);
+    timer.onTimer = [&other](QObject*) { delete std::exchange(other, nullptr); };
+    engine.advance(100ms);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_EQ(otherTicks, 0);
+}
+
+TEST_F(TimerTest, AHandlerThatStopsItsOwnTimerStopsIt) {
+    timer.setInterval(10);
+    timer.onTimer = [this](QObject*) {
+        ticks.push_back(0);
+        timer.setEnabled(false);
+    };
+    engine.advanceStepwise(100ms);
+    EXPECT_EQ(ticks.size(), 1u);
+}
+
+TEST(SystemTimerEngine, DeliversTicksFromTheEventLoop) {
+    tk::SystemTimerEngine engine;
+    QObject owner;
+    tk::Timer timer(&owner, engine);
+    int ticks = 0;
+    timer.setInterval(1);
+    timer.onTimer = [&ticks](QObject*) { ++ticks; };
+    EXPECT_TRUE(WaitUntil([&ticks] { return ticks >= 5; }, 10s));
+}
+
+} // namespace

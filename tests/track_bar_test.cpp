@@ -1,0 +1,90 @@
+#include "Error.h"
+#include "PanelFixture.h"
+#include "TrackBar.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A track bar from 0 to 255 that records the position seen by each OnChange.
+class TrackBarTest : public ::testing::Test {
+  protected:
+    TrackBarTest() {
+        bar.setGeometry(0, 0, 215, 25);
+        bar.setRange(0, 255);
+        bar.onChange = [this](QObject* sender) {
+            EXPECT_EQ(sender, &bar);
+            seen.push_back(bar.position());
+        };
+        window.show();
+    }
+
+    QWidget window;
+    tk::TrackBar bar{&window};
+    std::vector<int> seen;
+};
+
+struct SetCase {
+    int from;
+    int set;
+    std::vector<int> seen;
+};
+
+class TrackBarSet : public TrackBarTest, public ::testing::WithParamInterface<SetCase> {};
+
+TEST_P(TrackBarSet, FromCodeClampsAndRaisesOnlyOnARealChange) {
+    bar.setPosition(GetParam().from);
+    seen.clear();
+    bar.setPosition(GetParam().set);
+    EXPECT_EQ(seen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrackBar, TrackBarSet,
+                         ::testing::Values(SetCase{0, 58, {58}}, SetCase{58, 58, {}},
+                                           SetCase{0, 300, {255}}, SetCase{255, 256, {}},
+                                           SetCase{10, -5, {0}}, SetCase{0, -1, {}}));
+
+TEST_F(TrackBarTest, OnChangeFromCodeIsRaisedBeforeTheSetterReturns) {
+    bar.onChange = [](QObject*) { throw tk::Error(QStringLiteral("handler failed")); };
+    EXPECT_THROW(bar.setPosition(3), tk::Error);
+    EXPECT_EQ(bar.position(), 3);
+}
+
+struct KeyCase {
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+class TrackBarKeys : public TrackBarTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TrackBarKeys, EachKeyRaisesOnChangeEvenWhenThePositionStays) {
+    bar.setPosition(GetParam().from);
+    seen.clear();
+    QTest::keyClick(&bar, GetParam().key);
+    EXPECT_EQ(seen, std::vector<int>{GetParam().to});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrackBar, TrackBarKeys,
+    ::testing::Values(KeyCase{10, Qt::Key_Right, 11}, KeyCase{10, Qt::Key_Left, 9},
+                      KeyCase{10, Qt::Key_PageUp, 12}, KeyCase{10, Qt::Key_PageDown, 8},
+                      KeyCase{255, Qt::Key_Right, 255}, KeyCase{0, Qt::Key_Left, 0}));
+
+TEST_F(TrackBarTest, AClickInTheChannelStepsByTwo) {
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(200, 8));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 2);
+    EXPECT_EQ(bar.position(), 2);
+}
+
+TEST_F(TrackBarTest, AnErrorInAUsersMoveGoesToTheReport) {
+    CapturedErrors errors;
+    bar.onChange = [](QObject*) { throw tk::Error(QStringLiteral("handler failed")); };
+    QTest::keyClick(&bar, Qt::Key_Right);
+    EXPECT_EQ(errors.messages, QStringList{"handler failed"});
+    EXPECT_EQ(bar.position(), 1);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "ComboBox.h"
+
+#include <QLineEdit>
+
+namespace tk {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Completion would pick an item from typed text; only a real pick may raise OnClick.
+    setCompleter(nullptr);
+    // Qt would also pick the item whose name was typed once editing finishes.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(this, &QComboBox::activated, this, [this] { RaiseFromEventLoop(onClick, this); });
+}
+
+} // namespace tk

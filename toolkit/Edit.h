@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Event.h"
+
+#include <QLineEdit>
+
+namespace tk {
+
+// A one-line edit. Setting the text it already has does nothing; any real change, by the
+// program or by the user's typing, raises OnChange.
+class Edit : public QLineEdit {
+  public:
+    explicit Edit(QWidget* parent);
+
+    void setText(const QString& text);
+
+    NotifyEvent onChange;
+
+  private:
+    bool settingFromCode_ = false;
+};
+
+} // namespace tk

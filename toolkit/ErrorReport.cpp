@@ -1,0 +1,48 @@
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+
+namespace tk {
+namespace {
+
+// The box opens after the failing event's dispatch returns, so that no handler is still on
+// the stack while the box's own event loop runs.
+void showModalBox(const QString& message) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [message] {
+            QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                            QMessageBox::Ok, QApplication::activeWindow());
+            box.exec();
+        },
+        Qt::QueuedConnection);
+}
+
+ErrorReport::Presenter& presenter() {
+    static ErrorReport::Presenter current = showModalBox;
+    return current;
+}
+
+} // namespace
+
+void ErrorReport::show(const QString& message) {
+    presenter()(message);
+}
+
+ErrorReport::Presenter ErrorReport::setPresenter(Presenter next) {
+    return std::exchange(presenter(), std::move(next));
+}
+
+QString MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("An unknown error ended the last action.");
+    }
+}
+
+} // namespace tk

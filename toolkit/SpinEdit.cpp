@@ -1,0 +1,91 @@
+#include "SpinEdit.h"
+
+#include "StrToInt.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <algorithm>
+
+namespace tk {
+namespace {
+
+QToolButton* makeStepButton(QWidget* parent, Qt::ArrowType arrow) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(SpinEdit::RepeatDelayMs);
+    button->setAutoRepeatInterval(SpinEdit::RepeatIntervalMs);
+    button->setCursor(Qt::ArrowCursor);
+    return button;
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget* parent)
+    : Edit(parent), up_(makeStepButton(this, Qt::UpArrow)),
+      down_(makeStepButton(this, Qt::DownArrow)) {
+    const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9+\\-%1]*").arg(separator)), this));
+    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+}
+
+void SpinEdit::setRange(int minValue, int maxValue) {
+    min_ = minValue;
+    max_ = std::max(minValue, maxValue);
+}
+
+int SpinEdit::value() const {
+    const auto typed = TryStrToInt(text());
+    return typed ? std::clamp<int>(*typed, min_, max_) : min_;
+}
+
+void SpinEdit::setValue(int value) {
+    setText(IntToStr(std::clamp(value, min_, max_)));
+}
+
+QColor SpinEdit::color() const {
+    return palette().color(QPalette::Base);
+}
+
+void SpinEdit::setColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+// Steps from the user: the outermost frame, so errors go to the report.
+void SpinEdit::stepBy(int steps) {
+    RaiseFromEventLoop([this, steps](QObject*) { setValue(value() + steps * step_); }, this);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        stepBy(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
+        return;
+    }
+    Edit::keyPressEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    const auto typed = TryStrToInt(text());
+    if (typed && (*typed < min_ || *typed > max_))
+        RaiseFromEventLoop([this](QObject*) { setValue(value()); }, this);
+    Edit::focusOutEvent(event);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event) {
+    Edit::resizeEvent(event);
+    const int buttonWidth = std::max(11, height() / 2);
+    const int half = height() / 2;
+    up_->setGeometry(width() - buttonWidth, 0, buttonWidth, half);
+    down_->setGeometry(width() - buttonWidth, half, buttonWidth, height() - half);
+    setTextMargins(0, 0, buttonWidth, 0);
+}
+
+} // namespace tk

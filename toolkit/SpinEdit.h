@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Edit.h"
+
+class QToolButton;
+
+namespace tk {
+
+// An edit for a whole number with up and down buttons at its right. The buttons step once on
+// release and, held, again after 400 ms and then every 100 ms; the Up and Down keys step too.
+// Typing accepts digits, signs and the decimal separator; on losing the focus a number outside
+// the range is pulled back into it.
+class SpinEdit : public Edit {
+  public:
+    static constexpr int RepeatDelayMs = 400;
+    static constexpr int RepeatIntervalMs = 100;
+
+    explicit SpinEdit(QWidget* parent);
+
+    void setRange(int minValue, int maxValue);
+    int minValue() const { return min_; }
+    int maxValue() const { return max_; }
+    void setIncrement(int step) { step_ = step; }
+
+    // The text as a number, clamped into the range; MinValue when the text is not a number.
+    int value() const;
+    void setValue(int value);
+
+    QColor color() const;
+    void setColor(const QColor& color);
+
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void stepBy(int steps);
+
+    int min_ = 0;
+    int max_ = 100;
+    int step_ = 1;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+} // namespace tk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TimerEngine.h"
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace tk {
+
+// The system's monotonic clock, woken by a timerfd armed at the earliest deadline on an
+// absolute schedule, so that a 1 ms timer keeps its cadence instead of drifting by the
+// rounding and slack of relative waits.
+class SystemTimerEngine : public QObject, public TimerEngine {
+  public:
+    explicit SystemTimerEngine(QObject* parent = nullptr);
+    ~SystemTimerEngine() override;
+
+    Nanos now() const override;
+
+  protected:
+    void wakeAt(std::optional<Nanos> deadline) override;
+
+  private:
+    void onReadable();
+
+    int fd_;
+    QSocketNotifier* notifier_;
+};
+
+} // namespace tk

@@ -1,0 +1,42 @@
+#include "TerminationSignals.h"
+
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace tk {
+namespace {
+
+sigset_t terminationSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+} // namespace
+
+void BlockTerminationSignals() {
+    const sigset_t set = terminationSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void CloseOnTerminationSignals(QWidget* window) {
+    const sigset_t set = terminationSignals();
+    const int fd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd < 0)
+        return; // the signals keep their default action
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, fd] {
+        signalfd_siginfo info{};
+        while (::read(fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+            window->close();
+    });
+    QObject::connect(notifier, &QObject::destroyed, [fd] { ::close(fd); });
+}
+
+} // namespace tk

@@ -1,0 +1,37 @@
+#include "TimeOfDay.h"
+
+#include <QRegularExpression>
+
+namespace tk {
+namespace {
+
+WallClock& wallClock() {
+    static WallClock clock = [] { return QTime::currentTime(); };
+    return clock;
+}
+
+} // namespace
+
+QString TimeSeparator(const QLocale& locale) {
+    static const QRegularExpression between(QStringLiteral("[hH]+([^hHm]+)m"));
+    const auto match = between.match(locale.timeFormat(QLocale::ShortFormat));
+    QString separator = match.hasMatch() ? match.captured(1) : QString();
+    separator.remove(u'\'');
+    return separator.isEmpty() ? QStringLiteral(":") : separator;
+}
+
+QString FormatTimeOfDay(QTime time, const QLocale& locale) {
+    const QString sep = TimeSeparator(locale);
+    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return two(time.hour()) + sep + two(time.minute()) + sep + two(time.second());
+}
+
+QString TimeOfDay() {
+    return FormatTimeOfDay(wallClock()(), QLocale());
+}
+
+WallClock SetWallClock(WallClock clock) {
+    return std::exchange(wallClock(), std::move(clock));
+}
+
+} // namespace tk

@@ -1,0 +1,63 @@
+#include "Timer.h"
+
+#include <limits>
+
+namespace tk {
+namespace {
+
+constexpr std::int64_t NanosPerMs = 1'000'000;
+
+// now + interval, held at the clock's end instead of overflowing.
+Nanos deadlineAfter(Nanos now, std::int64_t intervalMs) {
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - now.count();
+    if (intervalMs > room / NanosPerMs)
+        return Nanos::max();
+    return now + Nanos(intervalMs * NanosPerMs);
+}
+
+} // namespace
+
+Timer::Timer(QObject* parent, TimerEngine& engine) : QObject(parent), engine_(&engine) {
+    restart();
+}
+
+Timer::~Timer() {
+    if (engine_)
+        engine_->stop(this);
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::setInterval(std::int64_t milliseconds) {
+    if (milliseconds == intervalMs_)
+        return;
+    intervalMs_ = milliseconds;
+    restart();
+}
+
+void Timer::restart() {
+    if (!engine_)
+        return;
+    if (!enabled_ || intervalMs_ <= 0) {
+        engine_->stop(this);
+        return;
+    }
+    deadline_ = deadlineAfter(engine_->now(), intervalMs_);
+    engine_->start(this);
+}
+
+void Timer::fire(Nanos now) {
+    // Keep to the schedule: the next tick falls on the first slot after now, skipping any
+    // that were missed, so late ticks are never delivered twice.
+    const Nanos period(intervalMs_ * NanosPerMs);
+    const auto missed = (now - deadline_) / period;
+    deadline_ = deadlineAfter(deadline_ + missed * period, intervalMs_);
+    RaiseFromEventLoop(onTimer, this, notice_);
+}
+
+} // namespace tk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Event.h"
+#include "TimerEngine.h"
+
+#include <QObject>
+#include <cstdint>
+
+namespace tk {
+
+// A timer whose ticks are ordinary events of the loop. Setting Enabled or Interval to the
+// value it has does nothing; a real change restarts the count, so the next tick comes one
+// full interval later. Intervals are milliseconds in 64 bits, counted exactly on the engine's
+// monotonic clock. A tick that falls due while the loop is busy is delivered once, late; the
+// next keeps to the original schedule. An interval of 0 raises no ticks.
+class Timer : public QObject {
+  public:
+    explicit Timer(QObject* parent, TimerEngine& engine = TimerEngine::current());
+    ~Timer() override;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    std::int64_t interval() const { return intervalMs_; }
+    void setInterval(std::int64_t milliseconds);
+
+    // Errors of the tick's handler go to this notice instead of the modal report.
+    void setErrorNotice(ErrorNotice* notice) { notice_ = notice; }
+
+    NotifyEvent onTimer;
+
+  private:
+    friend class TimerEngine;
+    Nanos deadline() const { return deadline_; }
+    void restart();
+    void fire(Nanos now);
+    void engineGone() { engine_ = nullptr; }
+
+    TimerEngine* engine_;
+    bool enabled_ = true;
+    std::int64_t intervalMs_ = 1000;
+    Nanos deadline_{0};
+    ErrorNotice* notice_ = nullptr;
+};
+
+} // namespace tk

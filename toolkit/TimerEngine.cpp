@@ -1,0 +1,69 @@
+#include "TimerEngine.h"
+
+#include "SystemTimerEngine.h"
+#include "Timer.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
+
+namespace tk {
+namespace {
+
+TimerEngine* installed = nullptr;
+
+} // namespace
+
+TimerEngine::~TimerEngine() {
+    if (installed == this)
+        installed = nullptr;
+    for (Timer* timer : running_)
+        timer->engineGone();
+}
+
+TimerEngine& TimerEngine::current() {
+    if (installed == nullptr)
+        installed = new SystemTimerEngine(QCoreApplication::instance());
+    return *installed;
+}
+
+void TimerEngine::install(TimerEngine* engine) {
+    installed = engine;
+}
+
+void TimerEngine::start(Timer* timer) {
+    if (std::find(running_.begin(), running_.end(), timer) == running_.end())
+        running_.push_back(timer);
+    rearm();
+}
+
+void TimerEngine::stop(Timer* timer) {
+    std::erase(running_, timer);
+    rearm();
+}
+
+void TimerEngine::rearm() {
+    std::optional<Nanos> earliest;
+    for (const Timer* timer : running_)
+        if (!earliest || timer->deadline() < *earliest)
+            earliest = timer->deadline();
+    wakeAt(earliest);
+}
+
+void TimerEngine::dispatchDue() {
+    const Nanos t = now();
+    std::vector<Timer*> due;
+    for (Timer* timer : running_)
+        if (timer->deadline() <= t)
+            due.push_back(timer);
+    std::sort(due.begin(), due.end(),
+              [](const Timer* a, const Timer* b) { return a->deadline() < b->deadline(); });
+    // A handler may stop, restart or delete any timer, this one included.
+    std::vector<QPointer<Timer>> guarded(due.begin(), due.end());
+    for (const QPointer<Timer>& timer : guarded)
+        if (timer && timer->enabled() && timer->deadline() <= t)
+            timer->fire(t);
+    rearm();
+}
+
+} // namespace tk

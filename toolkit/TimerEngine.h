@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tk {
+
+class Timer;
+
+using Nanos = std::chrono::nanoseconds;
+
+// Keeps the deadlines of the running timers on one monotonic clock and fires those that are
+// due. A concrete engine supplies the clock and the wake-up: the system's, or a manual one
+// that tests move by hand.
+class TimerEngine {
+  public:
+    TimerEngine() = default;
+    TimerEngine(const TimerEngine&) = delete;
+    TimerEngine& operator=(const TimerEngine&) = delete;
+    virtual ~TimerEngine();
+
+    virtual Nanos now() const = 0;
+
+    // The engine new timers join: the one installed, or else the system's.
+    static TimerEngine& current();
+    // Installs an engine for timers created from now on; nullptr returns to the system's.
+    static void install(TimerEngine* engine);
+
+  protected:
+    // Asks for dispatchDue() to be called once the deadline has passed; none: no timer runs.
+    virtual void wakeAt(std::optional<Nanos> deadline) = 0;
+    // Fires each timer whose deadline has passed, once, however late it is.
+    void dispatchDue();
+
+  private:
+    friend class Timer;
+    void start(Timer* timer);
+    void stop(Timer* timer);
+    void rearm();
+
+    std::vector<Timer*> running_;
+};
+
+// Installs an engine for the life of a scope.
+class ScopedTimerEngine {
+  public:
+    explicit ScopedTimerEngine(TimerEngine& engine) { TimerEngine::install(&engine); }
+    ~ScopedTimerEngine() { TimerEngine::install(nullptr); }
+    ScopedTimerEngine(const ScopedTimerEngine&) = delete;
+    ScopedTimerEngine& operator=(const ScopedTimerEngine&) = delete;
+};
+
+} // namespace tk
