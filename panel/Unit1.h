@@ -18,7 +18,7 @@
 // The main window: the controls hold all of the panel's state, and each handler turns one
 // event into port traffic, log lines or timer settings.
 class TForm1 : public tk::Form {
-  public:
+public:
     explicit TForm1(QWidget* owner = nullptr);
 
     // Tells the user which way of reaching the port is in use; the details go in the tooltip.
@@ -72,7 +72,7 @@ class TForm1 : public tk::Form {
     void SpeedButton8Click(QObject* Sender);
     void SpeedButton7Click(QObject* Sender);
 
-  private:
+private:
     void createControls();
     void bindEvents();
 };

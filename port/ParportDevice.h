@@ -11,7 +11,7 @@ class SystemCalls;
 // The kernel's parallel-port device (ppdev), claimed for the life of the program. It reaches
 // only the three registers of its own port, which it maps to 888, 889 and 890.
 class ParportDevice : public PortBackend {
-  public:
+public:
     // The kernel keeps bits 4 and 5 of the control register for itself (bit 5 would turn
     // the data lines into inputs), so only these bits of a control byte are sent.
     static constexpr std::uint8_t ControlLines = 0x0F;
@@ -25,7 +25,7 @@ class ParportDevice : public PortBackend {
     std::uint8_t read(std::uint16_t port) override;
     void write(std::uint16_t port, std::uint8_t value) override;
 
-  private:
+private:
     void transfer(unsigned long request, const char* name, std::uint8_t& byte);
     [[noreturn]] void refuse(std::uint16_t port, const char* verb) const;
 

@@ -9,7 +9,7 @@ namespace io {
 // One way of reaching the receiver's registers: direct port instructions, the kernel's
 // parallel-port device, or the simulated receiver.
 class PortBackend {
-  public:
+public:
     virtual ~PortBackend() = default;
     virtual std::uint8_t read(std::uint16_t port) = 0;
     virtual void write(std::uint16_t port, std::uint8_t value) = 0;
@@ -17,7 +17,7 @@ class PortBackend {
 
 // A port operation that the chosen way cannot perform; the message says which and why.
 class PortError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -8,7 +8,7 @@ namespace io {
 // port cannot be reached. The data and control registers read back what was last written; the
 // status register reports power and a carrier; every other port reads as an empty bus.
 class SimulatedReceiver : public PortBackend {
-  public:
+public:
     // After the BIOS's power-on self test the data register holds 0x00 and the control
     // register 0x0C (INIT and SELECT IN high, strobe idle).
     static constexpr std::uint8_t BootData = 0x00;
@@ -29,7 +29,7 @@ class SimulatedReceiver : public PortBackend {
     bool powered() const;
     bool carrier() const;
 
-  private:
+private:
     std::uint8_t data_ = BootData;
     std::uint8_t control_ = BootControl;
 };

@@ -17,7 +17,7 @@ int result(int rc) {
 }
 
 class Host : public SystemCalls {
-  public:
+public:
     int ioperm(unsigned long from, unsigned long count, bool on) override {
 #if defined(__x86_64__) || defined(__i386__)
         return result(::ioperm(from, count, on ? 1 : 0));

@@ -11,7 +11,7 @@
 // System calls answered by the test: each call is recorded by name, refused with the errno
 // the test sets, or else carried out on three registers standing in for a ppdev device.
 class FakeSystemCalls : public io::SystemCalls {
-  public:
+public:
     static constexpr int DeviceFd = 7;
 
     int iopermResult = -ENOSYS;

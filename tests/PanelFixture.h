@@ -22,7 +22,7 @@ void TypeText(QWidget* widget, const QString& text);
 
 // Captures what the error report would show, for the life of a scope.
 class CapturedErrors {
-  public:
+public:
     CapturedErrors();
     ~CapturedErrors();
     QStringList messages;
@@ -31,7 +31,7 @@ class CapturedErrors {
 // The main window on a recording port, a manual clock, a fixed time of day (09:05:07) and
 // captured error reports. Nothing waits and nothing touches real hardware.
 class PanelTest : public ::testing::Test {
-  protected:
+protected:
     PanelTest();
     ~PanelTest() override;
 

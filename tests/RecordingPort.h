@@ -27,7 +27,7 @@ inline PortOp ReadOp(int port, int value) {
 std::ostream& operator<<(std::ostream& out, const PortOp& op);
 
 class RecordingPort : public io::PortBackend {
-  public:
+public:
     std::uint8_t read(std::uint16_t port) override;
     void write(std::uint16_t port, std::uint8_t value) override;
 
@@ -35,14 +35,14 @@ class RecordingPort : public io::PortBackend {
     std::vector<PortOp> writes() const;
     std::vector<PortOp> ops;
 
-  private:
+private:
     std::map<int, int> readings_;
     io::SimulatedReceiver receiver_;
 };
 
 // Installs a recording port as the way InPort and OutPort go for the life of a scope.
 class ScopedRecordingPort : public RecordingPort {
-  public:
+public:
     ScopedRecordingPort();
     ~ScopedRecordingPort() override;
 };

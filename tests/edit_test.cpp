@@ -9,7 +9,7 @@
 namespace {
 
 class EditTest : public ::testing::Test {
-  protected:
+protected:
     EditTest() {
         edit.onChange = [this](QObject*) { seen << edit.text(); };
         window.show();
@@ -39,7 +39,7 @@ TEST_F(EditTest, TypingRaisesOnChangeForEveryChange) {
 }
 
 class ComboBoxTest : public ::testing::Test {
-  protected:
+protected:
     ComboBoxTest() {
         box.addItems(
             {QStringLiteral("Хит FM"), QStringLiteral("Мелодия"), QStringLiteral("Классик")});

@@ -44,7 +44,7 @@ TEST(Gauge, TheByteRangeGivesOneHundredAndOneFillLevels) {
 }
 
 class PaintCounter : public QObject {
-  public:
+public:
     int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)

@@ -85,7 +85,7 @@ TEST(PortAccess, ADeviceThatWillNotDriveItsDataLinesIsReleasedAndClosed) {
 }
 
 class ParportTraffic : public ::testing::Test {
-  protected:
+protected:
     ParportTraffic() {
         calls.iopermResult = -EPERM;
         calls.openResult = FakeSystemCalls::DeviceFd;

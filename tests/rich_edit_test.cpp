@@ -9,7 +9,7 @@
 namespace {
 
 class RichEditTest : public ::testing::Test {
-  protected:
+protected:
     RichEditTest() {
         log.setGeometry(0, 0, 204, 136);
         window.show();

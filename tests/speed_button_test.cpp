@@ -6,7 +6,7 @@
 namespace {
 
 class SpeedButtonTest : public ::testing::Test {
-  protected:
+protected:
     SpeedButtonTest() {
         for (auto* button : {&a, &b, &plain}) {
             button->resize(40, 18);

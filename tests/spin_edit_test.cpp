@@ -11,7 +11,7 @@
 namespace {
 
 class SpinEditTest : public ::testing::Test {
-  protected:
+protected:
     SpinEditTest() {
         spin.setGeometry(0, 0, 41, 22);
         spin.setRange(1, 999999);

@@ -11,7 +11,7 @@ namespace {
 
 // A timer on a manual clock that records when it ticks.
 class TimerTest : public ::testing::Test {
-  protected:
+protected:
     TimerTest() {
         timer.onTimer = [this](QObject* sender) {
             EXPECT_EQ(sender, &timer);
@@ -96,7 +96,7 @@ TEST_F(TimerTest, AHandlersErrorGoesToTheReportAndTheTimerGoesOn) {
 }
 
 class RecordingNotice : public tk::ErrorNotice {
-  public:
+public:
     void showError(const QString& message) override { events << "show " + message; }
     void clearError() override { events << "clear"; }
     QStringList events;

@@ -9,7 +9,7 @@ namespace {
 
 // A track bar from 0 to 255 that records the position seen by each OnChange.
 class TrackBarTest : public ::testing::Test {
-  protected:
+protected:
     TrackBarTest() {
         bar.setGeometry(0, 0, 215, 25);
         bar.setRange(0, 255);

@@ -9,14 +9,14 @@ namespace tk {
 // A one-line edit. Setting the text it already has does nothing; any real change, by the
 // program or by the user's typing, raises OnChange.
 class Edit : public QLineEdit {
-  public:
+public:
     explicit Edit(QWidget* parent);
 
     void setText(const QString& text);
 
     NotifyEvent onChange;
 
-  private:
+private:
     bool settingFromCode_ = false;
 };
 

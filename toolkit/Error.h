@@ -7,7 +7,7 @@ namespace tk {
 
 // An error raised by the toolkit or a handler; the message is what the error report shows.
 class Error : public std::runtime_error {
-  public:
+public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 

@@ -10,7 +10,7 @@ namespace tk {
 // timer comes here; by default it is shown in a modal message box once the handler's event
 // has been dispatched, and the event loop goes on.
 class ErrorReport {
-  public:
+public:
     using Presenter = std::function<void(const QString& message)>;
 
     static void show(const QString& message);
@@ -25,7 +25,7 @@ QString MessageOf(std::exception_ptr error);
 // Where the errors of a recurring event go instead of the modal report: shown while the event
 // keeps failing, withdrawn by the first run that succeeds.
 class ErrorNotice {
-  public:
+public:
     virtual ~ErrorNotice() = default;
     virtual void showError(const QString& message) = 0;
     virtual void clearError() = 0;

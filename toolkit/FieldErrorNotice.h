@@ -14,7 +14,9 @@ namespace tk {
 // carries the message, and a message line shows it in place of its usual text. Nothing is
 // redrawn while the same error recurs, and the first success puts everything back.
 class FieldErrorNotice : public QObject, public ErrorNotice {
-  public:
+    Q_OBJECT
+
+public:
     FieldErrorNotice(QWidget* field, QLabel* messageLine);
 
     void showError(const QString& message) override;
@@ -22,7 +24,7 @@ class FieldErrorNotice : public QObject, public ErrorNotice {
     bool shown() const { return shown_; }
     QString message() const { return message_; }
 
-  private:
+private:
     QWidget* field_;
     QLabel* line_;
     bool shown_ = false;

@@ -10,16 +10,16 @@ namespace tk {
 // first takes the focus), whether or not a window manager gives it the focus. Closing the
 // window ends the event loop, even while other windows of the program are open.
 class Form : public QWidget {
-  public:
+public:
     explicit Form(QWidget* parent = nullptr);
 
     NotifyEvent onActivate;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     bool activated_ = false;
 };
 

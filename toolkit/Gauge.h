@@ -8,7 +8,7 @@ namespace tk {
 // A horizontal bar gauge with a single border and no text. The bar is filled to a whole
 // percentage of the range, truncated, and redrawn only when that percentage changes.
 class Gauge : public QWidget {
-  public:
+public:
     explicit Gauge(QWidget* parent);
 
     int progress() const { return progress_; }
@@ -23,10 +23,10 @@ class Gauge : public QWidget {
     QColor foreColor() const { return fore_; }
     void setForeColor(const QColor& color);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     int min_ = 0;
     int max_ = 100;
     int progress_ = 0;

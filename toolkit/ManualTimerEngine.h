@@ -6,7 +6,7 @@ namespace tk {
 
 // A clock that moves only when told, for tests and benchmarks that must not wait.
 class ManualTimerEngine : public TimerEngine {
-  public:
+public:
     Nanos now() const override { return now_; }
 
     // Moves the clock on and fires what has fallen due, each timer once however late it is.
@@ -16,10 +16,10 @@ class ManualTimerEngine : public TimerEngine {
 
     std::optional<Nanos> nextWake() const { return wake_; }
 
-  protected:
+protected:
     void wakeAt(std::optional<Nanos> deadline) override { wake_ = deadline; }
 
-  private:
+private:
     Nanos now_{0};
     std::optional<Nanos> wake_;
 };

@@ -10,7 +10,7 @@ namespace tk {
 // A text view that the program appends lines to and the user may edit. Its capacity counts
 // characters, each line break as one; a line that would not fit is never added in part.
 class RichEdit : public QPlainTextEdit {
-  public:
+public:
     static constexpr int DefaultCapacity = 64 * 1024;
 
     explicit RichEdit(QWidget* parent);
@@ -30,12 +30,12 @@ class RichEdit : public QPlainTextEdit {
     int linesLeftOut() const { return leftOut_; }
     bool noticeShown() const;
 
-  protected:
+protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     bool fits(const QString& line) const;
     void append(const QString& line);
     void showNotice();

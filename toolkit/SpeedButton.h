@@ -11,7 +11,7 @@ namespace tk {
 // one parent that share a non-zero group index form an exclusive group with exactly one
 // button latched down; clicking the latched one leaves it down and raises OnClick again.
 class SpeedButton : public QToolButton {
-  public:
+public:
     explicit SpeedButton(QWidget* parent);
 
     int tag() const { return tag_; }
@@ -27,10 +27,10 @@ class SpeedButton : public QToolButton {
 
     NotifyEvent onClick;
 
-  protected:
+protected:
     void nextCheckState() override;
 
-  private:
+private:
     int tag_ = 0;
     int groupIndex_ = 0;
 };

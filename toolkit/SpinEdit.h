@@ -11,7 +11,7 @@ namespace tk {
 // Typing accepts digits, signs and the decimal separator; on losing the focus a number outside
 // the range is pulled back into it.
 class SpinEdit : public Edit {
-  public:
+public:
     static constexpr int RepeatDelayMs = 400;
     static constexpr int RepeatIntervalMs = 100;
 
@@ -32,12 +32,12 @@ class SpinEdit : public Edit {
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void stepBy(int steps);
 
     int min_ = 0;

@@ -12,16 +12,16 @@ namespace tk {
 // absolute schedule, so that a 1 ms timer keeps its cadence instead of drifting by the
 // rounding and slack of relative waits.
 class SystemTimerEngine : public QObject, public TimerEngine {
-  public:
+public:
     explicit SystemTimerEngine(QObject* parent = nullptr);
     ~SystemTimerEngine() override;
 
     Nanos now() const override;
 
-  protected:
+protected:
     void wakeAt(std::optional<Nanos> deadline) override;
 
-  private:
+private:
     void onReadable();
 
     int fd_;

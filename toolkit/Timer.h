@@ -14,7 +14,7 @@ namespace tk {
 // monotonic clock. A tick that falls due while the loop is busy is delivered once, late; the
 // next keeps to the original schedule. An interval of 0 raises no ticks.
 class Timer : public QObject {
-  public:
+public:
     explicit Timer(QObject* parent, TimerEngine& engine = TimerEngine::current());
     ~Timer() override;
 
@@ -28,7 +28,7 @@ class Timer : public QObject {
 
     NotifyEvent onTimer;
 
-  private:
+private:
     friend class TimerEngine;
     Nanos deadline() const { return deadline_; }
     void restart();

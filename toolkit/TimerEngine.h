@@ -15,7 +15,7 @@ using Nanos = std::chrono::nanoseconds;
 // due. A concrete engine supplies the clock and the wake-up: the system's, or a manual one
 // that tests move by hand.
 class TimerEngine {
-  public:
+public:
     TimerEngine() = default;
     TimerEngine(const TimerEngine&) = delete;
     TimerEngine& operator=(const TimerEngine&) = delete;
@@ -28,13 +28,13 @@ class TimerEngine {
     // Installs an engine for timers created from now on; nullptr returns to the system's.
     static void install(TimerEngine* engine);
 
-  protected:
+protected:
     // Asks for dispatchDue() to be called once the deadline has passed; none: no timer runs.
     virtual void wakeAt(std::optional<Nanos> deadline) = 0;
     // Fires each timer whose deadline has passed, once, however late it is.
     void dispatchDue();
 
-  private:
+private:
     friend class Timer;
     void start(Timer* timer);
     void stop(Timer* timer);
@@ -45,7 +45,7 @@ class TimerEngine {
 
 // Installs an engine for the life of a scope.
 class ScopedTimerEngine {
-  public:
+public:
     explicit ScopedTimerEngine(TimerEngine& engine) { TimerEngine::install(&engine); }
     ~ScopedTimerEngine() { TimerEngine::install(nullptr); }
     ScopedTimerEngine(const ScopedTimerEngine&) = delete;

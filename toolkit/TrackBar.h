@@ -11,7 +11,7 @@ namespace tk {
 // setter returns. Each of the user's scroll actions (a key, a click in the channel, a drag
 // step, the release of the thumb) raises OnChange, even when the position stays.
 class TrackBar : public QSlider {
-  public:
+public:
     explicit TrackBar(QWidget* parent);
 
     int position() const { return sliderPosition(); }
@@ -19,7 +19,7 @@ class TrackBar : public QSlider {
 
     NotifyEvent onChange;
 
-  private:
+private:
     void userScrolled();
 };
 

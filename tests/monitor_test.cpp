@@ -1,0 +1,152 @@
+#include "ErrorReport.h"
+#include "FakeSystemCalls.h"
+#include "FieldErrorNotice.h"
+#include "PanelFixture.h"
+#include "PortAccess.h"
+#include "io.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Monitor : public PanelTest {
+protected:
+    Monitor() { show(); }
+
+    // One monitor tick with the port reading `value`.
+    void tickReading(int value) {
+        port.setReading(io::DataPort, value);
+        advance(1ms);
+    }
+    QStringList loggedLines() const { return form->RichEdit1->lines().mid(1); }
+    tk::FieldErrorNotice* portBoxNotice() const {
+        return form->ComboBox1->findChild<tk::FieldErrorNotice*>();
+    }
+};
+
+TEST_F(Monitor, ShowsTheBytesDecimalTextAndLogsEachChangeOnce) {
+    form->CheckBox1->setChecked(true);
+    tickReading(127);
+    tickReading(127);
+    tickReading(255);
+    tickReading(255);
+    tickReading(127);
+    EXPECT_EQ(form->Edit1->text(), "127");
+    EXPECT_EQ(loggedLines(), (QStringList{"09:05:07   data  127", "09:05:07   data  255",
+                                          "09:05:07   data  127"}));
+}
+
+TEST_F(Monitor, ReadsThePortOncePerTick) {
+    forgetTraffic();
+    advance(1ms);
+    advance(1ms);
+    EXPECT_EQ(port.ops, (std::vector<PortOp>{ReadOp(888, 0), ReadOp(888, 0)}));
+}
+
+TEST_F(Monitor, LogsNothingUnlessAskedAndCheckingDoesNotLogTheCurrentValue) {
+    tickReading(5);
+    tickReading(6);
+    EXPECT_TRUE(loggedLines().isEmpty());
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(form->CheckBox1->isChecked());
+    tickReading(6);
+    EXPECT_TRUE(loggedLines().isEmpty());
+    tickReading(7);
+    EXPECT_EQ(loggedLines(), QStringList{"09:05:07   data  7"});
+}
+
+TEST_F(Monitor, TypedTextIsLoggedAndTheNextTickPutsThePortsValueBack) {
+    form->CheckBox1->setChecked(true);
+    tickReading(12);
+    form->Edit1->selectAll();
+    QTest::keyClicks(form->Edit1, QStringLiteral("9"));
+    tickReading(12);
+    EXPECT_EQ(form->Edit1->text(), "12");
+    EXPECT_EQ(loggedLines(),
+              (QStringList{"09:05:07   data  12", "09:05:07   data  9", "09:05:07   data  12"}));
+}
+
+class MonitorPortText : public Monitor, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MonitorPortText, AnyIntegerFormReadsThatPort) {
+    form->ComboBox1->setText(QString::fromLatin1(GetParam()));
+    forgetTraffic();
+    advance(1ms);
+    EXPECT_EQ(port.ops, std::vector<PortOp>{ReadOp(888, 0)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitor, MonitorPortText,
+                         ::testing::Values("888", "$378", "x378", "0x378", "0X378", " 888", "66424",
+                                           "$10378"));
+
+TEST_F(Monitor, ChoosingTheControlRegisterShowsPowerAndMutePresses) {
+    form->CheckBox1->setChecked(true);
+    form->ComboBox1->setCurrentIndex(1);
+    ASSERT_EQ(form->ComboBox1->text(), "890");
+    advance(1ms);
+    click(form->SpeedButton6);
+    advance(1ms);
+    click(form->SpeedButton5);
+    advance(1ms);
+    EXPECT_EQ(loggedLines(),
+              (QStringList{"09:05:07   data  12", "09:05:07   data  58", "09:05:07   data  50"}));
+}
+
+class RejectedPortText : public Monitor, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(RejectedPortText, EndsTheTickBeforeAnyReadAndIsShownAtThePortBox) {
+    form->CheckBox1->setChecked(true);
+    tickReading(40);
+    const QStringList before = form->RichEdit1->lines();
+    form->ComboBox1->setText(GetParam());
+    forgetTraffic();
+    tickReading(41);
+    tickReading(42);
+    EXPECT_TRUE(port.ops.empty());
+    EXPECT_EQ(form->Edit1->text(), "40");
+    EXPECT_EQ(form->RichEdit1->lines(), before);
+    EXPECT_TRUE(errors.messages.isEmpty()); // never a box per tick
+    const QString message = QStringLiteral("'%1' is not a valid integer value").arg(GetParam());
+    ASSERT_TRUE(portBoxNotice()->shown());
+    EXPECT_EQ(portBoxNotice()->message(), message);
+    EXPECT_TRUE(form->ComboBox1->toolTip().startsWith(message.left(100)));
+    EXPECT_NE(form->StatusLine->text(), QStringLiteral("Port: simulated receiver"));
+
+    form->ComboBox1->setText(QStringLiteral("888"));
+    tickReading(42);
+    EXPECT_FALSE(portBoxNotice()->shown());
+    EXPECT_EQ(form->ComboBox1->toolTip(), "");
+    EXPECT_EQ(form->Edit1->text(), "42");
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitor, RejectedPortText,
+                         ::testing::Values(QString(), QStringLiteral("88a"), QStringLiteral("888 "),
+                                           QStringLiteral("0x"), QStringLiteral("-$1"),
+                                           QStringLiteral("99999999999"), QString(500, u'7')));
+
+TEST_F(Monitor, TheUserCanStillMendARejectedText) {
+    form->ComboBox1->setText(QStringLiteral("88"));
+    advance(1ms);
+    form->ComboBox1->setFocus();
+    form->ComboBox1->lineEdit()->end(false);
+    QTest::keyClicks(form->ComboBox1->lineEdit(), QStringLiteral("8"));
+    advance(1ms);
+    EXPECT_EQ(form->ComboBox1->text(), "888");
+}
+
+TEST_F(Monitor, APortTheDeviceCannotReadIsShownAtThePortBoxToo) {
+    FakeSystemCalls calls;
+    calls.iopermResult = -EPERM;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    io::PortAccess access = io::OpenPortAccess(calls);
+    io::UsePortBackend(*access.backend);
+    form->ComboBox1->setText(QStringLiteral("956"));
+    advance(1ms);
+    ASSERT_TRUE(portBoxNotice()->shown());
+    EXPECT_TRUE(portBoxNotice()->message().startsWith("Port 956 cannot be read through"));
+    EXPECT_TRUE(errors.messages.isEmpty());
+    io::UsePortBackend(port);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "PanelFixture.h"
+#include "io.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Presets = PanelTest;
+
+struct StationCase {
+    int index;
+    const char* name;
+    int code;
+};
+
+class Station : public PanelTest, public ::testing::WithParamInterface<StationCase> {};
+
+TEST_P(Station, APickLogsTheStationThenTunesToItsCode) {
+    pickStation(GetParam().index);
+    EXPECT_EQ(form->RichEdit1->lines().last(),
+              QStringLiteral("09:05:07   радио  ") + QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(form->TrackBar1->position(), GetParam().code);
+    EXPECT_EQ(port.writes(), std::vector<PortOp>{Wrote(io::DataPort, GetParam().code)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, Station,
+                         ::testing::Values(StationCase{0, "Хит FM", 10},
+                                           StationCase{1, "Мелодия", 23},
+                                           StationCase{2, "Классик", 58},
+                                           StationCase{3, "Русское", 94},
+                                           StationCase{4, "Европа+", 204}));
+
+TEST_F(Presets, WithInversionTheComplementIsSent) {
+    form->CheckBox2->setChecked(true);
+    pickStation(2);
+    EXPECT_EQ(port.writes(), std::vector<PortOp>{Wrote(io::DataPort, 197)});
+}
+
+TEST_F(Presets, StationLinesAreLoggedWhateverTheLoggingSwitchSays) {
+    ASSERT_FALSE(form->CheckBox1->isChecked());
+    pickStation(0);
+    form->CheckBox1->setChecked(true);
+    pickStation(1);
+    EXPECT_EQ(form->RichEdit1->lines(),
+              (QStringList{"", "09:05:07   радио  Хит FM", "09:05:07   радио  Мелодия"}));
+}
+
+TEST_F(Presets, PickingTheStationAlreadySetLogsButSendsNothing) {
+    pickStation(2);
+    forgetTraffic();
+    pickStation(2);
+    EXPECT_EQ(form->RichEdit1->lines().size(), 3);
+    EXPECT_TRUE(port.writes().empty());
+}
+
+TEST_F(Presets, AKeyboardPickCountsAndTypingANameTunesNothing) {
+    show();
+    form->ComboBox2->setFocus();
+    QTest::keyClick(form->ComboBox2, Qt::Key_Down);
+    EXPECT_EQ(form->TrackBar1->position(), 10);
+    EXPECT_EQ(form->RichEdit1->lines().last(), "09:05:07   радио  Хит FM");
+
+    form->ComboBox2->lineEdit()->selectAll();
+    TypeText(form->ComboBox2->lineEdit(), QStringLiteral("Классик"));
+    QTest::keyClick(form->ComboBox2, Qt::Key_Return);
+    form->TrackBar1->setFocus();
+    EXPECT_EQ(form->TrackBar1->position(), 10);
+    EXPECT_EQ(form->RichEdit1->lines().size(), 2);
+}
+
+TEST_F(Presets, AStationLineThatDoesNotFitEndsThePickBeforeItTunes) {
+    form->RichEdit1->setCapacity(form->RichEdit1->length() + 10);
+    pickStation(4);
+    EXPECT_EQ(errors.messages, QStringList{"RichEdit line insertion error"});
+    EXPECT_EQ(form->RichEdit1->lines(), QStringList{""});
+    EXPECT_EQ(form->TrackBar1->position(), 0);
+    EXPECT_TRUE(port.writes().empty());
+}
+
+class FullLog : public PanelTest {
+protected:
+    FullLog() {
+        show();
+        form->CheckBox1->setChecked(true);
+        const QString line = QStringLiteral("09:05:07   data  100");
+        form->RichEdit1->setCapacity(5 * (line.size() + 1));
+    }
+    // Ticks with a port that changes every time.
+    void changingTicks(int count) {
+        for (int i = 0; i < count; ++i) {
+            port.setReading(io::DataPort, 100 + (next++ % 100));
+            advance(1ms);
+        }
+    }
+    int next = 0;
+};
+
+TEST_F(FullLog, DataLinesThatDoNotFitAreCountedInANoticeWithoutABox) {
+    changingTicks(8);
+    EXPECT_EQ(form->RichEdit1->lines().size(), 6);
+    EXPECT_EQ(form->RichEdit1->linesLeftOut(), 3);
+    EXPECT_TRUE(form->RichEdit1->noticeShown());
+    EXPECT_TRUE(errors.messages.isEmpty());
+    for (const QString& line : form->RichEdit1->lines().mid(1))
+        EXPECT_EQ(line.size(), 20) << line.toStdString(); // never half a line
+}
+
+TEST_F(FullLog, RecordingResumesOnceTheUserMakesRoom) {
+    changingTicks(8);
+    form->RichEdit1->setFocus();
+    form->RichEdit1->selectAll();
+    QTest::keyClick(form->RichEdit1, Qt::Key_Delete);
+    EXPECT_FALSE(form->RichEdit1->noticeShown());
+    changingTicks(1);
+    EXPECT_EQ(form->RichEdit1->lines(), (QStringList{"", "09:05:07   data  108"}));
+    EXPECT_EQ(form->RichEdit1->linesLeftOut(), 0);
+}
+
+TEST_F(FullLog, AStationPickWithAFullLogIsReportedAndDoesNotTune) {
+    changingTicks(8);
+    pickStation(1);
+    EXPECT_EQ(errors.messages, QStringList{"RichEdit line insertion error"});
+    EXPECT_EQ(form->TrackBar1->position(), 0);
+}
+
+} // namespace
