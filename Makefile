@@ -1,30 +1,56 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
-CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
+SOAK_SECONDS ?= 600
 
-.PHONY: deps build run test test-asan format clean
+CONFIGURE = cmake -S . -G Ninja -Wno-dev >/dev/null
+
+.PHONY: deps build run test test-plain test-asan fuzz-check fuzz soak bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
 
-test: build
+# Every test, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# a short run of the conversion's fuzzer.
+test: test-plain test-asan fuzz-check
+
+test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan:
-	@$(MAKE) --no-print-directory test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DDORVIKEL_SANITIZE=ON
+test-asan: deps
+	@$(CONFIGURE) -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVIKEL_SANITIZE=ON -DDORVIKEL_BENCH=OFF
+	@cmake --build build-asan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+build-fuzz/str_to_int_fuzz: deps toolkit/StrToInt.cpp fuzz/*.cpp fuzz/*.h
+	@cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build build-fuzz
+
+fuzz-check: build-fuzz/str_to_int_fuzz
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# As long as you like: make fuzz FUZZ_SECONDS=3600
+fuzz: build-fuzz/str_to_int_fuzz
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+soak: build
+	QT_QPA_PLATFORM=offscreen DORVIKEL_SOAK_SECONDS=$(SOAK_SECONDS) \
+		$(BUILD_DIR)/tests/dorvikel_tests --gtest_filter='Soak.*'
+
+bench: build
+	@bash scripts/bench.sh $(BUILD_DIR)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -1,6 +1,7 @@
 // DORVIKEL: the control panel of an FM receiver on the first parallel port.
 #include "AccessNotice.h"
 #include "Capabilities.h"
+#include "FallbackPort.h"
 #include "PortAccess.h"
 #include "SystemCalls.h"
 #include "SystemTimerEngine.h"
@@ -32,10 +33,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dorvikel: %s\n", e.what());
         return 1;
     }
-    io::UsePortBackend(*access.backend);
+    const QString way = QString::fromStdString(io::DescribeWay(access.way));
     const QString notice = QString::fromStdString(io::RefusalNotice(access, programPath()));
     if (!notice.isEmpty())
         std::fputs(notice.toLocal8Bit().constData(), stderr);
+    io::FallbackPort port(std::move(access.backend));
+    io::UsePortBackend(port);
 
     tk::BlockTerminationSignals();
     QApplication app(argc, argv);
@@ -45,7 +48,15 @@ int main(int argc, char** argv) {
     tk::ScopedTimerEngine useTimers(timers);
 
     TForm1 Form1;
-    Form1.showPortWay(QString::fromStdString(io::DescribeWay(access.way)), notice);
+    Form1.showPortWay(way, notice);
+    port.onFallback([&Form1](const std::string& reason) {
+        const QString text = QString::fromStdString(reason) +
+                             QStringLiteral("\n\nThe panel now drives its built-in simulated "
+                                            "receiver; restart it to use the port again.");
+        std::fprintf(stderr, "dorvikel: %s\n", text.toLocal8Bit().constData());
+        Form1.showPortWay(QString::fromStdString(io::DescribeWay(io::PortWay::Simulated)), text);
+        ShowAccessNotice(&Form1, text);
+    });
     tk::CloseOnTerminationSignals(&Form1);
     Form1.show();
     if (!notice.isEmpty())

@@ -53,7 +53,7 @@ void ParportDevice::write(std::uint16_t port, std::uint8_t value) {
 void ParportDevice::transfer(unsigned long request, const char* name, std::uint8_t& byte) {
     const int rc = calls_.ioctl(fd_, request, &byte);
     if (rc < 0)
-        throw PortError(path_ + " failed (" + name + ": " + std::strerror(-rc) +
+        throw DeviceLost(path_ + " failed (" + name + ": " + std::strerror(-rc) +
                         "). Check that the parallel-port adapter is still connected.");
 }
 

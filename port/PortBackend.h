@@ -21,4 +21,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The way to the hardware stopped working altogether (an adapter unplugged, a device gone).
+class DeviceLost : public PortError {
+public:
+    using PortError::PortError;
+};
+
 } // namespace io

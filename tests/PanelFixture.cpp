@@ -4,7 +4,9 @@
 
 #include <QDeadlineTimer>
 #include <QLocale>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -14,12 +16,22 @@ tk::ErrorReport::Presenter previousPresenter;
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     QDeadlineTimer deadline(timeout);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start(2);
+    if (!condition())
+        loop.exec();
+    return condition();
+}
+
+void RunEventLoop(std::chrono::milliseconds span) {
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void TypeText(QWidget* widget, const QString& text) {

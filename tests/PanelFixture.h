@@ -17,6 +17,9 @@ using namespace std::chrono_literals;
 // Runs the event loop until the condition holds or the time is up; says whether it held.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
+// Runs the event loop for a span of time, as the program's own loop would run.
+void RunEventLoop(std::chrono::milliseconds span);
+
 // Types text into a widget as key presses, one character at a time; any script.
 void TypeText(QWidget* widget, const QString& text);
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The conversion's rules written out as plainly as possible, to check the real one against.
+std::optional<std::int32_t> ReferenceStrToInt(const std::u16string& text);

@@ -1,0 +1,47 @@
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <signal.h>
+
+ProgramRun::ProgramRun(const QStringList& wrapper) {
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    // LeakSanitizer cannot run under a tracer; it does run in the untraced starts.
+    if (!wrapper.isEmpty())
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(environment);
+    QStringList arguments = wrapper;
+    arguments << QStringLiteral(DORVIKEL_BINARY);
+    const QString program = arguments.takeFirst();
+    process.start(program, arguments);
+    started_ = process.waitForStarted(10000);
+}
+
+ProgramRun::~ProgramRun() {
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+qint64 ProgramRun::panelPid() const {
+    const qint64 pid = process.processId();
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly))
+        return pid;
+    const QList<QByteArray> pids = children.readAll().trimmed().split(' ');
+    return pids.isEmpty() || pids.first().isEmpty() ? pid : pids.first().toLongLong();
+}
+
+bool ProgramRun::terminate() {
+    ::kill(static_cast<pid_t>(panelPid()), SIGTERM);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QString ProgramRun::standardError() {
+    return QString::fromLocal8Bit(process.readAllStandardError());
+}

@@ -1,0 +1,55 @@
+// Faults met while the real event loop runs: the clock here is the system's.
+#include "ErrorReport.h"
+#include "PanelFixture.h"
+#include "SystemTimerEngine.h"
+#include "io.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LiveWindow : public ::testing::Test {
+protected:
+    LiveWindow() { form->show(); }
+
+    tk::SystemTimerEngine engine;
+    tk::ScopedTimerEngine useEngine{engine};
+    ScopedRecordingPort port;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+};
+
+TEST_F(LiveWindow, TheSleepDelayPassingUnderAnErrorBoxStillSwitchesOffAndCloses) {
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    form->Timer2->setInterval(300);
+    bool boxSeen = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&boxSeen] {
+        boxSeen = boxSeen || qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    });
+    watcher.start(10);
+    tk::ErrorReport::show(QStringLiteral("RichEdit line insertion error"));
+    QTimer::singleShot(20s, [] { QCoreApplication::exit(1); });
+    // Closing the main window ends the application's loop, the box's included.
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(boxSeen);
+    ASSERT_FALSE(port.writes().empty());
+    EXPECT_EQ(port.writes().back(), Wrote(io::ControlPort, io::PowerOff));
+}
+
+TEST_F(LiveWindow, ClosingWhileTheScanAndTheMonitorRunReleasesEverything) {
+    form->CheckBox1->setChecked(true);
+    form->TrackBar2->setPosition(1);
+    QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([this] { return form->TrackBar1->position() > 20; }, 20s));
+    form->close();
+    form.reset();
+    QTest::qWait(50); // ticks that were due must find nothing left to run
+    EXPECT_FALSE(port.writes().empty());
+}
+
+} // namespace
