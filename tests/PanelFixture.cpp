@@ -3,8 +3,8 @@
 #include "ErrorReport.h"
 
 #include <QDeadlineTimer>
-#include <QLocale>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -79,4 +79,11 @@ std::vector<PortOp> PanelTest::writesTo(int number) const {
         if (op.port == number)
             result.push_back(op);
     return result;
+}
+
+std::vector<int> PanelTest::valuesWrittenTo(int number) const {
+    std::vector<int> values;
+    for (const PortOp& op : writesTo(number))
+        values.push_back(op.value);
+    return values;
 }

@@ -44,6 +44,8 @@ protected:
     void click(QWidget* button);
     void pickStation(int index);
     std::vector<PortOp> writesTo(int port) const;
+    // Just the values written to a port, in order.
+    std::vector<int> valuesWrittenTo(int port) const;
     // Forgets the traffic so far, so that a test sees only what its own actions cause.
     void forgetTraffic() { port.ops.clear(); }
 

@@ -8,12 +8,7 @@ namespace {
 
 class BandScan : public PanelTest {
 protected:
-    std::vector<int> sentCodes() const {
-        std::vector<int> codes;
-        for (const PortOp& op : writesTo(io::DataPort))
-            codes.push_back(op.value);
-        return codes;
-    }
+    std::vector<int> sentCodes() const { return valuesWrittenTo(io::DataPort); }
     void startAt(int code) {
         form->TrackBar1->setPosition(code);
         click(form->SpeedButton7);

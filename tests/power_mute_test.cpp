@@ -8,12 +8,7 @@ namespace {
 
 class PowerMute : public PanelTest {
 protected:
-    std::vector<int> controlWrites() const {
-        std::vector<int> values;
-        for (const PortOp& op : writesTo(io::ControlPort))
-            values.push_back(op.value);
-        return values;
-    }
+    std::vector<int> controlWrites() const { return valuesWrittenTo(io::ControlPort); }
 };
 
 TEST_F(PowerMute, PowerTogglesTheReceiverAndTheGaugeBackground) {

@@ -5,7 +5,25 @@
 
 namespace tk {
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+Form::Form(QWidget* parent) : QWidget(parent) {
+    nextFrame_.setSingleShot(true);
+    connect(&nextFrame_, &QTimer::timeout, this, [this] {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    });
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        // The dirty region is kept; it is painted when the next frame is due.
+        if (sinceFrame_.isValid() && sinceFrame_.elapsed() < FrameMs) {
+            if (!nextFrame_.isActive())
+                nextFrame_.start(FrameMs - static_cast<int>(sinceFrame_.elapsed()));
+            return true;
+        }
+        sinceFrame_.start();
+    }
+    return QWidget::event(event);
+}
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -1,0 +1,241 @@
+// The real window for a fixed time, one phase per run, each figure printed as "name value":
+//   monitor  ticks per second of Timer1 and of a bare 1 ms QTimer, and the CPU it costs
+//   scan     band-scan steps per second at speed 1 with the monitor running, and the CPU
+//   log      the cost of each data line while a port changing on every tick fills the log
+//   startup-panel, startup-empty, startup-label  time from the start of the process to the
+//            first paint of the panel, of an empty QWidget window, or of a window of one label
+//   memory   peak resident memory once the log is full
+#include "RichEdit.h"
+#include "SimulatedReceiver.h"
+#include "SystemTimerEngine.h"
+#include "Unit1.h"
+#include "io.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A receiver whose data register reads a new value every time, as a port changing on every
+// tick of the monitor would.
+class ChangingPort : public io::PortBackend {
+public:
+    std::uint8_t read(std::uint16_t) override { return ++value_; }
+    void write(std::uint16_t, std::uint8_t) override {}
+
+private:
+    std::uint8_t value_ = 0;
+};
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void runLoop(std::chrono::milliseconds span) {
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the loop for a span and reports how often `count` grew per second and the CPU used.
+void measureRate(const char* name, std::chrono::seconds span, const std::int64_t& count) {
+    const std::int64_t before = count;
+    const double cpuBefore = cpuSeconds();
+    const auto start = Clock::now();
+    runLoop(span);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("%s_per_second %.1f\n", name, (count - before) / wall);
+    std::printf("%s_cpu_percent %.2f\n", name, 100 * (cpuSeconds() - cpuBefore) / wall);
+}
+
+// Counts every tick of a timer, keeping its handler.
+void countTicks(tk::Timer* timer, std::int64_t& count) {
+    timer->onTimer = [original = timer->onTimer, &count](QObject* sender) {
+        ++count;
+        original(sender);
+    };
+}
+
+void monitor(std::chrono::seconds span) {
+    std::int64_t bare = 0;
+    {
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [&bare] { ++bare; });
+        timer.start();
+        measureRate("bare_qtimer_ticks", span, bare);
+    }
+    TForm1 form;
+    form.show();
+    std::int64_t ticks = 0;
+    countTicks(form.Timer1, ticks);
+    runLoop(200ms);
+    measureRate("monitor_ticks", span, ticks);
+}
+
+void scan(std::chrono::seconds span) {
+    TForm1 form;
+    form.show();
+    std::int64_t steps = 0;
+    countTicks(form.Timer3, steps);
+    form.TrackBar2->setPosition(1);
+    form.SpeedButton7Click(form.SpeedButton7);
+    runLoop(200ms);
+    measureRate("scan_steps", span, steps);
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(p * (values.size() - 1))];
+}
+
+void fillLog(TForm1& form, ChangingPort& port, std::vector<std::vector<double>>* costsByLines,
+             std::int64_t* ticks) {
+    io::UsePortBackend(port);
+    form.CheckBox1->setChecked(true);
+    form.Edit1->onChange = [&form, costsByLines, ticks](QObject* sender) {
+        const int lines = form.RichEdit1->blockCount();
+        const auto start = Clock::now();
+        form.Edit1Change(sender);
+        if (ticks)
+            ++*ticks;
+        if (costsByLines && lines < static_cast<int>(costsByLines->size()))
+            (*costsByLines)[lines].push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (form.RichEdit1->noticeShown())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(60s, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void log() {
+    TForm1 form;
+    form.show();
+    ChangingPort port;
+    std::vector<std::vector<double>> costs(3200);
+    std::int64_t changes = 0;
+    fillLog(form, port, &costs, &changes);
+    const int recorded = form.RichEdit1->blockCount() - 1;
+    std::printf("log_lines_recorded %d\n", recorded);
+    std::printf("log_lines_lost_before_full %lld\n",
+                static_cast<long long>(changes - recorded - form.RichEdit1->linesLeftOut()));
+    for (int at : {100, 1000, 3000}) {
+        std::vector<double> window;
+        for (int lines = at; lines < at + 100 && lines < static_cast<int>(costs.size()); ++lines)
+            window.insert(window.end(), costs[lines].begin(), costs[lines].end());
+        std::printf("log_append_%d_p50_ms %.4f\n", at, percentile(window, 0.5));
+        std::printf("log_append_%d_p99_ms %.4f\n", at, percentile(window, 0.99));
+    }
+}
+
+// Waits for the first paint of a new window and prints the time since `startedNs`, the wall
+// clock in nanoseconds when the benchmark script started this process.
+template <class Make> void firstPaint(Make make, const char* name, long long startedNs) {
+    QElapsedTimer building;
+    building.start();
+    std::unique_ptr<QWidget> window = make();
+    const double buildMs = building.nsecsElapsed() / 1e6;
+    class FirstPaint : public QObject {
+    public:
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watcher;
+    window->installEventFilter(&watcher);
+    window->show();
+    while (!watcher.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    std::printf("%s_ms %.2f\n", name, (now - startedNs) / 1e6);
+    std::printf("%s_build_ms %.2f\n", name, buildMs);
+}
+
+long statusKiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field)))
+                .trimmed()
+                .split(' ')
+                .first()
+                .toLong();
+    return -1;
+}
+
+void memory() {
+    TForm1 form;
+    form.show();
+    ChangingPort port;
+    fillLog(form, port, nullptr, nullptr);
+    runLoop(1s);
+    std::printf("memory_peak_kib %ld\n", statusKiB("VmHWM:"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    tk::SystemTimerEngine engine;
+    tk::ScopedTimerEngine useEngine(engine);
+    io::SimulatedReceiver receiver;
+    io::UsePortBackend(receiver);
+    QString phase = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    const std::chrono::seconds span(argc > 2 ? std::atoi(argv[2]) : 10);
+    if (phase.startsWith(QStringLiteral("startup")) && argc < 3)
+        phase.clear();
+    if (phase == "monitor")
+        monitor(span);
+    else if (phase == "scan")
+        scan(span);
+    else if (phase == "log")
+        log();
+    else if (phase == "startup-panel")
+        firstPaint([] { return std::make_unique<TForm1>(); }, "startup_panel", std::atoll(argv[2]));
+    else if (phase == "startup-empty")
+        firstPaint([] { return std::make_unique<QWidget>(); }, "startup_empty_widget",
+                   std::atoll(argv[2]));
+    else if (phase == "startup-label")
+        firstPaint([] { return std::make_unique<QLabel>(QStringLiteral("настройка")); },
+                   "startup_one_label", std::atoll(argv[2]));
+    else if (phase == "memory")
+        memory();
+    else {
+        std::fprintf(stderr,
+                     "usage: dorvikel_live monitor|scan|log|memory [seconds]\n"
+                     "       dorvikel_live startup-panel|startup-empty|startup-label STARTED_NS\n");
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+// The hot functions one at a time: the port text conversion, one monitor tick, one scan step
+// and one log append at a given fill.
+#include "ManualTimerEngine.h"
+#include "SimulatedReceiver.h"
+#include "StrToInt.h"
+#include "Unit1.h"
+#include "io.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The main window on a simulated receiver and a manual clock.
+struct Panel {
+    Panel() : useTimers(timers) {
+        io::UsePortBackend(receiver);
+        form = std::make_unique<TForm1>();
+    }
+    io::SimulatedReceiver receiver;
+    tk::ManualTimerEngine timers;
+    tk::ScopedTimerEngine useTimers;
+    std::unique_ptr<TForm1> form;
+};
+
+void StrToInt(benchmark::State& state, const char* text) {
+    const QString portText = QString::fromLatin1(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tk::TryStrToInt(portText));
+}
+BENCHMARK_CAPTURE(StrToInt, decimal, "888");
+BENCHMARK_CAPTURE(StrToInt, hex, "0x378");
+BENCHMARK_CAPTURE(StrToInt, rejected, "88z");
+
+// A tick whose port value stays: conversion, one read, one comparison.
+void MonitorTickSteady(benchmark::State& state) {
+    Panel panel;
+    for (auto _ : state)
+        panel.timers.advance(1ms);
+}
+BENCHMARK(MonitorTickSteady);
+
+// A tick that finds a new value each time and logs it, with the log kept from filling up.
+void MonitorTickLogging(benchmark::State& state) {
+    Panel panel;
+    panel.form->CheckBox1->setChecked(true);
+    panel.form->Timer1->setEnabled(false);
+    int value = 0;
+    for (auto _ : state) {
+        panel.receiver.write(io::DataPort, static_cast<std::uint8_t>(++value));
+        panel.form->Timer1Timer(panel.form->Timer1);
+        if (panel.form->RichEdit1->length() > 60'000) {
+            state.PauseTiming();
+            panel.form->RichEdit1->clear();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(MonitorTickLogging);
+
+// One scan step: the slider moved, the byte sent, the gauge set.
+void ScanStep(benchmark::State& state) {
+    Panel panel;
+    panel.form->Timer1->setEnabled(false);
+    for (auto _ : state)
+        panel.form->Timer3Timer(panel.form->Timer3);
+}
+BENCHMARK(ScanStep);
+
+// One data line appended to a log already holding state.range(0) lines.
+void LogAppend(benchmark::State& state) {
+    Panel panel;
+    const QString line = QStringLiteral("09:05:07   data  255");
+    for (int i = 0; i < state.range(0); ++i)
+        panel.form->RichEdit1->addLine(line);
+    for (auto _ : state)
+        panel.form->RichEdit1->addLineOrCount(line);
+}
+BENCHMARK(LogAppend)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(100);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
