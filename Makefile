@@ -19,9 +19,9 @@ build: deps
 run: build
 	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
 
-# Every test, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# a short run of the conversion's fuzzer.
-test: test-plain test-asan fuzz-check
+# Every test, a short run of the conversion's fuzzer, then the same tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-plain fuzz-check test-asan
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -21,9 +21,23 @@ std::string programPath() {
     return error ? std::string("dorvikel") : path.string();
 }
 
+// Qt would abort with a trace of its own when there is no display to open the window on.
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fputs("dorvikel: there is no display to show the window on (DISPLAY and "
+                   "WAYLAND_DISPLAY are empty).\nStart it from a desktop session, or under a "
+                   "virtual display: xvfb-run -a dorvikel\n",
+                   stderr);
+        return 1;
+    }
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
     io::PortAccess access = io::OpenPortAccess(io::HostSystemCalls());

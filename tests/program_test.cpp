@@ -1,5 +1,6 @@
-// The real program, as a user starts it: it keeps no capability once its window is up, and
-// writes no file and opens no socket.
+// The real program, as a user starts it: it starts and closes cleanly, says plainly when there
+// is no display, keeps no capability once its window is up, and writes no file and opens no
+// socket.
 #include "ProgramRun.h"
 #include "QtPrinters.h"
 
@@ -26,6 +27,20 @@ TEST(Smoke, TheProgramStartsAndClosesCleanly) {
     // Still running after a while: the window is up and the monitor ticking.
     EXPECT_FALSE(run.process.waitForFinished(1500));
     EXPECT_TRUE(run.terminate()) << run.standardError().toStdString();
+}
+
+TEST(Smoke, WithoutADisplayItSaysSoInsteadOfFailingInTheToolkit) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(DORVIKEL_BINARY), {});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString message = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(message.contains(QStringLiteral("no display"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("xvfb-run"))) << message.toStdString();
 }
 
 TEST(LeastPrivilege, NoCapabilityRemainsOnceTheWindowIsUp) {
