@@ -84,6 +84,7 @@ void TForm1::createControls() {
     TrackBar1 = place(new tk::TrackBar(Panel1), "TrackBar1", {2, 159, 215, 25});
     TrackBar1->setRange(0, 255);
     TrackBar1->setTickInterval(10);
+    TrackBar1->setThumbLength(13);
 
     Gauge1 = place(new tk::Gauge(Panel1), "Gauge1", {8, 186, 204, 13});
     Gauge1->setRange(0, 255);
@@ -132,6 +133,7 @@ void TForm1::createControls() {
     TrackBar2->setRange(1, 500);
     TrackBar2->setPosition(100);
     TrackBar2->setTickInterval(100);
+    TrackBar2->setThumbLength(10);
 
     Timer3 = new tk::Timer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));

@@ -2,6 +2,7 @@
 #include "PanelFixture.h"
 #include "TrackBar.h"
 
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,18 @@ TEST_F(TrackBarTest, AnErrorInAUsersMoveGoesToTheReport) {
     QTest::keyClick(&bar, Qt::Key_Right);
     EXPECT_EQ(errors.messages, QStringList{"handler failed"});
     EXPECT_EQ(bar.position(), 1);
+}
+
+TEST_F(TrackBarTest, TheThumbHasTheLengthItIsGiven) {
+    bar.setThumbLength(13);
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    const QRect thumb =
+        bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar);
+    EXPECT_EQ(thumb.height(), 13);
 }
 
 } // namespace

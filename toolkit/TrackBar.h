@@ -17,10 +17,16 @@ public:
     int position() const { return sliderPosition(); }
     void setPosition(int position);
 
+    // The thumb's extent across the channel, in pixels.
+    int thumbLength() const { return thumbLength_; }
+    void setThumbLength(int pixels);
+
     NotifyEvent onChange;
 
 private:
     void userScrolled();
+
+    int thumbLength_ = 0;
 };
 
 } // namespace tk
