@@ -21,7 +21,14 @@ QString TimeSeparator(const QLocale& locale) {
 }
 
 QString FormatTimeOfDay(QTime time, const QLocale& locale) {
-    const QString sep = TimeSeparator(locale);
+    // Looked up again only when the locale changes: a data line may be written every tick.
+    static QLocale cachedLocale = QLocale::c();
+    static QString cachedSeparator = TimeSeparator(cachedLocale);
+    if (locale != cachedLocale) {
+        cachedLocale = locale;
+        cachedSeparator = TimeSeparator(locale);
+    }
+    const QString& sep = cachedSeparator;
     const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return two(time.hour()) + sep + two(time.minute()) + sep + two(time.second());
 }
