@@ -54,7 +54,7 @@ void ParportDevice::transfer(unsigned long request, const char* name, std::uint8
     const int rc = calls_.ioctl(fd_, request, &byte);
     if (rc < 0)
         throw DeviceLost(path_ + " failed (" + name + ": " + std::strerror(-rc) +
-                        "). Check that the parallel-port adapter is still connected.");
+                         "). Check that the parallel-port adapter is still connected.");
 }
 
 void ParportDevice::refuse(std::uint16_t port, const char* verb) const {
