@@ -106,6 +106,7 @@ void TForm1::createControls() {
 
     SpinEdit1 = place(new tk::SpinEdit(GroupBox2), "SpinEdit1", {6, 62, 41, 22});
     SpinEdit1->setRange(1, 999999);
+    SpinEdit1->setIncrement(1);
     SpinEdit1->setValue(10);
 
     SpeedButton3 = speedButton(GroupBox2, "SpeedButton3", {50, 63, 20, 18}, QStringLiteral("on"));

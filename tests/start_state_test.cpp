@@ -41,6 +41,9 @@ TEST_F(StartState, ControlsHoldTheirInitialValues) {
     EXPECT_FALSE(form->CheckBox2->isChecked());
     EXPECT_EQ(form->RichEdit1->lines(), QStringList{""});
     EXPECT_EQ(form->SpinEdit1->text(), "10");
+    EXPECT_EQ(form->SpeedButton3->groupIndex(), 1);
+    EXPECT_EQ(form->SpeedButton4->groupIndex(), 1);
+    EXPECT_EQ(form->SpeedButton5->groupIndex(), 0);
     EXPECT_TRUE(form->SpeedButton4->latched());
     EXPECT_FALSE(form->SpeedButton3->latched());
     EXPECT_EQ(form->SpeedButton5->tag(), 0);
