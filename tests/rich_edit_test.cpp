@@ -81,8 +81,6 @@ TEST_F(RichEditTest, LinesThatDoNotFitAreCountedUntilTheUserMakesRoom) {
     EXPECT_TRUE(log.noticeShown());
 
     log.selectAll();
-    QTest::keyClick(log.viewport(), Qt::Key_Delete);
-    log.setFocus();
     QTest::keyClick(&log, Qt::Key_Delete);
     EXPECT_FALSE(log.noticeShown());
     EXPECT_EQ(log.linesLeftOut(), 0);
