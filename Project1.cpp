@@ -3,6 +3,7 @@
 #include "Capabilities.h"
 #include "FallbackPort.h"
 #include "PortAccess.h"
+#include "PortFallback.h"
 #include "SystemCalls.h"
 #include "SystemTimerEngine.h"
 #include "TerminationSignals.h"
@@ -63,14 +64,7 @@ int main(int argc, char** argv) {
 
     TForm1 Form1;
     Form1.showPortWay(way, notice);
-    port.onFallback([&Form1](const std::string& reason) {
-        const QString text = QString::fromStdString(reason) +
-                             QStringLiteral("\n\nThe panel now drives its built-in simulated "
-                                            "receiver; restart it to use the port again.");
-        std::fprintf(stderr, "dorvikel: %s\n", text.toLocal8Bit().constData());
-        Form1.showPortWay(QString::fromStdString(io::DescribeWay(io::PortWay::Simulated)), text);
-        ShowAccessNotice(&Form1, text);
-    });
+    FollowPortFallback(port, Form1);
     tk::CloseOnTerminationSignals(&Form1);
     Form1.show();
     if (!notice.isEmpty())

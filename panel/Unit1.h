@@ -7,6 +7,7 @@
 #include "RichEdit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "StatusLine.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -52,7 +53,7 @@ public:
     tk::TrackBar* TrackBar2;
     tk::Timer* Timer3;
     QCheckBox* CheckBox2;
-    QLabel* StatusLine;
+    tk::StatusLine* StatusLine;
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);

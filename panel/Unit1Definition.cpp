@@ -38,6 +38,10 @@ QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry) {
 
 constexpr int StatusLineHeight = 16;
 
+// What the status line shows first when both go wrong: the port box the user must mend.
+constexpr int PortBoxAlert = 0;
+constexpr int LogFullAlert = 1;
+
 } // namespace
 
 TForm1::TForm1(QWidget* owner) : tk::Form(owner) {
@@ -144,8 +148,10 @@ void TForm1::createControls() {
     CheckBox2 =
         place(new QCheckBox(QStringLiteral("инв"), GroupBox1), "CheckBox2", {52, 44, 40, 17});
 
-    StatusLine = place(new QLabel(this), "StatusLine", {4, 233, 325, StatusLineHeight});
-    Timer1->setErrorNotice(new tk::FieldErrorNotice(ComboBox1, StatusLine));
+    StatusLine = place(new tk::StatusLine(this), "StatusLine", {4, 233, 325, StatusLineHeight});
+    Timer1->setErrorNotice(new tk::FieldErrorNotice(ComboBox1, Edit1, StatusLine, PortBoxAlert));
+    connect(RichEdit1, &tk::RichEdit::noticeChanged, StatusLine,
+            [this](const QString& notice) { StatusLine->setAlert(LogFullAlert, notice); });
 
     setTabOrder(RichEdit1, Edit1);
     setTabOrder(Edit1, ComboBox1);
@@ -181,6 +187,5 @@ void TForm1::bindEvents() {
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {
-    StatusLine->setText(QStringLiteral("Port: ") + way);
-    StatusLine->setToolTip(details);
+    StatusLine->setFact(QStringLiteral("Port: ") + way, details);
 }

@@ -140,12 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                      [](BadInput& t) { t.expectSleepMinutes(999'999); }},
         BadInputCase{"SpinTenDigitsOverflow",
                      [](BadInput& t) { t.form->SpinEdit1->setText(QStringLiteral("9999999999")); },
-                     [](BadInput& t) { t.expectSleepMinutes(1); }},
+                     [](BadInput& t) { t.expectSleepMinutes(999'999); }},
         BadInputCase{"SpinMegabytePasted",
                      [](BadInput& t) { t.pasteInto(t.form->SpinEdit1, OneMegabyte); },
                      [](BadInput& t) {
                          EXPECT_LE(t.form->SpinEdit1->text().size(), 32767);
-                         t.expectSleepMinutes(1);
+                         t.expectSleepMinutes(999'999); // digits far beyond the range
                      }},
         BadInputCase{"SpinLettersPasted",
                      [](BadInput& t) { t.pasteInto(t.form->SpinEdit1, QStringLiteral("abc")); },

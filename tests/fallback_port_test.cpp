@@ -2,8 +2,11 @@
 #include "FallbackPort.h"
 #include "PanelFixture.h"
 #include "PortAccess.h"
+#include "PortFallback.h"
 #include "io.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,24 @@ TEST_P(LostDevice, IsReportedOnceAndThePanelGoesOnWithTheSimulatedReceiver) {
     EXPECT_TRUE(errors.messages.isEmpty());
     EXPECT_EQ(form->Edit1->text(), "1"); // the simulated receiver took the tuning byte
     EXPECT_EQ(form->TrackBar1->position(), 1);
+}
+
+// The port box is in error on the device way when the device is lost: once the box reads
+// again, the status line tells the way now in use, not the one saved before the error.
+TEST_P(LostDevice, TheStatusLineTellsTheWayInUseAfterAPortBoxError) {
+    FollowPortFallback(*fallback, *form);
+    form->showPortWay(QStringLiteral("/dev/parport0"), QStringLiteral("device details"));
+    QLineEdit* portBox = form->ComboBox1->lineEdit();
+    portBox->selectAll();
+    QTest::keyClicks(portBox, QStringLiteral("1234"));
+    advance(1ms);
+    EXPECT_TRUE(form->StatusLine->text().startsWith("Port 1234 cannot be read"));
+    unplug();
+    click(form->SpeedButton6);
+    advance(1ms);
+    EXPECT_EQ(form->StatusLine->text(), "Port: simulated receiver");
+    EXPECT_THAT(form->StatusLine->toolTip().toStdString(), HasSubstr("/dev/parport0 failed"));
+    EXPECT_EQ(form->Edit1->text(), "255"); // the simulated receiver's empty bus
 }
 
 INSTANTIATE_TEST_SUITE_P(FallbackPort, LostDevice, ::testing::Values(ENODEV, EIO, ENXIO));

@@ -5,6 +5,7 @@
 #include "PortAccess.h"
 #include "io.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,39 @@ TEST_F(Monitor, TheUserCanStillMendARejectedText) {
     QTest::keyClicks(form->ComboBox1->lineEdit(), QStringLiteral("8"));
     advance(1ms);
     EXPECT_EQ(form->ComboBox1->text(), "888");
+}
+
+// Watching 889, the user types "abc" into the port box, then retunes: the display keeps the
+// last byte read, greyed as no longer current, and the status line keeps its font.
+TEST_F(Monitor, WhileThePortBoxIsInErrorTheDisplayIsShownStale) {
+    form->showPortWay(QStringLiteral("simulated receiver"), {});
+    const int statusFontSize = form->StatusLine->fontInfo().pixelSize();
+    const QColor current = form->Edit1->palette().color(QPalette::Text);
+    QLineEdit* portBox = form->ComboBox1->lineEdit();
+    portBox->selectAll();
+    QTest::keyClicks(portBox, QStringLiteral("889"));
+    advance(1ms);
+    const QString shown = form->Edit1->text();
+    portBox->selectAll();
+    QTest::keyClicks(portBox, QStringLiteral("abc"));
+    advance(1ms);
+    click(form->SpeedButton6);
+    pickStation(0);
+    advance(1ms);
+    EXPECT_EQ(form->Edit1->text(), shown);
+    EXPECT_NE(form->Edit1->palette().color(QPalette::Text), current);
+    EXPECT_EQ(form->Edit1->palette().color(QPalette::Text),
+              form->Edit1->palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(form->StatusLine->text(), "'abc' is not a valid integer value");
+    EXPECT_EQ(form->StatusLine->fontInfo().pixelSize(), statusFontSize);
+
+    portBox->selectAll();
+    QTest::keyClicks(portBox, QStringLiteral("889"));
+    advance(1ms);
+    EXPECT_NE(form->Edit1->text(), shown); // tuned to a station: the carrier bit is up
+    EXPECT_EQ(form->Edit1->palette().color(QPalette::Text), current);
+    EXPECT_EQ(form->StatusLine->text(), "Port: simulated receiver");
+    EXPECT_EQ(form->StatusLine->fontInfo().pixelSize(), statusFontSize);
 }
 
 TEST_F(Monitor, APortTheDeviceCannotReadIsShownAtThePortBoxToo) {

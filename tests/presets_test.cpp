@@ -96,25 +96,30 @@ protected:
     int next = 0;
 };
 
-TEST_F(FullLog, DataLinesThatDoNotFitAreCountedInANoticeWithoutABox) {
+TEST_F(FullLog, DataLinesThatDoNotFitAreCountedOnTheStatusLineWithoutABox) {
+    form->showPortWay(QStringLiteral("simulated receiver"), {});
     changingTicks(8);
     EXPECT_EQ(form->RichEdit1->lines().size(), 6);
     EXPECT_EQ(form->RichEdit1->linesLeftOut(), 3);
-    EXPECT_TRUE(form->RichEdit1->noticeShown());
+    EXPECT_TRUE(form->StatusLine->text().startsWith("Log full: 3 data line"));
     EXPECT_TRUE(errors.messages.isEmpty());
     for (const QString& line : form->RichEdit1->lines().mid(1))
         EXPECT_EQ(line.size(), 20) << line.toStdString(); // never half a line
 }
 
-TEST_F(FullLog, RecordingResumesOnceTheUserMakesRoom) {
+TEST_F(FullLog, RecordingResumesWithALineThatTellsHowManyWereLost) {
+    form->showPortWay(QStringLiteral("simulated receiver"), {});
     changingTicks(8);
     form->RichEdit1->setFocus();
     form->RichEdit1->selectAll();
     QTest::keyClick(form->RichEdit1, Qt::Key_Delete);
-    EXPECT_FALSE(form->RichEdit1->noticeShown());
+    EXPECT_TRUE(form->StatusLine->text().startsWith("Log full: 3 data line"));
     changingTicks(1);
-    EXPECT_EQ(form->RichEdit1->lines(), (QStringList{"", "09:05:07   data  108"}));
+    EXPECT_EQ(form->RichEdit1->lines(),
+              (QStringList{"", "09:05:07   3 data line(s) not recorded while the log was full",
+                           "09:05:07   data  108"}));
     EXPECT_EQ(form->RichEdit1->linesLeftOut(), 0);
+    EXPECT_EQ(form->StatusLine->text(), "Port: simulated receiver");
 }
 
 TEST_F(FullLog, AStationPickWithAFullLogIsReportedAndDoesNotTune) {

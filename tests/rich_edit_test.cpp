@@ -1,8 +1,11 @@
 #include "Error.h"
 #include "RichEdit.h"
+#include "TimeOfDay.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,22 +73,44 @@ TEST_F(RichEditTest, DefaultCapacityHoldsAbout3000DataLines) {
     EXPECT_LE(log.length(), 65536);
 }
 
-TEST_F(RichEditTest, LinesThatDoNotFitAreCountedUntilTheUserMakesRoom) {
+TEST_F(RichEditTest, LinesThatDoNotFitAreCountedAndTheGapIsRecordedWhenRoomComesBack) {
+    QLocale::setDefault(QLocale::c());
+    const tk::WallClock previous = tk::SetWallClock([] { return QTime(9, 5, 7); });
+    QStringList notices;
+    QObject::connect(&log, &tk::RichEdit::noticeChanged,
+                     [&notices](const QString& notice) { notices << notice; });
     log.setCapacity(30);
-    log.addLineOrCount(QStringLiteral("0123456789"));
-    log.addLineOrCount(QStringLiteral("0123456789"));
-    log.addLineOrCount(QStringLiteral("0123456789"));
-    log.addLineOrCount(QStringLiteral("0123456789"));
+    for (int i = 0; i < 4; ++i)
+        log.addLineOrCount(QStringLiteral("0123456789"));
     EXPECT_EQ(log.lines(), (QStringList{"", "0123456789", "0123456789"}));
     EXPECT_EQ(log.linesLeftOut(), 2);
-    EXPECT_TRUE(log.noticeShown());
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices.last().startsWith("Log full: 2 data line"));
 
     log.selectAll();
     QTest::keyClick(&log, Qt::Key_Delete);
-    EXPECT_FALSE(log.noticeShown());
-    EXPECT_EQ(log.linesLeftOut(), 0);
+    EXPECT_EQ(log.linesLeftOut(), 2); // nothing recorded yet: the count stands
+    log.setCapacity(100);
     log.addLineOrCount(QStringLiteral("next"));
-    EXPECT_EQ(log.lines().last(), "next");
+    EXPECT_EQ(
+        log.lines(),
+        (QStringList{"", "09:05:07   2 data line(s) not recorded while the log was full", "next"}));
+    EXPECT_EQ(log.linesLeftOut(), 0);
+    EXPECT_EQ(notices.last(), QString());
+    // No widget of its own is laid over the text.
+    EXPECT_TRUE(log.findChildren<QLabel*>().isEmpty());
+    tk::SetWallClock(previous);
+}
+
+TEST_F(RichEditTest, RecordingWaitsUntilTheGapLineFitsToo) {
+    log.setCapacity(12);
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    log.selectAll();
+    QTest::keyClick(&log, Qt::Key_Delete);
+    log.addLineOrCount(QStringLiteral("0123456789")); // fits alone, but not with the gap line
+    EXPECT_EQ(log.lines(), QStringList{""});
+    EXPECT_EQ(log.linesLeftOut(), 2);
 }
 
 TEST_F(RichEditTest, PastingKeepsToTheCapacity) {

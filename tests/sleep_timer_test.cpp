@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(SleepTimer, SleepMinutes,
                                            MinutesCase{"1.5", 60'000}, MinutesCase{"0", 60'000},
                                            MinutesCase{"-7", 60'000},
                                            MinutesCase{"999999", 59'999'940'000},
-                                           MinutesCase{"5000000", 59'999'940'000}));
+                                           MinutesCase{"5000000", 59'999'940'000},
+                                           MinutesCase{"99999999999", 59'999'940'000},
+                                           MinutesCase{"-99999999999", 60'000}));
 
 TEST_F(SleepTimer, TheLongestDelayIsCountedExactly) {
     form->SpinEdit1->setText(QStringLiteral("999999"));

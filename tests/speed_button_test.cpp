@@ -1,6 +1,7 @@
 #include "SpeedButton.h"
 
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +52,18 @@ TEST_F(SpeedButtonTest, AGroupKeepsExactlyOneButtonDown) {
     EXPECT_TRUE(a.latched());
     EXPECT_FALSE(b.latched());
     EXPECT_EQ(clicks, (std::vector<tk::SpeedButton*>{&a, &a}));
+}
+
+// A plain tool button is no speed button: grouping must neither read nor change it.
+TEST_F(SpeedButtonTest, AGroupLeavesOtherToolButtonsAlone) {
+    auto* toolButton = new QToolButton(&window);
+    toolButton->setCheckable(true);
+    toolButton->setChecked(true);
+    QTest::mouseClick(&a, Qt::LeftButton);
+    EXPECT_TRUE(a.latched());
+    EXPECT_FALSE(b.latched());
+    EXPECT_TRUE(toolButton->isChecked());
+    EXPECT_STREQ(a.metaObject()->className(), "tk::SpeedButton");
 }
 
 TEST_F(SpeedButtonTest, HoldsATagAndACaptionColour) {

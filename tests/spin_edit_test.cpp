@@ -40,12 +40,14 @@ TEST_P(SpinValue, ReadsTheTextAsANumberInRangeOrElseTheMinimum) {
     EXPECT_EQ(spin.value(), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinValue,
-                         ::testing::Values(ValueCase{"10", 10}, ValueCase{"999999", 999999},
-                                           ValueCase{"1000000", 999999}, ValueCase{"0", 1},
-                                           ValueCase{"-5", 1}, ValueCase{"", 1}, ValueCase{"-", 1},
-                                           ValueCase{"1.5", 1}, ValueCase{"9999999999", 1},
-                                           ValueCase{"$10", 16}));
+INSTANTIATE_TEST_SUITE_P(
+    SpinEdit, SpinValue,
+    ::testing::Values(ValueCase{"10", 10}, ValueCase{"999999", 999999},
+                      ValueCase{"1000000", 999999}, ValueCase{"0", 1}, ValueCase{"-5", 1},
+                      ValueCase{"", 1}, ValueCase{"-", 1}, ValueCase{"1.5", 1},
+                      ValueCase{"9999999999", 999999}, ValueCase{"99999999999", 999999},
+                      ValueCase{"-99999999999", 1}, ValueCase{"  99999999999", 999999},
+                      ValueCase{"99999999999 ", 1}, ValueCase{"9-9", 1}, ValueCase{"$10", 16}));
 
 TEST_F(SpinEditTest, ItsButtonsStepOnceOnRelease) {
     QTest::mousePress(spin.upButton(), Qt::LeftButton);
@@ -69,6 +71,30 @@ TEST_F(SpinEditTest, UpAndDownKeysStepWithinTheRange) {
     QTest::keyClick(&spin, Qt::Key_Down);
     EXPECT_TRUE(seen.isEmpty());
 }
+
+struct StepCase {
+    QString typed;
+    Qt::Key key;
+    QString after;
+};
+
+class SpinStep : public SpinEditTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(SpinStep, StepsFromTheTypedValuePulledIntoRange) {
+    spin.selectAll();
+    QTest::keyClicks(&spin, GetParam().typed);
+    QTest::keyClick(&spin, GetParam().key);
+    EXPECT_EQ(spin.text(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinStep,
+                         ::testing::Values(StepCase{"0", Qt::Key_Up, "1"},
+                                           StepCase{"1000005", Qt::Key_Down, "999999"},
+                                           StepCase{"99999999999", Qt::Key_Down, "999999"},
+                                           StepCase{"99999999999", Qt::Key_Up, "999999"},
+                                           StepCase{"-99999999999", Qt::Key_Up, "1"},
+                                           StepCase{"-", Qt::Key_Up, "2"},
+                                           StepCase{"41", Qt::Key_Down, "40"}));
 
 TEST_F(SpinEditTest, TypingAcceptsOnlyDigitsSignsAndTheDecimalSeparator) {
     spin.selectAll();
@@ -94,6 +120,7 @@ TEST_P(SpinFocus, LosingTheFocusPullsANumberBackIntoRange) {
 INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinFocus,
                          ::testing::Values(FocusCase{"0", "1"}, FocusCase{"2000000", "999999"},
                                            FocusCase{"-3", "1"}, FocusCase{"25", "25"},
-                                           FocusCase{"-", "-"}));
+                                           FocusCase{"99999999999", "999999"},
+                                           FocusCase{"-99999999999", "1"}, FocusCase{"-", "-"}));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Colors.h"
 #include "PanelFixture.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +128,37 @@ TEST_F(StartState, CaptionsFitTheSizesTheyAreGiven) {
     const std::map<QString, int> givenWidths{{"Label1", 63}, {"Label3", 53}, {"Label5", 78}};
     for (const auto& [name, width] : givenWidths)
         EXPECT_LE(form->findChild<QLabel*>(name)->width(), width) << name.toStdString();
+}
+
+// The slider and its heading each drawn alone on a transparent image: no pixel is inked by
+// both, wherever the thumb stands.
+TEST_F(StartState, NoSliderPaintsOverItsHeading) {
+    show();
+    const auto ink = [](QWidget* widget) {
+        QImage image(widget->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        widget->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const std::vector<std::pair<tk::TrackBar*, QLabel*>> headed{{form->TrackBar2, form->Label5},
+                                                                {form->TrackBar1, form->Label3}};
+    for (const auto& [bar, heading] : headed) {
+        const QImage text = ink(heading);
+        const QPoint offset =
+            heading->mapTo(form.get(), QPoint()) - bar->mapTo(form.get(), QPoint());
+        for (int position : {bar->minimum(), bar->maximum()}) {
+            bar->setPosition(position);
+            const QImage drawn = ink(bar);
+            for (int y = 0; y < text.height(); ++y)
+                for (int x = 0; x < text.width(); ++x) {
+                    const QPoint at = QPoint(x, y) + offset;
+                    if (qAlpha(text.pixel(x, y)) == 0 || !drawn.rect().contains(at))
+                        continue;
+                    ASSERT_EQ(qAlpha(drawn.pixel(at)), 0)
+                        << bar->objectName().toStdString() << " at " << at.x() << "," << at.y();
+                }
+        }
+    }
 }
 
 TEST_F(StartState, TabOrderFollowsTheDefinition) {

@@ -22,6 +22,30 @@ TEST(TimeOfDay, UsesTheLocalesTimeSeparator) {
     EXPECT_EQ(tk::TimeSeparator(QLocale::c()), ":");
 }
 
+struct SeparatorCase {
+    const char* locale;
+    const char* separator;
+};
+
+class TimeSeparatorOf : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(TimeSeparatorOf, IsTheLocalesOneCharacterOrElseAColon) {
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    EXPECT_EQ(tk::TimeSeparator(locale), QString::fromLatin1(GetParam().separator))
+        << locale.timeFormat(QLocale::ShortFormat).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeOfDay, TimeSeparatorOf,
+                         ::testing::Values(SeparatorCase{"C", ":"}, SeparatorCase{"en_US", ":"},
+                                           SeparatorCase{"de_DE", ":"}, SeparatorCase{"ru_RU", ":"},
+                                           SeparatorCase{"fi_FI", "."}, SeparatorCase{"da_DK", "."},
+                                           SeparatorCase{"fr_CA", ":"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
+
+TEST(TimeOfDay, ALocaleWithoutASingleSeparatorGetsColons) {
+    EXPECT_EQ(tk::FormatTimeOfDay(QTime(21, 5, 7), QLocale(QStringLiteral("fr_CA"))), "21:05:07");
+}
+
 TEST(TimeOfDay, ReadsTheWallClockThatIsSet) {
     QLocale::setDefault(QLocale::c());
     const tk::WallClock previous = tk::SetWallClock([] { return QTime(13, 0, 1); });

@@ -5,6 +5,7 @@
 #include "SystemTimerEngine.h"
 #include "Timer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +131,34 @@ TEST_F(TimerTest, AHandlerMayDeleteAnotherDueTimer) {
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(otherTicks, 0);
 }
+
+struct StopCase {
+    const char* name;
+    std::function<void(tk::Timer&)> stop;
+};
+
+class TimerStoppedByAnother : public TimerTest, public ::testing::WithParamInterface<StopCase> {};
+
+// Both timers fall due in one dispatch; the earlier one's handler stops the later one, which
+// must neither tick then nor ever again.
+TEST_P(TimerStoppedByAnother, InTheSameDispatchNeverTicksAgain) {
+    tk::Timer other(&owner, engine);
+    int otherTicks = 0;
+    other.setInterval(100);
+    other.onTimer = [&otherTicks](QObject*) { ++otherTicks; };
+    timer.setInterval(99);
+    timer.onTimer = [&other](QObject*) { GetParam().stop(other); };
+    engine.advance(100ms);
+    engine.advanceStepwise(1s);
+    EXPECT_EQ(otherTicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timer, TimerStoppedByAnother,
+    ::testing::Values(StopCase{"IntervalZero", [](tk::Timer& t) { t.setInterval(0); }},
+                      StopCase{"IntervalNegative", [](tk::Timer& t) { t.setInterval(-1); }},
+                      StopCase{"Disabled", [](tk::Timer& t) { t.setEnabled(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimerTest, AHandlerThatStopsItsOwnTimerStopsIt) {
     timer.setInterval(10);

@@ -9,6 +9,8 @@ namespace tk {
 // An editable drop-down list. OnClick is raised when the user picks an item, by mouse or
 // keyboard, once the text shows the picked item; typing raises nothing and adds no items.
 class ComboBox : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit ComboBox(QWidget* parent);
 

@@ -9,6 +9,8 @@ namespace tk {
 // A one-line edit. Setting the text it already has does nothing; any real change, by the
 // program or by the user's typing, raises OnChange.
 class Edit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit Edit(QWidget* parent);
 

@@ -1,42 +1,34 @@
 #include "FieldErrorNotice.h"
 
-#include <QLabel>
+#include "Shortened.h"
+#include "StatusLine.h"
+
 #include <QWidget>
 
 namespace tk {
-namespace {
 
-// A pasted text can make the message very long; the tooltip needs only its start.
-constexpr int TooltipLength = 200;
-
-QString shortened(const QString& message) {
-    return message.size() <= TooltipLength ? message : message.left(TooltipLength) + u'…';
-}
-
-} // namespace
-
-FieldErrorNotice::FieldErrorNotice(QWidget* field, QLabel* messageLine)
-    : QObject(field), field_(field), line_(messageLine) {}
+FieldErrorNotice::FieldErrorNotice(QWidget* field, QWidget* dependent, StatusLine* line,
+                                   int urgency)
+    : QObject(field), field_(field), dependent_(dependent), line_(line), urgency_(urgency) {}
 
 void FieldErrorNotice::showError(const QString& message) {
     if (shown_ && message == message_)
         return;
     if (!shown_) {
         fieldPalette_ = field_->palette();
-        lineText_ = line_->text();
-        lineStyle_ = line_->styleSheet();
-        lineToolTip_ = line_->toolTip();
+        dependentPalette_ = dependent_->palette();
+        QPalette stale = dependentPalette_;
+        stale.setColor(QPalette::Text, stale.color(QPalette::Disabled, QPalette::Text));
+        dependent_->setPalette(stale);
     }
     shown_ = true;
     message_ = message;
     QPalette alarm = fieldPalette_;
     alarm.setColor(QPalette::Base, QColor(255, 200, 200));
     field_->setPalette(alarm);
-    field_->setToolTip(shortened(message));
-    field_->setAccessibleDescription(shortened(message));
-    line_->setStyleSheet(QStringLiteral("color: #c00000;"));
-    line_->setText(line_->fontMetrics().elidedText(message, Qt::ElideRight, line_->width()));
-    line_->setToolTip(shortened(message));
+    field_->setToolTip(Shortened(message));
+    field_->setAccessibleDescription(Shortened(message));
+    line_->setAlert(urgency_, message);
 }
 
 void FieldErrorNotice::clearError() {
@@ -47,9 +39,8 @@ void FieldErrorNotice::clearError() {
     field_->setPalette(fieldPalette_);
     field_->setToolTip({});
     field_->setAccessibleDescription({});
-    line_->setStyleSheet(lineStyle_);
-    line_->setText(lineText_);
-    line_->setToolTip(lineToolTip_);
+    dependent_->setPalette(dependentPalette_);
+    line_->setAlert(urgency_, {});
 }
 
 } // namespace tk

@@ -5,19 +5,21 @@
 #include <QObject>
 #include <QPalette>
 
-class QLabel;
 class QWidget;
 
 namespace tk {
 
+class StatusLine;
+
 // Shows a recurring error at the field the user must mend: the field turns red, its tooltip
-// carries the message, and a message line shows it in place of its usual text. Nothing is
-// redrawn while the same error recurs, and the first success puts everything back.
+// carries the message, the status line raises it as an alert, and the field whose content
+// depends on it is greyed as no longer current. Nothing is redrawn while the same error
+// recurs, and the first success puts everything back.
 class FieldErrorNotice : public QObject, public ErrorNotice {
     Q_OBJECT
 
 public:
-    FieldErrorNotice(QWidget* field, QLabel* messageLine);
+    FieldErrorNotice(QWidget* field, QWidget* dependent, StatusLine* line, int urgency);
 
     void showError(const QString& message) override;
     void clearError() override;
@@ -26,13 +28,13 @@ public:
 
 private:
     QWidget* field_;
-    QLabel* line_;
+    QWidget* dependent_;
+    StatusLine* line_;
+    int urgency_;
     bool shown_ = false;
     QString message_;
     QPalette fieldPalette_;
-    QString lineText_;
-    QString lineStyle_;
-    QString lineToolTip_;
+    QPalette dependentPalette_;
 };
 
 } // namespace tk

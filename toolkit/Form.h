@@ -14,6 +14,8 @@ namespace tk {
 // paced to at most one frame every FrameMs: controls that change a thousand times a second
 // (the monitor, the scan) show their latest state without drawing every change.
 class Form : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Form(QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@ namespace tk {
 // A horizontal bar gauge with a single border and no text. The bar is filled to a whole
 // percentage of the range, truncated, and redrawn only when that percentage changes.
 class Gauge : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Gauge(QWidget* parent);
 

@@ -1,26 +1,22 @@
 #include "RichEdit.h"
 
 #include "Error.h"
+#include "TimeOfDay.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 
 namespace tk {
 
-RichEdit::RichEdit(QWidget* parent) : QPlainTextEdit(parent), notice_(new QLabel(this)) {
+RichEdit::RichEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setUndoRedoEnabled(false);
-    notice_->setWordWrap(true);
-    notice_->setAutoFillBackground(true);
-    notice_->setStyleSheet(
-        QStringLiteral("QLabel { background: #fff3b0; color: black; padding: 1px 3px; }"));
-    notice_->hide();
-    connect(document(), &QTextDocument::contentsChanged, this, &RichEdit::withdrawNoticeIfRoom);
+    // Tab moves on to the next control: a keyboard user must be able to leave the log.
+    setTabChangesFocus(true);
 }
 
 int RichEdit::length() const {
@@ -34,8 +30,9 @@ QStringList RichEdit::lines() const {
     return result;
 }
 
-bool RichEdit::fits(const QString& line) const {
-    return length() + 1 + line.size() <= capacity_;
+// Each appended line takes its characters and a line break.
+bool RichEdit::fits(qsizetype characters) const {
+    return length() + characters <= capacity_;
 }
 
 void RichEdit::append(const QString& line) {
@@ -47,43 +44,35 @@ void RichEdit::append(const QString& line) {
 }
 
 void RichEdit::addLine(const QString& line) {
-    if (!fits(line))
+    if (!fits(1 + line.size()))
         throw Error(QStringLiteral("RichEdit line insertion error"));
     append(line);
 }
 
 void RichEdit::addLineOrCount(const QString& line) {
-    if (fits(line)) {
-        append(line);
-        leftOut_ = 0;
-        notice_->hide();
-        return;
+    if (fits(1 + line.size())) {
+        if (leftOut_ == 0) {
+            append(line);
+            return;
+        }
+        const QString gap = gapLine();
+        if (fits(1 + gap.size() + 1 + line.size())) {
+            append(gap);
+            append(line);
+            leftOut_ = 0;
+            emit noticeChanged({});
+            return;
+        }
     }
     ++leftOut_;
-    lastLeftOutSize_ = line.size();
-    showNotice();
+    emit noticeChanged(tr("Log full: %n data line(s) not recorded. Delete some of the log to "
+                          "resume recording.",
+                          nullptr, leftOut_));
 }
 
-bool RichEdit::noticeShown() const {
-    return !notice_->isHidden();
-}
-
-void RichEdit::showNotice() {
-    notice_->setText(QStringLiteral("Log full: %1 line(s) not recorded. Delete some text to "
-                                    "resume.")
-                         .arg(leftOut_));
-    if (notice_->isHidden()) {
-        notice_->show();
-        resizeEvent(nullptr);
-    }
-}
-
-// The user may make room by editing the log, which is not read-only.
-void RichEdit::withdrawNoticeIfRoom() {
-    if (leftOut_ == 0 || length() + 1 + lastLeftOutSize_ > capacity_)
-        return;
-    leftOut_ = 0;
-    notice_->hide();
+QString RichEdit::gapLine() const {
+    return TimeOfDay() + QStringLiteral("   ") +
+           tr("%n data line(s) not recorded while the log was full", nullptr, leftOut_);
 }
 
 void RichEdit::insertFromMimeData(const QMimeData* source) {
@@ -104,14 +93,6 @@ void RichEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void RichEdit::resizeEvent(QResizeEvent* event) {
-    if (event)
-        QPlainTextEdit::resizeEvent(event);
-    const QRect area = viewport()->geometry();
-    const int height = notice_->heightForWidth(area.width());
-    notice_->setGeometry(area.left(), area.bottom() - height + 1, area.width(), height);
 }
 
 } // namespace tk

@@ -3,13 +3,13 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-class QLabel;
-
 namespace tk {
 
 // A text view that the program appends lines to and the user may edit. Its capacity counts
 // characters, each line break as one; a line that would not fit is never added in part.
 class RichEdit : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     static constexpr int DefaultCapacity = 64 * 1024;
 
@@ -24,27 +24,28 @@ public:
     // raises "RichEdit line insertion error".
     void addLine(const QString& line);
 
-    // As addLine, but a line that does not fit is left out and counted in a notice shown over
-    // the view. Recording resumes, and the notice goes, as soon as a line fits again.
+    // As addLine, but a line that does not fit is left out and counted, and the count is
+    // announced through noticeChanged. Recording resumes once a line fits again after a line
+    // that tells how many were left out, so the log keeps a trace of its gap.
     void addLineOrCount(const QString& line);
     int linesLeftOut() const { return leftOut_; }
-    bool noticeShown() const;
+    bool noticeShown() const { return leftOut_ > 0; }
+
+signals:
+    // The text to show the user while lines are left out; empty once recording resumes.
+    void noticeChanged(const QString& notice);
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool fits(const QString& line) const;
+    bool fits(qsizetype characters) const;
     void append(const QString& line);
-    void showNotice();
-    void withdrawNoticeIfRoom();
+    QString gapLine() const;
 
     int capacity_ = DefaultCapacity;
     int leftOut_ = 0;
-    qsizetype lastLeftOutSize_ = 0;
-    QLabel* notice_;
 };
 
 } // namespace tk

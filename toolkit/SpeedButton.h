@@ -11,6 +11,8 @@ namespace tk {
 // one parent that share a non-zero group index form an exclusive group with exactly one
 // button latched down; clicking the latched one leaves it down and raises OnClick again.
 class SpeedButton : public QToolButton {
+    Q_OBJECT
+
 public:
     explicit SpeedButton(QWidget* parent);
 

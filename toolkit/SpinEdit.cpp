@@ -22,6 +22,14 @@ QToolButton* makeStepButton(QWidget* parent, Qt::ArrowType arrow) {
     return button;
 }
 
+// Far beyond any range a spin edit is given, yet far from overflowing when stepped.
+constexpr std::int64_t Beyond = std::int64_t{1} << 62;
+
+bool allDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 } // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
@@ -39,9 +47,24 @@ void SpinEdit::setRange(int minValue, int maxValue) {
     max_ = std::max(minValue, maxValue);
 }
 
+std::optional<std::int64_t> SpinEdit::typedNumber() const {
+    const QString typed = text();
+    if (const auto number = TryStrToInt(typed))
+        return *number;
+    // As the conversion does: leading spaces skipped, a sign, then nothing but digits.
+    QStringView digits(typed);
+    while (digits.startsWith(u' '))
+        digits = digits.mid(1);
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        digits = digits.mid(1);
+    if (!allDigits(digits))
+        return std::nullopt;
+    return negative ? -Beyond : Beyond;
+}
+
 int SpinEdit::value() const {
-    const auto typed = TryStrToInt(text());
-    return typed ? std::clamp<int>(*typed, min_, max_) : min_;
+    return static_cast<int>(std::clamp<std::int64_t>(typedNumber().value_or(min_), min_, max_));
 }
 
 void SpinEdit::setValue(int value) {
@@ -60,7 +83,12 @@ void SpinEdit::setColor(const QColor& color) {
 
 // Steps from the user: the outermost frame, so errors go to the report.
 void SpinEdit::stepBy(int steps) {
-    RaiseFromEventLoop([this, steps](QObject*) { setValue(value() + steps * step_); }, this);
+    RaiseFromEventLoop(
+        [this, steps](QObject*) {
+            const std::int64_t next = typedNumber().value_or(min_) + std::int64_t{steps} * step_;
+            setValue(static_cast<int>(std::clamp<std::int64_t>(next, min_, max_)));
+        },
+        this);
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
@@ -73,7 +101,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
-    const auto typed = TryStrToInt(text());
+    const auto typed = typedNumber();
     if (typed && (*typed < min_ || *typed > max_))
         RaiseFromEventLoop([this](QObject*) { setValue(value()); }, this);
     Edit::focusOutEvent(event);

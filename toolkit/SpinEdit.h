@@ -2,6 +2,9 @@
 
 #include "Edit.h"
 
+#include <cstdint>
+#include <optional>
+
 class QToolButton;
 
 namespace tk {
@@ -11,6 +14,8 @@ namespace tk {
 // Typing accepts digits, signs and the decimal separator; on losing the focus a number outside
 // the range is pulled back into it.
 class SpinEdit : public Edit {
+    Q_OBJECT
+
 public:
     static constexpr int RepeatDelayMs = 400;
     static constexpr int RepeatIntervalMs = 100;
@@ -23,6 +28,8 @@ public:
     void setIncrement(int step) { step_ = step; }
 
     // The text as a number, clamped into the range; MinValue when the text is not a number.
+    // Digits beyond any integer's range still mean a number beyond the range: "99999999999"
+    // is MaxValue, "-99999999999" MinValue.
     int value() const;
     void setValue(int value);
 
@@ -38,6 +45,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The typed number, saturated far beyond the range; none when the text is not a number.
+    std::optional<std::int64_t> typedNumber() const;
     void stepBy(int steps);
 
     int min_ = 0;

@@ -12,6 +12,8 @@ namespace tk {
 // absolute schedule, so that a 1 ms timer keeps its cadence instead of drifting by the
 // rounding and slack of relative waits.
 class SystemTimerEngine : public QObject, public TimerEngine {
+    Q_OBJECT
+
 public:
     explicit SystemTimerEngine(QObject* parent = nullptr);
     ~SystemTimerEngine() override;

@@ -13,11 +13,15 @@ WallClock& wallClock() {
 } // namespace
 
 QString TimeSeparator(const QLocale& locale) {
-    static const QRegularExpression between(QStringLiteral("[hH]+([^hHm]+)m"));
+    // The literal text between the first run of hours and the minutes, quotes removed.
+    static const QRegularExpression between(QStringLiteral("[hH]+([^hHm]*)m"));
     const auto match = between.match(locale.timeFormat(QLocale::ShortFormat));
     QString separator = match.hasMatch() ? match.captured(1) : QString();
     separator.remove(u'\'');
-    return separator.isEmpty() ? QStringLiteral(":") : separator;
+    // A word or a blank ("21 h 05") is no separator to put between seconds too.
+    const bool single =
+        separator.size() == 1 && !separator[0].isLetterOrNumber() && !separator[0].isSpace();
+    return single ? separator : QStringLiteral(":");
 }
 
 QString FormatTimeOfDay(QTime time, const QLocale& locale) {

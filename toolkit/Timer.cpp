@@ -43,7 +43,7 @@ void Timer::setInterval(std::int64_t milliseconds) {
 void Timer::restart() {
     if (!engine_)
         return;
-    if (!enabled_ || intervalMs_ <= 0) {
+    if (!running()) {
         engine_->stop(this);
         return;
     }
@@ -52,6 +52,9 @@ void Timer::restart() {
 }
 
 void Timer::fire(Nanos now) {
+    // A handler earlier in the same dispatch may have stopped this timer.
+    if (!running())
+        return;
     // Keep to the schedule: the next tick falls on the first slot after now, skipping any
     // that were missed, so late ticks are never delivered twice.
     const Nanos period(intervalMs_ * NanosPerMs);

@@ -14,6 +14,8 @@ namespace tk {
 // monotonic clock. A tick that falls due while the loop is busy is delivered once, late; the
 // next keeps to the original schedule. An interval of 0 raises no ticks.
 class Timer : public QObject {
+    Q_OBJECT
+
 public:
     explicit Timer(QObject* parent, TimerEngine& engine = TimerEngine::current());
     ~Timer() override;
@@ -31,6 +33,7 @@ public:
 private:
     friend class TimerEngine;
     Nanos deadline() const { return deadline_; }
+    bool running() const { return enabled_ && intervalMs_ > 0; }
     void restart();
     void fire(Nanos now);
     void engineGone() { engine_ = nullptr; }

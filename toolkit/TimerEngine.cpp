@@ -61,7 +61,7 @@ void TimerEngine::dispatchDue() {
     // A handler may stop, restart or delete any timer, this one included.
     std::vector<QPointer<Timer>> guarded(due.begin(), due.end());
     for (const QPointer<Timer>& timer : guarded)
-        if (timer && timer->enabled() && timer->deadline() <= t)
+        if (timer && timer->deadline() <= t)
             timer->fire(t);
     rearm();
 }

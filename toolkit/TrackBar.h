@@ -3,14 +3,18 @@
 #include "Event.h"
 
 #include <QSlider>
+#include <optional>
 
 namespace tk {
 
 // A horizontal slider with the track bar's events. Setting the position from code clamps it
 // into the range; the same position raises nothing, a new one raises OnChange before the
 // setter returns. Each of the user's scroll actions (a key, a click in the channel, a drag
-// step, the release of the thumb) raises OnChange, even when the position stays.
+// step, the release of the thumb) raises OnChange, even when the position stays. Any other
+// change of the value (an assistive technology setting it) raises OnChange once.
 class TrackBar : public QSlider {
+    Q_OBJECT
+
 public:
     explicit TrackBar(QWidget* parent);
 
@@ -25,8 +29,13 @@ public:
 
 private:
     void userScrolled();
+    void valueSet(int value);
 
     int thumbLength_ = 0;
+    // Set while a change that raises OnChange by itself is under way.
+    bool raisingElsewhere_ = false;
+    // The position a user's action has already raised OnChange for.
+    std::optional<int> actionRaisedFor_;
 };
 
 } // namespace tk

@@ -1,0 +1,54 @@
+// The panel driven from the keyboard alone, with real key events to the focused control.
+#include "PanelFixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Keyboard : public PanelTest {
+protected:
+    Keyboard() {
+        show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    // The control a focused inner widget (a combo box's line edit) belongs to.
+    QWidget* focusedControl() const {
+        QWidget* widget = focused();
+        while (widget && widget->parentWidget() && widget->parentWidget()->focusProxy() == widget)
+            widget = widget->parentWidget();
+        return widget;
+    }
+
+    std::vector<QWidget*> order() const {
+        return {form->RichEdit1, form->Edit1,     form->ComboBox1, form->CheckBox1, form->CheckBox2,
+                form->ComboBox2, form->SpinEdit1, form->TrackBar2, form->TrackBar1};
+    }
+};
+
+TEST_F(Keyboard, TabWalksTheWholeOrderRoundAndRoundFromTheInitialFocus) {
+    ASSERT_EQ(focusedControl(), form->RichEdit1);
+    const QStringList logBefore = form->RichEdit1->lines();
+    const auto controls = order();
+    for (int step = 1; step <= 2 * static_cast<int>(controls.size()); ++step) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focusedControl(), controls[step % controls.size()]) << "after Tab " << step;
+    }
+    EXPECT_EQ(form->RichEdit1->lines(), logBefore);
+    EXPECT_TRUE(port.writes().empty());
+}
+
+TEST_F(Keyboard, ShiftTabWalksTheOrderBackwards) {
+    const auto controls = order();
+    for (std::size_t step = 1; step <= controls.size(); ++step) {
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedControl(), controls[controls.size() - step]) << "after Shift+Tab " << step;
+    }
+}
+
+} // namespace

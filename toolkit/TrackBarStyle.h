@@ -1,0 +1,12 @@
+#pragma once
+
+class QStyle;
+
+namespace tk {
+
+// The application's style, with each track bar's own thumb length, and its channel, thumb and
+// ticks laid out inside the bar's own height: a heading that shares the bar's first row (as
+// labels placed right above a bar do) is never painted over.
+QStyle* TrackBarStyle();
+
+} // namespace tk
