@@ -7,7 +7,7 @@ SOAK_SECONDS ?= 600
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev >/dev/null
 
-.PHONY: deps build run test test-plain test-asan fuzz-check fuzz soak bench format clean
+.PHONY: deps build run test test-plain test-asan fuzz-build fuzz-check fuzz soak bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,8 +19,8 @@ build: deps
 run: build
 	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
 
-# Every test, a short run of the conversion's fuzzer, then the same tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, a short run of each fuzzer, then the same tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test: test-plain fuzz-check test-asan
 
 test-plain: build
@@ -31,16 +31,19 @@ test-asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-build-fuzz/str_to_int_fuzz: deps toolkit/StrToInt.cpp fuzz/*.cpp fuzz/*.h
+fuzz-build: deps
 	@cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@cmake --build build-fuzz
+	@cmake --build build-fuzz -j $(JOBS)
 
-fuzz-check: build-fuzz/str_to_int_fuzz
-	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+# A short run of each fuzz target, as make test does.
+fuzz-check: fuzz-build
+	@bash scripts/fuzz.sh str_to_int_fuzz $(FUZZ_SECONDS)
+	@bash scripts/fuzz.sh panel_model_fuzz $(FUZZ_SECONDS)
 
-# As long as you like: make fuzz FUZZ_SECONDS=3600
-fuzz: build-fuzz/str_to_int_fuzz
-	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+# As long as you like: make fuzz FUZZ_TARGET=panel_model_fuzz FUZZ_SECONDS=3600
+FUZZ_TARGET ?= panel_model_fuzz
+fuzz: fuzz-build
+	@bash scripts/fuzz.sh $(FUZZ_TARGET) $(FUZZ_SECONDS)
 
 soak: build
 	QT_QPA_PLATFORM=offscreen DORVIKEL_SOAK_SECONDS=$(SOAK_SECONDS) \

@@ -3,6 +3,8 @@
 #include "PortBackend.h"
 #include "SimulatedReceiver.h"
 
+#include <utility>
+
 namespace io {
 namespace {
 
@@ -23,8 +25,8 @@ void OutPort(int port, int value) {
     current->write(static_cast<std::uint16_t>(port), static_cast<std::uint8_t>(value));
 }
 
-void UsePortBackend(PortBackend& backend) {
-    current = &backend;
+PortBackend& UsePortBackend(PortBackend& backend) {
+    return *std::exchange(current, &backend);
 }
 
 } // namespace io

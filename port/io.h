@@ -23,6 +23,19 @@ std::uint8_t InPort(int port);
 void OutPort(int port, int value);
 
 // Chooses the way InPort and OutPort reach the hardware; the backend must outlive its use.
-void UsePortBackend(PortBackend& backend);
+// Returns the way chosen before.
+PortBackend& UsePortBackend(PortBackend& backend);
+
+// Sends InPort and OutPort a way for the life of a scope, then puts back the way before.
+class ScopedPortBackend {
+public:
+    explicit ScopedPortBackend(PortBackend& backend) : previous_(UsePortBackend(backend)) {}
+    ~ScopedPortBackend() { UsePortBackend(previous_); }
+    ScopedPortBackend(const ScopedPortBackend&) = delete;
+    ScopedPortBackend& operator=(const ScopedPortBackend&) = delete;
+
+private:
+    PortBackend& previous_;
+};
 
 } // namespace io

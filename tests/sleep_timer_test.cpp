@@ -100,6 +100,21 @@ INSTANTIATE_TEST_SUITE_P(SleepTimer, SleepMinutes,
                                            MinutesCase{"99999999999", 59'999'940'000},
                                            MinutesCase{"-99999999999", 60'000}));
 
+// Found by the model fuzzer: with "0" typed in the spin edit, destroying the window moved the
+// focus out of it and ran the handler of a window already half destroyed.
+TEST_F(SleepTimer, ClosingTheWindowWithAnOutOfRangeDelayTypedRunsNoHandler) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::mouseClick(form->SpinEdit1, Qt::LeftButton);
+    QTest::keyClick(form->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->SpinEdit1, QStringLiteral("0"));
+    bool raised = false;
+    form->SpinEdit1->onChange = [&raised](QObject*) { raised = true; };
+    form->close();
+    form.reset();
+    EXPECT_FALSE(raised);
+}
+
 TEST_F(SleepTimer, TheLongestDelayIsCountedExactly) {
     form->SpinEdit1->setText(QStringLiteral("999999"));
     arm();

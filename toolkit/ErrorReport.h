@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace tk {
 
@@ -17,6 +18,20 @@ public:
 
     // Replaces how messages are presented (tests record them); returns the previous presenter.
     static Presenter setPresenter(Presenter presenter);
+};
+
+// Presents the report's messages another way for the life of a scope (tests record them),
+// then puts back the presenter before.
+class ScopedErrorPresenter {
+public:
+    explicit ScopedErrorPresenter(ErrorReport::Presenter presenter)
+        : previous_(ErrorReport::setPresenter(std::move(presenter))) {}
+    ~ScopedErrorPresenter() { ErrorReport::setPresenter(std::move(previous_)); }
+    ScopedErrorPresenter(const ScopedErrorPresenter&) = delete;
+    ScopedErrorPresenter& operator=(const ScopedErrorPresenter&) = delete;
+
+private:
+    ErrorReport::Presenter previous_;
 };
 
 // The message an exception carries, for the report or a notice.

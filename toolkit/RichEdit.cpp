@@ -87,7 +87,9 @@ void RichEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* event) {
-    const bool adds = !event->text().isEmpty() && event->text().at(0).isPrint();
+    // A shortcut (Ctrl+A, Ctrl+C) adds nothing, whatever text its event carries.
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const bool adds = !shortcut && !event->text().isEmpty() && event->text().at(0).isPrint();
     if (adds && !textCursor().hasSelection() && length() + event->text().size() > capacity_) {
         event->accept();
         return;

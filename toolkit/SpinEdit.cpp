@@ -2,6 +2,7 @@
 
 #include "StrToInt.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpressionValidator>
@@ -101,8 +102,13 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    // Only the focus moving to another control pulls the value in: a window that loses the
+    // activation (another program's window, or its own closing and destruction) keeps it as
+    // typed and raises nothing.
+    const bool leftForAnotherControl =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     const auto typed = typedNumber();
-    if (typed && (*typed < min_ || *typed > max_))
+    if (leftForAnotherControl && typed && (*typed < min_ || *typed > max_))
         RaiseFromEventLoop([this](QObject*) { setValue(value()); }, this);
     Edit::focusOutEvent(event);
 }

@@ -11,8 +11,8 @@ namespace tk {
 
 // An edit for a whole number with up and down buttons at its right. The buttons step once on
 // release and, held, again after 400 ms and then every 100 ms; the Up and Down keys step too.
-// Typing accepts digits, signs and the decimal separator; on losing the focus a number outside
-// the range is pulled back into it.
+// Typing accepts digits, signs and the decimal separator; when the focus moves to another
+// control, a number outside the range is pulled back into it.
 class SpinEdit : public Edit {
     Q_OBJECT
 

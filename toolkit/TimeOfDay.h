@@ -21,4 +21,17 @@ QString TimeOfDay();
 using WallClock = std::function<QTime()>;
 WallClock SetWallClock(WallClock clock);
 
+// Reads the time of day from another clock for the life of a scope, then puts back the one
+// before.
+class ScopedWallClock {
+public:
+    explicit ScopedWallClock(WallClock clock) : previous_(SetWallClock(std::move(clock))) {}
+    ~ScopedWallClock() { SetWallClock(std::move(previous_)); }
+    ScopedWallClock(const ScopedWallClock&) = delete;
+    ScopedWallClock& operator=(const ScopedWallClock&) = delete;
+
+private:
+    WallClock previous_;
+};
+
 } // namespace tk

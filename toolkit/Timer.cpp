@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::int64_t NanosPerMs = 1'000'000;
 
+std::uint64_t nextSerial = 0;
+
 // now + interval, held at the clock's end instead of overflowing.
 Nanos deadlineAfter(Nanos now, std::int64_t intervalMs) {
     const std::int64_t room = std::numeric_limits<std::int64_t>::max() - now.count();
@@ -17,7 +19,8 @@ Nanos deadlineAfter(Nanos now, std::int64_t intervalMs) {
 
 } // namespace
 
-Timer::Timer(QObject* parent, TimerEngine& engine) : QObject(parent), engine_(&engine) {
+Timer::Timer(QObject* parent, TimerEngine& engine)
+    : QObject(parent), engine_(&engine), serial_(nextSerial++) {
     restart();
 }
 

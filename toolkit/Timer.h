@@ -12,7 +12,8 @@ namespace tk {
 // value it has does nothing; a real change restarts the count, so the next tick comes one
 // full interval later. Intervals are milliseconds in 64 bits, counted exactly on the engine's
 // monotonic clock. A tick that falls due while the loop is busy is delivered once, late; the
-// next keeps to the original schedule. An interval of 0 raises no ticks.
+// next keeps to the original schedule. An interval of 0 raises no ticks. Timers due at the
+// same moment tick in the order they were created.
 class Timer : public QObject {
     Q_OBJECT
 
@@ -34,11 +35,13 @@ private:
     friend class TimerEngine;
     Nanos deadline() const { return deadline_; }
     bool running() const { return enabled_ && intervalMs_ > 0; }
+    std::uint64_t serial() const { return serial_; }
     void restart();
     void fire(Nanos now);
     void engineGone() { engine_ = nullptr; }
 
     TimerEngine* engine_;
+    std::uint64_t serial_;
     bool enabled_ = true;
     std::int64_t intervalMs_ = 1000;
     Nanos deadline_{0};

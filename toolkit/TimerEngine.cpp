@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -27,8 +28,8 @@ TimerEngine& TimerEngine::current() {
     return *installed;
 }
 
-void TimerEngine::install(TimerEngine* engine) {
-    installed = engine;
+TimerEngine* TimerEngine::install(TimerEngine* engine) {
+    return std::exchange(installed, engine);
 }
 
 void TimerEngine::start(Timer* timer) {
@@ -56,8 +57,9 @@ void TimerEngine::dispatchDue() {
     for (Timer* timer : running_)
         if (timer->deadline() <= t)
             due.push_back(timer);
-    std::sort(due.begin(), due.end(),
-              [](const Timer* a, const Timer* b) { return a->deadline() < b->deadline(); });
+    std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
+        return std::pair(a->deadline(), a->serial()) < std::pair(b->deadline(), b->serial());
+    });
     // A handler may stop, restart or delete any timer, this one included.
     std::vector<QPointer<Timer>> guarded(due.begin(), due.end());
     for (const QPointer<Timer>& timer : guarded)

@@ -26,7 +26,8 @@ public:
     // The engine new timers join: the one installed, or else the system's.
     static TimerEngine& current();
     // Installs an engine for timers created from now on; nullptr returns to the system's.
-    static void install(TimerEngine* engine);
+    // Returns the engine installed before, if any.
+    static TimerEngine* install(TimerEngine* engine);
 
 protected:
     // Asks for dispatchDue() to be called once the deadline has passed; none: no timer runs.
@@ -43,13 +44,16 @@ private:
     std::vector<Timer*> running_;
 };
 
-// Installs an engine for the life of a scope.
+// Installs an engine for the life of a scope, then puts back the one before.
 class ScopedTimerEngine {
 public:
-    explicit ScopedTimerEngine(TimerEngine& engine) { TimerEngine::install(&engine); }
-    ~ScopedTimerEngine() { TimerEngine::install(nullptr); }
+    explicit ScopedTimerEngine(TimerEngine& engine) : previous_(TimerEngine::install(&engine)) {}
+    ~ScopedTimerEngine() { TimerEngine::install(previous_); }
     ScopedTimerEngine(const ScopedTimerEngine&) = delete;
     ScopedTimerEngine& operator=(const ScopedTimerEngine&) = delete;
+
+private:
+    TimerEngine* previous_;
 };
 
 } // namespace tk

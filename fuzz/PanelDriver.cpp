@@ -1,0 +1,139 @@
+#include "PanelDriver.h"
+
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+constexpr std::chrono::milliseconds OneMs(1);
+
+const Qt::Key SliderKeyCodes[] = {Qt::Key_Right,    Qt::Key_Left, Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+
+// Clicks into a field, selects its whole text and types over it, a key a character.
+void typeOver(QLineEdit* field, const std::u16string& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    for (char16_t c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(QChar(c)),
+                            Qt::NoModifier);
+}
+
+} // namespace
+
+std::uint8_t PanelDriver::Port::read(std::uint16_t port) {
+    const int value = receiver.read(port);
+    traffic.read(port, value);
+    return static_cast<std::uint8_t>(value);
+}
+
+void PanelDriver::Port::write(std::uint16_t port, std::uint8_t value) {
+    receiver.write(port, value);
+    traffic.write(port, value);
+}
+
+PanelDriver::PanelDriver() {
+    QLocale::setDefault(QLocale::c());
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    form_->activateWindow();
+    QApplication::setActiveWindow(form_.get());
+    form_->RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+PanelDriver::~PanelDriver() {
+    form_.reset();
+    QApplication::clipboard()->clear();
+}
+
+bool PanelDriver::closed() const {
+    return !form_->isVisible();
+}
+
+void PanelDriver::apply(const PanelAction& action) {
+    if (closed())
+        return;
+    TForm1& f = *form_;
+    tk::TrackBar* slider = action.a == 1 ? f.TrackBar1 : f.TrackBar2;
+    switch (action.kind) {
+    case PanelAction::SliderKey:
+        QTest::keyClick(slider, SliderKeyCodes[action.b]);
+        break;
+    case PanelAction::SliderSet:
+        QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(action.b);
+        break;
+    case PanelAction::Click: {
+        tk::SpeedButton* const buttons[] = {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3,
+                                            f.SpeedButton4, f.SpeedButton5, f.SpeedButton6,
+                                            f.SpeedButton7, f.SpeedButton8};
+        QTest::mouseClick(buttons[action.a - 1], Qt::LeftButton);
+        break;
+    }
+    case PanelAction::Check:
+        QTest::mouseClick(action.a == 1 ? f.CheckBox1 : f.CheckBox2, Qt::LeftButton);
+        break;
+    case PanelAction::TypePort:
+        typeOver(f.ComboBox1->lineEdit(), action.text);
+        break;
+    case PanelAction::TypeSpin:
+        typeOver(f.SpinEdit1, action.text);
+        break;
+    case PanelAction::SpinKey:
+        QTest::keyClick(f.SpinEdit1, action.a ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case PanelAction::StationKey:
+        QTest::keyClick(f.ComboBox2, action.a ? Qt::Key_Down : Qt::Key_Up);
+        break;
+    case PanelAction::Tab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+    case PanelAction::ClearLog:
+        QTest::mouseClick(f.RichEdit1->viewport(), Qt::LeftButton);
+        QTest::keyClick(f.RichEdit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.RichEdit1, Qt::Key_Delete);
+        break;
+    case PanelAction::FillLog:
+        QTest::mouseClick(f.RichEdit1->viewport(), Qt::LeftButton);
+        QTest::keyClick(f.RichEdit1, Qt::Key_End, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QString::fromStdU16String(PastedText(action.a)));
+        QTest::keyClick(f.RichEdit1, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PanelAction::Advance:
+        advance(action.a);
+        break;
+    default:
+        break;
+    }
+}
+
+// As an idle event loop would: to each deadline in turn, until the program ends.
+void PanelDriver::advance(std::int64_t ms) {
+    const tk::Nanos end = timers_.now() + ms * OneMs;
+    while (!closed() && timers_.nextWake() && *timers_.nextWake() <= end)
+        timers_.advance(std::max(*timers_.nextWake() - timers_.now(), tk::Nanos(0)));
+    if (!closed())
+        timers_.advance(end - timers_.now());
+}
+
+PanelObservation PanelDriver::observed() const {
+    PanelObservation seen;
+    seen.traffic = port_.traffic.events();
+    for (const QString& line : form_->RichEdit1->lines())
+        seen.log.push_back(line.toStdU16String());
+    seen.display = form_->Edit1->text().toStdU16String();
+    seen.gauge = form_->Gauge1->progress();
+    seen.sleepArmed = form_->Timer2->enabled();
+    seen.sleepInterval = form_->Timer2->interval();
+    seen.scanning = form_->Timer3->enabled();
+    seen.scanInterval = form_->Timer3->interval();
+    seen.errorReports = errorReports_;
+    seen.closed = closed();
+    return seen;
+}

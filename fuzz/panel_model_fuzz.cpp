@@ -1,0 +1,38 @@
+// Drives the whole window with sequences of user actions read from the fuzzer's bytes and
+// checks every step against the plain model of the panel. A difference is reported with the
+// sequence that produced it, shrunk to a short one.
+#include "ModelCheck.h"
+#include "PanelActions.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Long enough for the scan to wrap and the log to fill, short enough to run many.
+constexpr std::size_t MostActions = 300;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int arguments = *argc;
+    // Kept to the end of the process: destroyed among the exit handlers, after Qt's own
+    // globals, it would crash.
+    new QApplication(arguments, *argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<PanelAction> actions = DecodeActions(data, size);
+    if (actions.size() > MostActions)
+        actions.resize(MostActions);
+    if (CheckAgainstModel(actions).empty())
+        return 0;
+    const std::vector<PanelAction> shortest = Shrink(actions);
+    std::fprintf(stderr, "divergence: %s\nsteps:\n%s", CheckAgainstModel(shortest).c_str(),
+                 Describe(shortest).c_str());
+    std::abort();
+}
