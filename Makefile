@@ -5,9 +5,11 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 SOAK_SECONDS ?= 600
 
-CONFIGURE = cmake -S . -G Ninja -Wno-dev >/dev/null
+# Warnings are errors where we build; a packager's or a user's own build leaves them warnings.
+CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
-.PHONY: deps build run test test-plain test-asan fuzz-build fuzz-check fuzz soak bench format clean
+.PHONY: deps build run check test format-check tidy test-plain test-asan fuzz-build fuzz-check \
+	fuzz soak bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,9 +21,22 @@ build: deps
 run: build
 	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
 
-# Every test, a short run of each fuzzer, then the same tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-test: test-plain fuzz-check test-asan
+# The fast tests alone, in one process, for the edit-compile-test loop.
+check: deps
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target dorvikel_tests
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/dorvikel_tests --gtest_brief=1
+
+# The format and static checks, every test, a short run of each fuzzer, then the same tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: format-check test-plain tidy fuzz-check test-asan
+
+# Fails on any file that clang-format would change; make format changes them.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+tidy: build
+	@bash scripts/tidy.sh $(BUILD_DIR)
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -47,7 +62,7 @@ fuzz: fuzz-build
 
 soak: build
 	QT_QPA_PLATFORM=offscreen DORVIKEL_SOAK_SECONDS=$(SOAK_SECONDS) \
-		$(BUILD_DIR)/tests/dorvikel_tests --gtest_filter='Soak.*'
+		$(BUILD_DIR)/tests/dorvikel_system_tests --gtest_filter='Soak.*'
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (!notice.isEmpty())
         std::fputs(notice.toLocal8Bit().constData(), stderr);
     io::FallbackPort port(std::move(access.backend));
-    io::UsePortBackend(port);
+    io::ScopedPortBackend usePort(port);
 
     tk::BlockTerminationSignals();
     QApplication app(argc, argv);

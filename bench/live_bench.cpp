@@ -108,9 +108,7 @@ double percentile(std::vector<double> values, double p) {
     return values[static_cast<std::size_t>(p * (values.size() - 1))];
 }
 
-void fillLog(TForm1& form, ChangingPort& port, std::vector<std::vector<double>>* costsByLines,
-             std::int64_t* ticks) {
-    io::UsePortBackend(port);
+void fillLog(TForm1& form, std::vector<std::vector<double>>* costsByLines, std::int64_t* ticks) {
     form.CheckBox1->setChecked(true);
     form.Edit1->onChange = [&form, costsByLines, ticks](QObject* sender) {
         const int lines = form.RichEdit1->blockCount();
@@ -137,9 +135,10 @@ void log() {
     TForm1 form;
     form.show();
     ChangingPort port;
+    const io::ScopedPortBackend usePort(port);
     std::vector<std::vector<double>> costs(3200);
     std::int64_t changes = 0;
-    fillLog(form, port, &costs, &changes);
+    fillLog(form, &costs, &changes);
     const int recorded = form.RichEdit1->blockCount() - 1;
     std::printf("log_lines_recorded %d\n", recorded);
     std::printf("log_lines_lost_before_full %lld\n",
@@ -197,7 +196,8 @@ void memory() {
     TForm1 form;
     form.show();
     ChangingPort port;
-    fillLog(form, port, nullptr, nullptr);
+    const io::ScopedPortBackend usePort(port);
+    fillLog(form, nullptr, nullptr);
     runLoop(1s);
     std::printf("memory_peak_kib %ld\n", statusKiB("VmHWM:"));
 }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     tk::SystemTimerEngine engine;
     tk::ScopedTimerEngine useEngine(engine);
     io::SimulatedReceiver receiver;
-    io::UsePortBackend(receiver);
+    io::ScopedPortBackend useReceiver(receiver);
     QString phase = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     const std::chrono::seconds span(argc > 2 ? std::atoi(argv[2]) : 10);
     if (phase.startsWith(QStringLiteral("startup")) && argc < 3)

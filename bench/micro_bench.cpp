@@ -17,14 +17,11 @@ using namespace std::chrono_literals;
 
 // The main window on a simulated receiver and a manual clock.
 struct Panel {
-    Panel() : useTimers(timers) {
-        io::UsePortBackend(receiver);
-        form = std::make_unique<TForm1>();
-    }
     io::SimulatedReceiver receiver;
+    io::ScopedPortBackend useReceiver{receiver};
     tk::ManualTimerEngine timers;
-    tk::ScopedTimerEngine useTimers;
-    std::unique_ptr<TForm1> form;
+    tk::ScopedTimerEngine useTimers{timers};
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
 };
 
 void StrToInt(benchmark::State& state, const char* text) {

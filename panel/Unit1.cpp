@@ -41,23 +41,9 @@ void TForm1::SpeedButton2Click(QObject*) {
 
 void TForm1::ComboBox2Click(QObject*) {
     RichEdit1->addLine(tk::TimeOfDay() + QStringLiteral("   радио  ") + ComboBox2->text());
-    switch (ComboBox2->itemIndex()) {
-    case 0:
-        TrackBar1->setPosition(10);
-        break;
-    case 1:
-        TrackBar1->setPosition(23);
-        break;
-    case 2:
-        TrackBar1->setPosition(58);
-        break;
-    case 3:
-        TrackBar1->setPosition(94);
-        break;
-    case 4:
-        TrackBar1->setPosition(204);
-        break;
-    }
+    const int station = ComboBox2->itemIndex();
+    if (station >= 0 && station < static_cast<int>(io::StationCodes.size()))
+        TrackBar1->setPosition(io::StationCodes[station]);
 }
 
 void TForm1::SpeedButton6Click(QObject*) {

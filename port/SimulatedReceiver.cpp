@@ -3,16 +3,9 @@
 #include "io.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace io {
-namespace {
-
-// Codes on which the simulated band has a station.
-constexpr std::array<int, 5> StationCodes{10, 23, 58, 94, 204};
-
-} // namespace
 
 std::uint8_t SimulatedReceiver::read(std::uint16_t port) {
     switch (port) {

@@ -16,7 +16,8 @@ public:
 
     // Status register: the low three lines are unconnected and read high, bit 3 (nERROR) is
     // high while nothing is wrong, bit 4 (SELECT) follows the power, and bit 6 (nACK) stands
-    // for a carrier: powered and tuned within CarrierReach codes of a preset station.
+    // for a carrier: powered and tuned within CarrierReach codes of a preset station (the
+    // simulated band has its stations where the presets are).
     static constexpr std::uint8_t StatusIdle = 0x0F;
     static constexpr std::uint8_t StatusPowered = 0x10;
     static constexpr std::uint8_t StatusCarrier = 0x40;

@@ -8,12 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-tk::ErrorReport::Presenter previousPresenter;
-
-} // namespace
-
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     QDeadlineTimer deadline(timeout);
     QEventLoop loop;
@@ -39,25 +33,12 @@ void TypeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-CapturedErrors::CapturedErrors() {
-    previousPresenter =
-        tk::ErrorReport::setPresenter([this](const QString& message) { messages << message; });
-}
-
-CapturedErrors::~CapturedErrors() {
-    tk::ErrorReport::setPresenter(previousPresenter);
-}
-
 PanelTest::PanelTest() {
     QLocale::setDefault(QLocale::c());
-    previousClock = tk::SetWallClock([] { return QTime(9, 5, 7); });
     form = std::make_unique<TForm1>();
 }
 
-PanelTest::~PanelTest() {
-    form.reset();
-    tk::SetWallClock(previousClock);
-}
+PanelTest::~PanelTest() = default;
 
 void PanelTest::show() {
     form->show();

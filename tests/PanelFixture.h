@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ErrorReport.h"
 #include "ManualTimerEngine.h"
 #include "QtPrinters.h"
 #include "RecordingPort.h"
@@ -26,9 +27,10 @@ void TypeText(QWidget* widget, const QString& text);
 // Captures what the error report would show, for the life of a scope.
 class CapturedErrors {
 public:
-    CapturedErrors();
-    ~CapturedErrors();
     QStringList messages;
+
+private:
+    tk::ScopedErrorPresenter capture_{[this](const QString& message) { messages << message; }};
 };
 
 // The main window on a recording port, a manual clock, a fixed time of day (09:05:07) and
@@ -53,6 +55,6 @@ protected:
     tk::ScopedTimerEngine useTimers{timers};
     ScopedRecordingPort port;
     CapturedErrors errors;
-    tk::WallClock previousClock;
+    tk::ScopedWallClock fixedTime{[] { return QTime(9, 5, 7); }};
     std::unique_ptr<TForm1> form;
 };

@@ -27,12 +27,3 @@ std::vector<PortOp> RecordingPort::writes() const {
             result.push_back(op);
     return result;
 }
-
-ScopedRecordingPort::ScopedRecordingPort() {
-    io::UsePortBackend(*this);
-}
-
-ScopedRecordingPort::~ScopedRecordingPort() {
-    static io::SimulatedReceiver idle;
-    io::UsePortBackend(idle);
-}

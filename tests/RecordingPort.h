@@ -2,6 +2,7 @@
 
 #include "PortBackend.h"
 #include "SimulatedReceiver.h"
+#include "io.h"
 
 #include <map>
 #include <ostream>
@@ -42,7 +43,6 @@ private:
 
 // Installs a recording port as the way InPort and OutPort go for the life of a scope.
 class ScopedRecordingPort : public RecordingPort {
-public:
-    ScopedRecordingPort();
-    ~ScopedRecordingPort() override;
+private:
+    io::ScopedPortBackend use_{*this};
 };

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -23,10 +24,9 @@ protected:
         io::PortAccess access = io::OpenPortAccess(calls);
         fallback = std::make_unique<io::FallbackPort>(std::move(access.backend));
         fallback->onFallback([this](const std::string& reason) { reasons.push_back(reason); });
-        io::UsePortBackend(*fallback);
+        useFallback.emplace(*fallback);
         show();
     }
-    ~LostDevice() override { io::UsePortBackend(port); }
 
     void unplug() {
         for (const char* request : {"PPRDATA", "PPWDATA", "PPRCONTROL", "PPWCONTROL", "PPRSTATUS"})
@@ -35,6 +35,7 @@ protected:
 
     FakeSystemCalls calls;
     std::unique_ptr<io::FallbackPort> fallback;
+    std::optional<io::ScopedPortBackend> useFallback;
     std::vector<std::string> reasons;
 };
 

@@ -174,13 +174,12 @@ TEST_F(Monitor, APortTheDeviceCannotReadIsShownAtThePortBoxToo) {
     calls.iopermResult = -EPERM;
     calls.openResult = FakeSystemCalls::DeviceFd;
     io::PortAccess access = io::OpenPortAccess(calls);
-    io::UsePortBackend(*access.backend);
+    io::ScopedPortBackend useDevice(*access.backend);
     form->ComboBox1->setText(QStringLiteral("956"));
     advance(1ms);
     ASSERT_TRUE(portBoxNotice()->shown());
     EXPECT_TRUE(portBoxNotice()->message().startsWith("Port 956 cannot be read through"));
     EXPECT_TRUE(errors.messages.isEmpty());
-    io::UsePortBackend(port);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -90,14 +91,13 @@ protected:
         calls.iopermResult = -EPERM;
         calls.openResult = FakeSystemCalls::DeviceFd;
         access = io::OpenPortAccess(calls);
-        io::UsePortBackend(*access.backend);
+        useDevice.emplace(*access.backend);
         calls.calls.clear();
     }
-    ~ParportTraffic() override { io::UsePortBackend(idle); }
 
     FakeSystemCalls calls;
     io::PortAccess access;
-    io::SimulatedReceiver idle;
+    std::optional<io::ScopedPortBackend> useDevice;
 };
 
 TEST_F(ParportTraffic, RegistersMapToTheDeviceAndControlBytesLoseTheKernelsBits) {
@@ -142,7 +142,7 @@ TEST_F(ParportTraffic, AFailingDeviceRaisesTheSystemsReason) {
 }
 
 TEST_F(ParportTraffic, TheDeviceIsReleasedAndClosedAtTheEnd) {
-    io::UsePortBackend(idle);
+    useDevice.reset();
     access.backend.reset();
     EXPECT_THAT(calls.calls, ElementsAre("PPRELEASE", "close 7"));
 }

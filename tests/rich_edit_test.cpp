@@ -75,7 +75,7 @@ TEST_F(RichEditTest, DefaultCapacityHoldsAbout3000DataLines) {
 
 TEST_F(RichEditTest, LinesThatDoNotFitAreCountedAndTheGapIsRecordedWhenRoomComesBack) {
     QLocale::setDefault(QLocale::c());
-    const tk::WallClock previous = tk::SetWallClock([] { return QTime(9, 5, 7); });
+    const tk::ScopedWallClock fixedTime([] { return QTime(9, 5, 7); });
     QStringList notices;
     QObject::connect(&log, &tk::RichEdit::noticeChanged,
                      [&notices](const QString& notice) { notices << notice; });
@@ -99,7 +99,6 @@ TEST_F(RichEditTest, LinesThatDoNotFitAreCountedAndTheGapIsRecordedWhenRoomComes
     EXPECT_EQ(notices.last(), QString());
     // No widget of its own is laid over the text.
     EXPECT_TRUE(log.findChildren<QLabel*>().isEmpty());
-    tk::SetWallClock(previous);
 }
 
 TEST_F(RichEditTest, RecordingWaitsUntilTheGapLineFitsToo) {
@@ -111,6 +110,16 @@ TEST_F(RichEditTest, RecordingWaitsUntilTheGapLineFitsToo) {
     log.addLineOrCount(QStringLiteral("0123456789")); // fits alone, but not with the gap line
     EXPECT_EQ(log.lines(), QStringList{""});
     EXPECT_EQ(log.linesLeftOut(), 2);
+}
+
+// Found by the model fuzzer: a shortcut's key event may carry its letter as text (as QTest
+// sends Ctrl+A); with the log full it was taken for typing and swallowed.
+TEST_F(RichEditTest, ShortcutsStillWorkInAFullLog) {
+    log.setCapacity(20);
+    log.addLine(QString(19, u'a'));
+    QTest::keyClick(&log, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&log, Qt::Key_Delete);
+    EXPECT_EQ(log.lines(), QStringList{""});
 }
 
 TEST_F(RichEditTest, PastingKeepsToTheCapacity) {

@@ -48,9 +48,8 @@ TEST(TimeOfDay, ALocaleWithoutASingleSeparatorGetsColons) {
 
 TEST(TimeOfDay, ReadsTheWallClockThatIsSet) {
     QLocale::setDefault(QLocale::c());
-    const tk::WallClock previous = tk::SetWallClock([] { return QTime(13, 0, 1); });
+    const tk::ScopedWallClock fixedTime([] { return QTime(13, 0, 1); });
     EXPECT_EQ(tk::TimeOfDay(), "13:00:01");
-    tk::SetWallClock(previous);
 }
 
 } // namespace

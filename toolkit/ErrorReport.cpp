@@ -35,7 +35,7 @@ ErrorReport::Presenter ErrorReport::setPresenter(Presenter next) {
     return std::exchange(presenter(), std::move(next));
 }
 
-QString MessageOf(std::exception_ptr error) {
+QString MessageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {

@@ -35,7 +35,7 @@ private:
 };
 
 // The message an exception carries, for the report or a notice.
-QString MessageOf(std::exception_ptr error);
+QString MessageOf(const std::exception_ptr& error);
 
 // Where the errors of a recurring event go instead of the modal report: shown while the event
 // keeps failing, withdrawn by the first run that succeeds.

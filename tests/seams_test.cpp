@@ -1,0 +1,84 @@
+// Every process-wide seam (the port's way, the timers' engine, the error report's presenter,
+// the wall clock) is set through a scope object that puts back exactly what was there before,
+// however the scope is left.
+#include "ErrorReport.h"
+#include "ManualTimerEngine.h"
+#include "PanelFixture.h"
+#include "SimulatedReceiver.h"
+#include "TimeOfDay.h"
+#include "io.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What each seam holds now, read without changing it.
+struct SeamState {
+    io::PortBackend* port;
+    tk::TimerEngine* timers;
+    QString presented;
+    QTime time;
+    bool operator==(const SeamState&) const = default;
+};
+
+SeamState current() {
+    io::SimulatedReceiver probe;
+    const tk::WallClock clock = tk::SetWallClock({});
+    tk::SetWallClock(clock);
+    SeamState state{&io::UsePortBackend(probe), nullptr, {}, clock()};
+    io::UsePortBackend(*state.port);
+    state.timers = tk::TimerEngine::install(nullptr);
+    tk::TimerEngine::install(state.timers);
+    tk::ErrorReport::Presenter presenter = tk::ErrorReport::setPresenter(
+        [&state](const QString& message) { state.presented = message; });
+    tk::ErrorReport::setPresenter(std::move(presenter));
+    return state;
+}
+
+TEST(Seams, NestedScopesPutBackExactlyWhatWasThereBefore) {
+    tk::ScopedWallClock outerTime([] { return QTime(1, 2, 3); });
+    const SeamState before = current();
+    {
+        ScopedRecordingPort port;
+        tk::ManualTimerEngine engine;
+        tk::ScopedTimerEngine useEngine(engine);
+        CapturedErrors errors;
+        tk::ScopedWallClock innerTime([] { return QTime(4, 5, 6); });
+        EXPECT_EQ(tk::TimeOfDay().left(2), "04");
+        {
+            ScopedRecordingPort innerPort;
+            io::OutPort(io::DataPort, 7);
+            EXPECT_EQ(innerPort.writes().size(), 1u);
+        }
+        io::OutPort(io::DataPort, 8);
+        EXPECT_EQ(port.writes(), std::vector<PortOp>{Wrote(io::DataPort, 8)});
+        EXPECT_NE(current(), before);
+    }
+    EXPECT_EQ(current(), before);
+}
+
+// A panel test whose body fails half way: an ASSERT returns at once.
+class FailingPanelTest : public PanelTest {
+public:
+    void TestBody() override {
+        show();
+        ASSERT_TRUE(false) << "failing on purpose";
+        click(form->SpeedButton1);
+    }
+};
+
+void failHalfWay() {
+    FailingPanelTest test;
+    test.TestBody();
+}
+
+// So the next test starts on what the program starts with.
+TEST(Seams, AFailingTestBodyLeavesThemAsItFoundThem) {
+    tk::ScopedWallClock outerTime([] { return QTime(1, 2, 3); });
+    const SeamState before = current();
+    EXPECT_FATAL_FAILURE(failHalfWay(), "failing on purpose");
+    EXPECT_EQ(current(), before);
+}
+
+} // namespace
