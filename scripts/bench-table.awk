@@ -1,41 +1,75 @@
-# Turns "platform.name value" lines into the benchmark table; start-up times are medians.
-function median(key,    n, i, j, t, v) {
-    n = split(samples[key], v, " ")
-    if (n == 0) return ""
+# Turns "platform.name value" lines into the benchmark table. Every figure was measured several
+# times, each time beside its baseline: a row gives the median and the range of the samples (for
+# a ratio, of the ratios taken sample by sample), and a verdict that follows the median, unless
+# the range reaches across the target: then the figure is too noisy to judge in this run.
+function sorted(list, v,    n, i, j, t) {
+    n = split(list, v, " ")
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
-    return v[int((n + 1) / 2)]
+    return n
+}
+# Sets med, lo and hi from a list of numbers; 0 when there is none.
+function stats(list,    v, n) {
+    n = sorted(list, v)
+    if (n == 0) return 0
+    med = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    lo = v[1]; hi = v[n]
+    return n
 }
 function need(key) {
-    if (!(key in value)) { printf "missing figure: %s\n", key > "/dev/stderr"; missing = 1; return 0 }
-    return value[key]
+    if (!(key in samples)) { printf "missing figure: %s\n", key > "/dev/stderr"; missing = 1; return "" }
+    return samples[key]
 }
-function row(goal, figure, baseline, target) { printf "| %s | %s | %s | %s |\n", goal, figure, baseline, target }
-{
-    value[$1] = $2
-    samples[$1] = samples[$1] " " $2
+# The ratios of two lists of samples, pair by pair.
+function ratios(a, b,    x, y, n, i, out) {
+    n = split(a, x, " "); split(b, y, " ")
+    for (i = 1; i <= n; i++) if (y[i] != 0) out = out " " x[i] / y[i]
+    return out
 }
+function verdict(atLeast, target) {
+    if (atLeast ? lo >= target : hi <= target) return "met"
+    if (atLeast ? hi < target : lo > target) return "missed"
+    return "range spans the target: not judged"
+}
+function row(goal, figure, baseline, target, judged) {
+    printf "| %s | %s | %s | %s | %s |\n", goal, figure, baseline, target, judged
+}
+function range(format) { return sprintf(format " (" format " to " format ")", med, lo, hi) }
+{ samples[$1] = samples[$1] " " $2 }
 END {
-    for (k in samples) if (k ~ /startup/) value[k] = median(k)
     print ""
-    print "| Goal | Figure | Baseline in the same run | Target |"
-    print "|---|---|---|---|"
+    print "| Goal | Figure: median (range) | Baseline in the same run | Target | Verdict |"
+    print "|---|---|---|---|---|"
     for (p = 0; p < 2; p++) {
         pl = p == 0 ? "offscreen" : "xvfb"
-        m = need(pl ".monitor_ticks_per_second"); b = need(pl ".bare_qtimer_ticks_per_second")
-        row("Monitor ticks/s, " pl, sprintf("%.0f", m), sprintf("bare 1 ms QTimer %.0f (x%.3f)", b, b ? m / b : 0), ">= 990")
-        row("CPU while monitoring, " pl, sprintf("%.2f %%", need(pl ".monitor_ticks_cpu_percent")), "", "<= 3 %")
-        row("Scan steps/s at speed 1, " pl, sprintf("%.0f", need(pl ".scan_steps_per_second")), "", ">= 990")
-        row("CPU while scanning, " pl, sprintf("%.2f %%", need(pl ".scan_steps_cpu_percent")), "", "<= 15 % offscreen")
+        stats(need(pl ".bare_qtimer_ticks_per_second")); base = range("%.0f")
+        stats(ratios(need(pl ".monitor_ticks_per_second"), need(pl ".bare_qtimer_ticks_per_second"))); rel = range("x%.3f")
+        stats(need(pl ".monitor_ticks_per_second"))
+        row("Monitor ticks/s, " pl, range("%.0f"), "bare 1 ms QTimer " base "; " rel, ">= 990", verdict(1, 990))
+        stats(need(pl ".monitor_ticks_cpu_percent"))
+        row("CPU while monitoring, " pl, range("%.2f %%"), "", "<= 3 %", verdict(0, 3))
+        stats(need(pl ".scan_steps_per_second"))
+        row("Scan steps/s at speed 1, " pl, range("%.0f"), "", ">= 990", verdict(1, 990))
+        stats(need(pl ".scan_steps_cpu_percent"))
+        row("CPU while scanning, " pl, range("%.2f %%"), "", "<= 15 %", verdict(0, 15))
         for (i = 0; i < 3; i++) {
             at = i == 0 ? 100 : (i == 1 ? 1000 : 3000)
-            row("Log append at " at " lines, " pl, sprintf("p50 %.3f ms, p99 %.3f ms", need(pl ".log_append_" at "_p50_ms"), need(pl ".log_append_" at "_p99_ms")), "", "p99 <= 0.3 ms")
+            stats(need(pl ".log_append_" at "_p50_ms")); p50 = sprintf("%.3f", med)
+            stats(need(pl ".log_append_" at "_p99_ms"))
+            row("Log append at " at " lines, " pl, "p99 " range("%.3f ms") ", p50 " p50 " ms", "", "p99 <= 0.3 ms", verdict(0, 0.3))
         }
-        r = need(pl ".log_append_100_p50_ms")
-        row("Append cost at 3,000 / at 100 lines (p50), " pl, sprintf("x%.2f", r ? need(pl ".log_append_3000_p50_ms") / r : 0), "", "<= 1.1")
-        row("Data lines recorded until full / lost, " pl, sprintf("%d / %d", need(pl ".log_lines_recorded"), need(pl ".log_lines_lost_before_full")), "", "none lost")
-        s = need(pl ".startup_panel_ms"); e = need(pl ".startup_empty_widget_ms"); l = need(pl ".startup_one_label_ms")
-        row("Start-up to first paint (median of 9), " pl, sprintf("%.1f ms", s), sprintf("empty QWidget %.1f ms (x%.2f); one QLabel %.1f ms (x%.2f)", e, e ? s / e : 0, l, l ? s / l : 0), "<= x1.15 of the empty window")
-        row("Peak memory with the log full, " pl, sprintf("%.1f MiB", need(pl ".memory_peak_kib") / 1024), "", "<= 35 MiB under Xvfb")
+        stats(ratios(need(pl ".log_append_3000_p50_ms"), need(pl ".log_append_100_p50_ms")))
+        row("Append cost at 3,000 / at 100 lines (p50), " pl, range("x%.2f"), "", "<= 1.1", verdict(0, 1.1))
+        stats(need(pl ".log_lines_lost_before_full")); lost = med; lostHi = hi
+        stats(need(pl ".log_lines_recorded"))
+        row("Data lines recorded until full / lost, " pl, sprintf("%d / %d", med, lost), "", "none lost", lostHi == 0 ? "met" : "missed")
+        stats(need(pl ".startup_empty_widget_ms")); empty = range("%.1f ms")
+        stats(need(pl ".startup_one_label_ms")); label = range("%.1f ms")
+        stats(need(pl ".startup_panel_ms")); panel = range("%.1f ms")
+        stats(ratios(need(pl ".startup_panel_ms"), need(pl ".startup_empty_widget_ms")))
+        row("Start-up to first paint, " pl, panel " = " range("x%.2f") " of the empty window", "empty QWidget " empty "; one QLabel " label, "<= x1.15 of the empty window", verdict(0, 1.15))
+        stats(need(pl ".memory_peak_kib"))
+        lo /= 1024; hi /= 1024; med /= 1024
+        row("Peak memory with the log full, " pl, range("%.1f MiB"), "", "<= 35 MiB", verdict(0, 35))
     }
     exit missing
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs the micro benchmarks and the live benchmark (offscreen and under Xvfb) and prints the
-# figures as a table, with the baselines measured in the same run beside them. Nothing here
-# judges a time: the machine may be shared. It fails only when a figure cannot be measured.
+# figures as a table, with the baselines measured in the same run beside them. Each live figure
+# is measured in several rounds interleaved with its baseline; the table gives the median and
+# the range, and a verdict only where the range keeps clear of the target. It fails only when a
+# figure cannot be measured.
 set -euo pipefail
 build=${1:-build}
 live="$build/bench/dorvikel_live"
-seconds=${BENCH_SECONDS:-10}
+seconds=${BENCH_SECONDS:-6}
+rounds=${BENCH_ROUNDS:-3}
 figures=$(mktemp)
 xvfb_pid=
 cleanup() {
@@ -49,15 +52,17 @@ phase() {
 
 start_xvfb
 for platform in offscreen xvfb; do
-    echo "== live benchmark, $platform"
-    phase "$platform" monitor "$seconds"
-    phase "$platform" scan "$seconds"
-    phase "$platform" log
-    phase "$platform" memory
-    for _ in 1 2 3 4 5 6 7 8 9; do
-        phase "$platform" startup-empty "$(date +%s%N)"
-        phase "$platform" startup-label "$(date +%s%N)"
-        phase "$platform" startup-panel "$(date +%s%N)"
+    echo "== live benchmark, $platform, $rounds rounds"
+    for _ in $(seq "$rounds"); do
+        phase "$platform" monitor "$seconds"
+        phase "$platform" scan "$seconds"
+        phase "$platform" log
+        phase "$platform" memory
+        for _ in 1 2 3; do
+            phase "$platform" startup-empty "$(date +%s%N)"
+            phase "$platform" startup-label "$(date +%s%N)"
+            phase "$platform" startup-panel "$(date +%s%N)"
+        done
     done
 done
 
