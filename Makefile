@@ -8,7 +8,7 @@ SOAK_SECONDS ?= 600
 # Warnings are errors where we build; a packager's or a user's own build leaves them warnings.
 CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
-.PHONY: deps build run check test format-check tidy test-plain test-asan fuzz-build fuzz-check \
+.PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
 	fuzz soak bench format clean
 
 deps:
@@ -29,7 +29,7 @@ check: deps
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: format-check test-plain tidy fuzz-check test-asan
+test: format-check test-plain desktop-check tidy fuzz-check test-asan
 
 # Fails on any file that clang-format would change; make format changes them.
 format-check: deps
@@ -37,6 +37,10 @@ format-check: deps
 
 tidy: build
 	@bash scripts/tidy.sh $(BUILD_DIR)
+
+# The desktop entry, metainfo and manual page through their validators; the installed tree.
+desktop-check: build
+	@bash scripts/desktop-check.sh $(BUILD_DIR)
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

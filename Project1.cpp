@@ -1,6 +1,7 @@
 // DORVIKEL: the control panel of an FM receiver on the first parallel port.
 #include "AccessNotice.h"
 #include "Capabilities.h"
+#include "CommandLine.h"
 #include "FallbackPort.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
@@ -11,6 +12,7 @@
 #include "io.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <filesystem>
 
@@ -29,27 +31,39 @@ bool displayAvailable() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fputs("dorvikel: there is no display to show the window on (DISPLAY and "
-                   "WAYLAND_DISPLAY are empty).\nStart it from a desktop session, or under a "
-                   "virtual display: xvfb-run -a dorvikel\n",
-                   stderr);
-        return 1;
+io::PortAccess openPort(const CommandLine& line) {
+    switch (line.port) {
+    case CommandLine::Port::Device:
+        return io::OpenDeviceAccess(io::HostSystemCalls(), line.devicePath.toStdString());
+    case CommandLine::Port::Simulated:
+        return io::SimulatedAccess();
+    case CommandLine::Port::Automatic:
+        break;
     }
+    return io::OpenPortAccess(io::HostSystemCalls());
+}
+
+QString describeWay(const CommandLine& line, io::PortWay way, const std::string& devicePath) {
+    if (line.port == CommandLine::Port::Simulated)
+        return QStringLiteral("simulated receiver (--simulate: no hardware is touched)");
+    return QString::fromStdString(io::DescribeWay(way, devicePath));
+}
+
+int runPanel(int argc, char** argv, const CommandLine& line) {
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
-    io::PortAccess access = io::OpenPortAccess(io::HostSystemCalls());
+    const std::string devicePath =
+        line.port == CommandLine::Port::Device ? line.devicePath.toStdString() : io::ParportPath;
+    io::PortAccess access = openPort(line);
     try {
         io::DropAllCapabilities();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dorvikel: %s\n", e.what());
         return 1;
     }
-    const QString way = QString::fromStdString(io::DescribeWay(access.way));
-    const QString notice = QString::fromStdString(io::RefusalNotice(access, programPath()));
+    const QString way = describeWay(line, access.way, devicePath);
+    const QString notice =
+        QString::fromStdString(io::RefusalNotice(access, programPath(), devicePath));
     if (!notice.isEmpty())
         std::fputs(notice.toLocal8Bit().constData(), stderr);
     io::FallbackPort port(std::move(access.backend));
@@ -58,6 +72,8 @@ int main(int argc, char** argv) {
     tk::BlockTerminationSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DORVIKEL_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
     QApplication::setStyle(QStringLiteral("Fusion"));
     tk::SystemTimerEngine timers;
     tk::ScopedTimerEngine useTimers(timers);
@@ -70,4 +86,23 @@ int main(int argc, char** argv) {
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.exitNow)
+        return line.exitCode;
+    if (!displayAvailable()) {
+        std::fputs("dorvikel: there is no display to show the window on (DISPLAY and "
+                   "WAYLAND_DISPLAY are empty).\nStart it from a desktop session, or under a "
+                   "virtual display: xvfb-run -a dorvikel\n",
+                   stderr);
+        return 1;
+    }
+    const int status = runPanel(argc, argv, line);
+    // Everything is closed and released by now.
+    tk::EndByTerminationSignal();
+    return status;
 }

@@ -67,6 +67,21 @@ PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath) {
     return access;
 }
 
+PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath) {
+    PortAccess access;
+    if ((access.backend = openParport(calls, devicePath, access.refusals)))
+        access.way = PortWay::Parport;
+    else
+        access.backend = std::make_unique<SimulatedReceiver>();
+    return access;
+}
+
+PortAccess SimulatedAccess() {
+    PortAccess access;
+    access.backend = std::make_unique<SimulatedReceiver>();
+    return access;
+}
+
 std::string DescribeWay(PortWay way, const std::string& devicePath) {
     switch (way) {
     case PortWay::Direct:
@@ -81,7 +96,7 @@ std::string DescribeWay(PortWay way, const std::string& devicePath) {
 
 std::string RefusalNotice(const PortAccess& access, const std::string& programPath,
                           const std::string& devicePath) {
-    if (access.way != PortWay::Simulated)
+    if (access.way != PortWay::Simulated || access.refusals.empty())
         return {};
     std::string notice = "DORVIKEL could not reach the parallel port, so the panel now drives its "
                          "built-in simulated receiver.\n\n";

@@ -25,11 +25,19 @@ inline constexpr const char* ParportPath = "/dev/parport0";
 // simulated receiver.
 PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath = ParportPath);
 
+// Tries only the parallel-port device at the path (a second port, a PCIe card), then settles
+// for the simulated receiver.
+PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath);
+
+// The simulated receiver, asked for: no hardware is tried, and nothing was refused.
+PortAccess SimulatedAccess();
+
 // A short name of the way in use, for the window's status line.
 std::string DescribeWay(PortWay way, const std::string& devicePath = ParportPath);
 
 // What the user is told once when the real port could not be reached: which ways were tried,
-// the system's reasons, and how to grant access. Empty when a real way is in use.
+// the system's reasons, and how to grant access. Empty when a real way is in use, or when none
+// was tried.
 std::string RefusalNotice(const PortAccess& access, const std::string& programPath,
                           const std::string& devicePath = ParportPath);
 

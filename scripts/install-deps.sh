@@ -9,6 +9,7 @@ packages=(
     clang libclang-rt-14-dev clang-format clang-tidy
     fonts-paratype fonts-liberation2
     xvfb xauth strace
+    libqt6svg6 desktop-file-utils appstream man-db
 )
 
 missing=()

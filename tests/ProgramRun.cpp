@@ -4,7 +4,7 @@
 #include <QFile>
 #include <signal.h>
 
-ProgramRun::ProgramRun(const QStringList& wrapper) {
+ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArguments) {
     QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -14,7 +14,7 @@ ProgramRun::ProgramRun(const QStringList& wrapper) {
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process.setProcessEnvironment(environment);
     QStringList arguments = wrapper;
-    arguments << QStringLiteral(DORVIKEL_BINARY);
+    arguments << QStringLiteral(DORVIKEL_BINARY) << programArguments;
     const QString program = arguments.takeFirst();
     process.start(program, arguments);
     started_ = process.waitForStarted(10000);
@@ -38,8 +38,8 @@ qint64 ProgramRun::panelPid() const {
 
 bool ProgramRun::terminate() {
     ::kill(static_cast<pid_t>(panelPid()), SIGTERM);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::CrashExit &&
+           process.exitCode() == SIGTERM;
 }
 
 QString ProgramRun::standardError() {

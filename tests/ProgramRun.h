@@ -8,13 +8,14 @@
 // its own, optionally under another program (strace).
 class ProgramRun {
 public:
-    explicit ProgramRun(const QStringList& wrapper = {});
+    explicit ProgramRun(const QStringList& wrapper = {}, const QStringList& arguments = {});
     ~ProgramRun();
 
     bool started() const { return started_; }
     // The pid of the panel itself, not of a wrapper.
     qint64 panelPid() const;
-    // Asks the panel to close as a terminal would and waits; says whether it ended cleanly.
+    // Asks the panel to close as a terminal would and waits; says whether it closed its window
+    // and then ended by that signal, as an interrupted program does.
     bool terminate();
     QString standardError();
 

@@ -9,6 +9,9 @@
 namespace tk {
 namespace {
 
+// The signal that closed the window, if one did.
+int received = 0;
+
 sigset_t terminationSignals() {
     sigset_t set;
     sigemptyset(&set);
@@ -33,10 +36,23 @@ void CloseOnTerminationSignals(QWidget* window) {
     auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window, fd] {
         signalfd_siginfo info{};
-        while (::read(fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+        while (::read(fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+            received = static_cast<int>(info.ssi_signo);
             window->close();
+        }
     });
     QObject::connect(notifier, &QObject::destroyed, [fd] { ::close(fd); });
+}
+
+void EndByTerminationSignal() {
+    if (received == 0)
+        return;
+    std::signal(received, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, received);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(received);
 }
 
 } // namespace tk

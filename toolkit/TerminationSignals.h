@@ -12,4 +12,9 @@ void BlockTerminationSignals();
 // program ends through its ordinary path.
 void CloseOnTerminationSignals(QWidget* window);
 
+// If one of those signals closed the window, ends the process by that same signal with its
+// default action, so that a shell or a script sees an interrupted program (status 128 + the
+// signal's number). Otherwise returns.
+void EndByTerminationSignal();
+
 } // namespace tk

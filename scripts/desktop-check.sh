@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Checks the desktop side with the ecosystem's own validators, each of which must say nothing
+# (appstreamcli only its line of success), then installs into a scratch prefix and runs the
+# installed binary from there.
+set -euo pipefail
+build=${1:-build}
+fail() { echo "desktop check: $*" >&2; exit 1; }
+
+out=$(desktop-file-validate desktop/org.dorvikel.dorvikel.desktop 2>&1) || fail "$out"
+[[ -z $out ]] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --pedantic --no-net desktop/org.dorvikel.dorvikel.metainfo.xml 2>&1) ||
+    fail "$out"
+[[ $out == *"Validation was successful."* && $(wc -l <<<"$out") -eq 1 ]] || fail "appstreamcli: $out"
+out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l desktop/dorvikel.1 2>&1 >/dev/null) || fail "$out"
+[[ -z $out ]] || fail "man --warnings: $out"
+lexgrog desktop/dorvikel.1 | grep -q 'dorvikel - control panel' || fail "lexgrog finds no whatis line"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/dorvikel share/applications/org.dorvikel.dorvikel.desktop \
+    share/icons/hicolor/scalable/apps/org.dorvikel.dorvikel.svg \
+    share/metainfo/org.dorvikel.dorvikel.metainfo.xml share/man/man1/dorvikel.1 \
+    share/doc/dorvikel/README.md share/doc/dorvikel/LICENSE; do
+    [[ -f $prefix/$file ]] || fail "not installed: $file"
+done
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/dorvikel" --version)
+[[ $version == "dorvikel 1.0" ]] || fail "installed binary answered '$version'"
+echo "desktop check: validators silent, installed tree runs ($version)"
