@@ -7,8 +7,9 @@ std::string CheckAgainstModel(const std::vector<PanelAction>& actions) {
     PanelModel model;
     PanelDriver panel;
     for (std::size_t step = 0; step < actions.size(); ++step) {
-        model.apply(actions[step]);
-        panel.apply(actions[step]);
+        const PanelAction action = panel.resolve(actions[step]);
+        model.apply(action);
+        panel.apply(action);
         const std::string difference = Difference(model.observed(), panel.observed());
         if (!difference.empty())
             return "after step " + std::to_string(step + 1) + " (" + Describe(actions[step]) +

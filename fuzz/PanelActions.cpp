@@ -85,6 +85,14 @@ std::vector<PanelAction> DecodeActions(const std::uint8_t* data, std::size_t siz
         case PanelAction::Advance:
             action.a = milliseconds(in);
             break;
+        case PanelAction::Drag:
+            action.a = 1 + in.next() % 2;
+            for (int points = 1 + in.next() % 4; points > 0; --points)
+                action.points.push_back(in.next() - 20);
+            break;
+        case PanelAction::StationClick:
+            action.a = in.next() % 5;
+            break;
         default:
             break;
         }
@@ -94,9 +102,10 @@ std::vector<PanelAction> DecodeActions(const std::uint8_t* data, std::size_t siz
 }
 
 std::string Describe(const PanelAction& action) {
-    static const char* const names[] = {"slider key", "slider set", "click",    "check",
-                                        "type port",  "type spin",  "spin key", "station key",
-                                        "tab",        "clear log",  "fill log", "advance"};
+    static const char* const names[] = {"slider key", "slider set",   "click",    "check",
+                                        "type port",  "type spin",    "spin key", "station key",
+                                        "tab",        "clear log",    "fill log", "advance",
+                                        "drag",       "click station"};
     static const char* const keys[] = {"Right", "Left", "PageUp", "PageDown", "Home", "End"};
     std::ostringstream out;
     out << names[action.kind];
@@ -128,6 +137,14 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::Advance:
         out << ' ' << action.a << " ms";
+        break;
+    case PanelAction::Drag:
+        out << " TrackBar" << action.a << " through x";
+        for (int x : action.points)
+            out << ' ' << x;
+        break;
+    case PanelAction::StationClick:
+        out << ' ' << action.a;
         break;
     default:
         break;

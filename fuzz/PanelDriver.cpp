@@ -2,13 +2,17 @@
 
 #include "Unit1.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -26,6 +30,51 @@ void typeOver(QLineEdit* field, const std::u16string& text) {
                             Qt::NoModifier);
 }
 
+// The offscreen platform says, at every opened list, what it cannot do (grab the keyboard,
+// raise a window); that says nothing about the panel.
+QtMessageHandler passOn = nullptr;
+
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    if (passOn)
+        passOn(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// The slider's geometry as its style lays it out, the way QSlider asks for it.
+QStyleOptionSlider optionOf(const tk::TrackBar* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = slider->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = false;
+    option.direction = slider->layoutDirection();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    return option;
+}
+
+QRect partOf(const tk::TrackBar* slider, QStyle::SubControl part) {
+    const QStyleOptionSlider option = optionOf(slider);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
+}
+
+// Where the hand grips the thumb: its middle.
+QPoint grip(const tk::TrackBar* slider) {
+    return partOf(slider, QStyle::SC_SliderHandle).center();
+}
+
 } // namespace
 
 std::uint8_t PanelDriver::Port::read(std::uint16_t port) {
@@ -39,8 +88,10 @@ void PanelDriver::Port::write(std::uint16_t port, std::uint8_t value) {
     traffic.write(port, value);
 }
 
-PanelDriver::PanelDriver() {
+PanelDriver::PanelDriver() : doubleClickMs_(QApplication::doubleClickInterval()) {
+    passOn = qInstallMessageHandler(withoutPlatformNotes);
     QLocale::setDefault(QLocale::c());
+    QApplication::setDoubleClickInterval(0);
     form_ = std::make_unique<TForm1>();
     form_->show();
     form_->activateWindow();
@@ -50,11 +101,48 @@ PanelDriver::PanelDriver() {
 
 PanelDriver::~PanelDriver() {
     form_.reset();
+    QApplication::setDoubleClickInterval(doubleClickMs_);
+    qInstallMessageHandler(passOn);
     QApplication::clipboard()->clear();
 }
 
 bool PanelDriver::closed() const {
     return !form_->isVisible();
+}
+
+PanelAction PanelDriver::resolve(PanelAction action) const {
+    if (action.kind != PanelAction::Drag)
+        return action;
+    // As the slider itself maps a pointer's place to a position, keeping the grip's offset.
+    const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
+    const QRect groove = partOf(slider, QStyle::SC_SliderGroove);
+    const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
+    const int offset = grip(slider).x() - thumb.left();
+    const int start = groove.x();
+    const int span = groove.right() - thumb.width() + 1 - start;
+    action.values.clear();
+    for (int x : action.points)
+        action.values.push_back(QStyle::sliderValueFromPosition(
+            slider->minimum(), slider->maximum(), x - offset - start, span, false));
+    return action;
+}
+
+void PanelDriver::drag(tk::TrackBar* slider, const std::vector<int>& points) {
+    const QPoint from = grip(slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, from);
+    for (int x : points)
+        QTest::mouseMove(slider, QPoint(x, from.y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(points.back(), from.y()));
+}
+
+void PanelDriver::clickStation(int index) {
+    tk::ComboBox* stations = form_->ComboBox2;
+    stations->showPopup();
+    // The list ignores a release that comes within a double-click time of its opening.
+    QCoreApplication::processEvents();
+    QAbstractItemView* list = stations->view();
+    const QRect item = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
 
 void PanelDriver::apply(const PanelAction& action) {
@@ -107,6 +195,12 @@ void PanelDriver::apply(const PanelAction& action) {
         break;
     case PanelAction::Advance:
         advance(action.a);
+        break;
+    case PanelAction::Drag:
+        drag(slider, action.points);
+        break;
+    case PanelAction::StationClick:
+        clickStation(action.a);
         break;
     default:
         break;

@@ -135,6 +135,22 @@ void PanelModel::apply(const PanelAction& action) {
     case PanelAction::Advance:
         advance(action.a);
         break;
+    case PanelAction::Drag: {
+        // Each move that shifts the thumb is a scroll action; letting go raises one more.
+        const bool tuning = action.a == 1;
+        int& position = tuning ? tuning_ : speed_;
+        for (int value : action.values) {
+            if (value == position)
+                continue;
+            position = value;
+            tuning ? tuningChanged() : speedChanged();
+        }
+        tuning ? tuningChanged() : speedChanged();
+        break;
+    }
+    case PanelAction::StationClick:
+        pickStation(action.a);
+        break;
     default:
         break;
     }
