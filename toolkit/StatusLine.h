@@ -16,11 +16,9 @@ public:
     explicit StatusLine(QWidget* parent);
 
     void setFact(const QString& text, const QString& details);
-    QString fact() const { return fact_; }
 
     // Raises or, with an empty message, withdraws the alert of one urgency; the lowest shows.
     void setAlert(int urgency, const QString& message);
-    bool alerting() const { return !alerts_.empty(); }
 
 private:
     void refresh();
