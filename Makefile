@@ -9,7 +9,7 @@ SOAK_SECONDS ?= 600
 CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
 .PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
-	fuzz soak bench format clean
+	fuzz soak bench format clean deb deb-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,7 +29,7 @@ check: deps
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: format-check test-plain desktop-check tidy fuzz-check test-asan
+test: format-check test-plain desktop-check deb-check tidy fuzz-check test-asan
 
 # Fails on any file that clang-format would change; make format changes them.
 format-check: deps
@@ -41,6 +41,14 @@ tidy: build
 # The desktop entry, metainfo and manual page through their validators; the installed tree.
 desktop-check: build
 	@bash scripts/desktop-check.sh $(BUILD_DIR)
+
+# The Debian package from the tree, with lintian silent on it.
+deb: deps
+	@bash scripts/deb.sh build-deb
+
+# The package installed here, its debconf question answered both ways, then purged.
+deb-check: deb
+	@bash scripts/deb-install-check.sh build-deb
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -75,4 +83,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-deb

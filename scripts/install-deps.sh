@@ -10,6 +10,7 @@ packages=(
     fonts-paratype fonts-liberation2
     xvfb xauth strace
     libqt6svg6 desktop-file-utils appstream man-db
+    debhelper lintian libcap2-bin adduser
 )
 
 missing=()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the committed tree, beside the build folder, and checks it with
+# lintian, which must say nothing.
+set -euo pipefail
+out=${1:-build-deb}
+version=$(dpkg-parsechangelog -S Version)
+source=$out/dorvikel-$version
+
+rm -rf "$out"
+mkdir -p "$source"
+git ls-files -z | xargs -0 cp --parents -t "$source"
+(cd "$source" && dpkg-buildpackage -us -uc --no-sign >../build.log 2>&1) ||
+    { tail -40 "$out/build.log" >&2; echo "deb: the package did not build; see $out/build.log" >&2; exit 1; }
+
+changes=$out/dorvikel_${version}_$(dpkg --print-architecture).changes
+# As root, lintian adds a line of advice that is no finding of the package's.
+findings=$(lintian -I --pedantic --tag-display-limit 0 "$changes" 2>&1 |
+    grep -vx 'running with root privileges is not recommended!') || true
+[[ -z $findings ]] || { echo "$findings" >&2; echo "deb: lintian is not silent" >&2; exit 1; }
+echo "deb: $(ls "$out"/*.deb) built, lintian silent"
