@@ -1,10 +1,12 @@
 #include "PortAccess.h"
 
 #include "DirectPorts.h"
+#include "InterruptAfter.h"
 #include "ParportDevice.h"
 #include "SimulatedReceiver.h"
 #include "SystemCalls.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/ppdev.h>
@@ -27,17 +29,37 @@ std::unique_ptr<PortBackend> openDirect(SystemCalls& calls, std::vector<std::str
     return nullptr;
 }
 
+int claim(SystemCalls& calls, int fd, std::chrono::milliseconds wait) {
+    const InterruptAfter bound(wait);
+    return calls.ioctl(fd, PPCLAIM, nullptr);
+}
+
+std::string duration(std::chrono::milliseconds time) {
+    if (time.count() % 1000 == 0)
+        return std::to_string(time.count() / 1000) + " s";
+    return std::to_string(time.count()) + " ms";
+}
+
+std::string claimRefusal(const std::string& path, int rc, std::chrono::milliseconds wait) {
+    if (rc != -EINTR)
+        return path + " could not be claimed (" + reason("PPCLAIM", rc) + ").";
+    return path + " is in use by another program: it was still claimed after " + duration(wait) +
+           ". Another DORVIKEL may be running; close it, or the other program, and "
+           "start DORVIKEL again.";
+}
+
 std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& path,
+                                         std::chrono::milliseconds claimWait,
                                          std::vector<std::string>& refusals) {
     const int fd = calls.open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         refusals.push_back(path + " could not be opened (" + reason("open", fd) + ").");
         return nullptr;
     }
-    int rc = calls.ioctl(fd, PPCLAIM, nullptr);
+    int rc = claim(calls, fd, claimWait);
     if (rc < 0) {
         calls.close(fd);
-        refusals.push_back(path + " could not be claimed (" + reason("PPCLAIM", rc) + ").");
+        refusals.push_back(claimRefusal(path, rc, claimWait));
         return nullptr;
     }
     // The data lines must drive the receiver, whatever the last user of the port left.
@@ -54,11 +76,12 @@ std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& 
 
 } // namespace
 
-PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath) {
+PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath,
+                          std::chrono::milliseconds claimWait) {
     PortAccess access;
     if ((access.backend = openDirect(calls, access.refusals)))
         access.way = PortWay::Direct;
-    else if ((access.backend = openParport(calls, devicePath, access.refusals)))
+    else if ((access.backend = openParport(calls, devicePath, claimWait, access.refusals)))
         access.way = PortWay::Parport;
     else {
         access.backend = std::make_unique<SimulatedReceiver>();
@@ -67,9 +90,10 @@ PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath) {
     return access;
 }
 
-PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath) {
+PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath,
+                            std::chrono::milliseconds claimWait) {
     PortAccess access;
-    if ((access.backend = openParport(calls, devicePath, access.refusals)))
+    if ((access.backend = openParport(calls, devicePath, claimWait, access.refusals)))
         access.way = PortWay::Parport;
     else
         access.backend = std::make_unique<SimulatedReceiver>();

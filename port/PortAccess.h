@@ -2,6 +2,7 @@
 
 #include "PortBackend.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +22,19 @@ struct PortAccess {
 
 inline constexpr const char* ParportPath = "/dev/parport0";
 
+// The kernel makes a claim of a device that another program holds wait until it is free;
+// this is how long the program waits before it settles for the simulated receiver.
+inline constexpr std::chrono::milliseconds ClaimWait{2000};
+
 // Tries direct port instructions, then the parallel-port device, then settles for the
 // simulated receiver.
-PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath = ParportPath);
+PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath = ParportPath,
+                          std::chrono::milliseconds claimWait = ClaimWait);
 
 // Tries only the parallel-port device at the path (a second port, a PCIe card), then settles
 // for the simulated receiver.
-PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath);
+PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath,
+                            std::chrono::milliseconds claimWait = ClaimWait);
 
 // The simulated receiver, asked for: no hardware is tried, and nothing was refused.
 PortAccess SimulatedAccess();

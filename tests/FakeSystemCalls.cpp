@@ -1,9 +1,17 @@
 #include "FakeSystemCalls.h"
 
+#include <ctime>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
 
 namespace {
+
+// Sleeps as the kernel's claim does: until the time is up, or a signal's handler has run.
+int waitForRelease(std::chrono::milliseconds held) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(held);
+    const timespec time{seconds.count(), std::chrono::nanoseconds(held - seconds).count()};
+    return nanosleep(&time, nullptr) == 0 ? 0 : -errno;
+}
 
 std::string requestName(unsigned long request) {
     switch (request) {
@@ -53,6 +61,8 @@ int FakeSystemCalls::ioctl(int, unsigned long request, void* argument) {
     if (const auto refused = ioctlResults.find(name); refused != ioctlResults.end())
         return refused->second;
     switch (request) {
+    case PPCLAIM:
+        return waitForRelease(otherProgramHoldsFor);
     case PPRDATA:
         *byte = data;
         break;

@@ -3,6 +3,7 @@
 #include "SystemCalls.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,6 +18,12 @@ public:
     int iopermResult = -ENOSYS;
     int openResult = -ENOENT;
     std::map<std::string, int> ioctlResults; // by request name; absent: success
+
+    // Another program's claim of the device. As the kernel does, PPCLAIM then sleeps until that
+    // program lets go, or fails with EINTR when a signal interrupts the sleep; it never says
+    // EBUSY.
+    std::chrono::milliseconds otherProgramHoldsFor{0};
+    static constexpr std::chrono::hours HeldForever{1};
 
     std::uint8_t data = 0;
     std::uint8_t status = 0;

@@ -4,10 +4,14 @@
 #include "SimulatedReceiver.h"
 #include "io.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -67,12 +71,60 @@ INSTANTIATE_TEST_SUITE_P(PortAccess, RefusedAccess,
 TEST(PortAccess, ADeviceThatCannotBeClaimedIsClosedAgain) {
     FakeSystemCalls calls;
     calls.openResult = FakeSystemCalls::DeviceFd;
-    calls.ioctlResults["PPCLAIM"] = -EBUSY;
+    calls.ioctlResults["PPCLAIM"] = -ENXIO;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Simulated);
     EXPECT_THAT(calls.calls,
                 ElementsAre("ioperm 0 65536 on", "open /dev/parport0", "PPCLAIM", "close 7"));
-    EXPECT_THAT(io::RefusalNotice(access, "x"), HasSubstr("PPCLAIM: Device or resource busy"));
+    EXPECT_THAT(io::RefusalNotice(access, "x"), HasSubstr("PPCLAIM: No such device or address"));
+}
+
+// The kernel puts a claim of a port that another program holds to sleep until it is free;
+// the program must not hang before its window opens, but tell the user and go on.
+class ClaimOfAHeldDevice : public ::testing::Test {
+protected:
+    ClaimOfAHeldDevice() {
+        calls.openResult = FakeSystemCalls::DeviceFd;
+        struct sigaction counting {};
+        counting.sa_handler = [](int) { ++alarms; };
+        sigemptyset(&counting.sa_mask);
+        sigaction(SIGALRM, &counting, &previous);
+        alarms = 0;
+    }
+    ~ClaimOfAHeldDevice() override { sigaction(SIGALRM, &previous, nullptr); }
+
+    // The program's own handling of SIGALRM is back, and no timer signal is left to come.
+    void expectTheSignalLeftAsItWas() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(alarms, 0);
+        raise(SIGALRM);
+        EXPECT_EQ(alarms, 1);
+    }
+
+    static inline std::atomic<int> alarms{0};
+    struct sigaction previous {};
+    FakeSystemCalls calls;
+};
+
+TEST_F(ClaimOfAHeldDevice, GivesUpAfterTheWaitAndSaysAnotherProgramHoldsIt) {
+    calls.otherProgramHoldsFor = FakeSystemCalls::HeldForever;
+    for (auto open : {io::OpenPortAccess, io::OpenDeviceAccess}) {
+        calls.calls.clear();
+        const io::PortAccess access = open(calls, "/dev/parport1", std::chrono::milliseconds(50));
+        EXPECT_EQ(access.way, io::PortWay::Simulated);
+        EXPECT_THAT(calls.calls, ::testing::IsSupersetOf({"PPCLAIM", "close 7"}));
+        const std::string notice = io::RefusalNotice(access, "x", "/dev/parport1");
+        EXPECT_THAT(notice, HasSubstr("/dev/parport1 is in use by another program: it was still "
+                                      "claimed after 50 ms. Another DORVIKEL may be running"));
+    }
+    expectTheSignalLeftAsItWas();
+}
+
+TEST_F(ClaimOfAHeldDevice, IsClaimedWhenTheOtherProgramLetsGoWithinTheWait) {
+    calls.otherProgramHoldsFor = std::chrono::milliseconds(20);
+    const io::PortAccess access = io::OpenPortAccess(calls, io::ParportPath, io::ClaimWait);
+    EXPECT_EQ(access.way, io::PortWay::Parport);
+    expectTheSignalLeftAsItWas();
 }
 
 TEST(PortAccess, ADeviceThatWillNotDriveItsDataLinesIsReleasedAndClosed) {
