@@ -9,7 +9,7 @@ SOAK_SECONDS ?= 600
 CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
 .PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
-	fuzz soak bench format clean deb deb-check
+	fuzz soak bench format clean deb deb-check hwtest
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,7 +29,7 @@ check: deps
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: format-check test-plain desktop-check deb-check tidy fuzz-check test-asan
+test: format-check test-plain hwtest desktop-check deb-check tidy fuzz-check test-asan
 
 # Fails on any file that clang-format would change; make format changes them.
 format-check: deps
@@ -41,6 +41,10 @@ tidy: build
 # The desktop entry, metainfo and manual page through their validators; the installed tree.
 desktop-check: build
 	@bash scripts/desktop-check.sh $(BUILD_DIR)
+
+# The port layer on a real kernel: a guest booted under QEMU with an emulated parallel port.
+hwtest: build
+	@bash scripts/hwtest.sh $(BUILD_DIR)
 
 # The Debian package from the tree, with lintian silent on it.
 deb: deps

@@ -12,19 +12,28 @@ packages=(
     libqt6svg6 desktop-file-utils appstream man-db
     debhelper lintian libcap2-bin adduser
 )
+# The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
+# firmware packages they recommend.
+guest_packages=(qemu-system-x86 linux-image-amd64 busybox-static cpio)
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+missing_of() {
+    for p in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || echo "$p"
+    done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_guest < <(missing_of "${guest_packages[@]}")
+[[ ${#missing[@]} -eq 0 && ${#missing_guest[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]} ${missing_guest[*]}"
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    command -v sudo >/dev/null ||
+        { echo "Need root or sudo to install: ${missing[*]} ${missing_guest[*]}" >&2; exit 1; }
     sudo=(sudo)
 fi
+install=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq)
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+[[ ${#missing[@]} -eq 0 ]] || "${install[@]}" "${missing[@]}"
+[[ ${#missing_guest[@]} -eq 0 ]] || "${install[@]}" --no-install-recommends "${missing_guest[@]}"

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Boots Debian's own kernel under QEMU (software emulation; no KVM needed) with an ISA parallel
+# port at 0x378 and an initramfs of static busybox, the kernel's parallel-port modules and the
+# static port test, and runs that test as root, as a member of lp, as a user without access,
+# and while another process holds the device. The guest's output comes back on the serial line.
+set -euo pipefail
+build=${1:-build}
+guest_test=$build/tests/hardware/dorvikel_guest_port_test
+fail() { echo "hwtest: $*" >&2; exit 1; }
+
+kernel=$(ls /boot/vmlinuz-*-amd64 2>/dev/null | sort -V | tail -1) || true
+[[ -n $kernel && -r $kernel ]] ||
+    fail "no readable Debian kernel in /boot (package linux-image-amd64; make deps installs it)"
+release=${kernel#/boot/vmlinuz-}
+modules=/lib/modules/$release/kernel/drivers
+for need in /bin/busybox "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" \
+    "$modules/char/ppdev.ko" "$guest_test"; do
+    [[ -r $need ]] || fail "missing $need (packages busybox-static and linux-image-amd64; the test is built by make build)"
+done
+command -v qemu-system-x86_64 >/dev/null || fail "missing qemu-system-x86_64 (package qemu-system-x86)"
+command -v cpio >/dev/null || fail "missing cpio (package cpio)"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+chmod 0755 "$root"
+mkdir -p "$root"/{bin,dev,proc,sys,tmp,etc,modules}
+cp /bin/busybox "$root/bin/"
+for applet in sh mount insmod chown chmod su sleep cat echo poweroff rm; do
+    ln -s busybox "$root/bin/$applet"
+done
+cp "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" "$modules/char/ppdev.ko" \
+    "$root/modules/"
+cp "$guest_test" "$root/bin/port-test"
+cat >"$root/etc/passwd" <<'USERS'
+root:x:0:0:root:/:/bin/sh
+listener:x:1000:1000:member of lp:/tmp:/bin/sh
+stranger:x:1001:1001:no access:/tmp:/bin/sh
+USERS
+cat >"$root/etc/group" <<'GROUPS'
+root:x:0:
+lp:x:7:listener
+listener:x:1000:
+stranger:x:1001:
+GROUPS
+cat >"$root/init" <<'INIT'
+#!/bin/sh
+mount -t proc proc /proc
+mount -t sysfs sysfs /sys
+mount -t devtmpfs devtmpfs /dev
+chmod 1777 /tmp
+insmod /modules/parport.ko
+insmod /modules/parport_pc.ko
+insmod /modules/ppdev.ko
+# As Debian's udev rules leave it.
+chown root:lp /dev/parport0 && chmod 0660 /dev/parport0
+run() { # name user filter
+    echo "hwtest: run $1"
+    if [ "$2" = root ]; then /bin/port-test --gtest_brief=1 --gtest_color=no --gtest_filter="$3"
+    else su -s /bin/sh -c "/bin/port-test --gtest_brief=1 --gtest_color=no --gtest_filter='$3'" "$2"; fi
+    echo "hwtest: status $1 $?"
+}
+run direct root 'DirectWay.*'
+run device listener 'DeviceWay.*'
+run none stranger 'NoAccess.*'
+su -s /bin/sh -c '/bin/port-test --hold-device 5 /tmp/claimed' listener &
+tries=0
+while [ ! -e /tmp/claimed ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+run held listener 'HeldDevice.*'
+wait
+echo "hwtest: done"
+poweroff -f
+INIT
+chmod +x "$root/init"
+(cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) >"$root.cpio.gz"
+trap 'rm -rf "$root" "$root.cpio.gz"' EXIT
+
+start=$(date +%s)
+log=$(timeout 120 qemu-system-x86_64 -machine pc -accel tcg -m 256 -smp 1 -nodefaults \
+    -no-reboot -display none -serial stdio -parallel null \
+    -kernel "$kernel" -initrd "$root.cpio.gz" \
+    -append "console=ttyS0 panic=-1 quiet" 2>&1) || true
+seconds=$(($(date +%s) - start))
+printf '%s\n' "$log" | tr -d '\r' | sed -n '/hwtest: run direct/,$p'
+for run in direct device none held; do
+    grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
+done
+echo "hwtest: every run passed on kernel $release in ${seconds} s"
