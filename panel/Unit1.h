@@ -75,5 +75,6 @@ public:
 
 private:
     void createControls();
+    void describeControls();
     void bindEvents();
 };

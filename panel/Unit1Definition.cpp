@@ -46,6 +46,7 @@ constexpr int LogFullAlert = 1;
 
 TForm1::TForm1(QWidget* owner) : tk::Form(owner) {
     createControls();
+    describeControls();
     bindEvents();
 }
 

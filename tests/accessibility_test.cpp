@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QComboBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,78 @@ TEST_F(Accessibility, SettingTheSpeedSliderChangesTheScanStep) {
     ASSERT_NE(slider, nullptr);
     slider->setCurrentValue(7);
     EXPECT_EQ(form->Timer3->interval(), 7);
+}
+
+// Every control a user reaches is named for what it does; those whose caption is a word or a
+// sign (or that have none) also say it at length, and the captions stay as defined.
+TEST_F(Accessibility, EveryControlSaysWhatItIsFor) {
+    struct Control {
+        QWidget* widget;
+        QString caption; // empty: the control shows no caption of its own
+        bool terse;
+    };
+    // Qt on Linux names a combo box by its text, so only its own name is checked for them.
+    auto nameOf = [](QWidget* widget, QAccessibleInterface* accessible) {
+        return qobject_cast<QComboBox*>(widget) ? widget->accessibleName()
+                                                : accessible->text(QAccessible::Name);
+    };
+    const std::vector<Control> controls{
+        {form->RichEdit1, {}, false},
+        {form->Edit1, {}, false},
+        {form->ComboBox1, {}, false},
+        {form->CheckBox1, QStringLiteral("см"), true},
+        {form->CheckBox2, QStringLiteral("инв"), true},
+        {form->ComboBox2, {}, false},
+        {form->TrackBar1, {}, true},
+        {form->Gauge1, {}, true},
+        {form->SpinEdit1, {}, true},
+        {form->TrackBar2, {}, true},
+        {form->SpeedButton1, QStringLiteral("+"), true},
+        {form->SpeedButton2, QStringLiteral("-"), true},
+        {form->SpeedButton3, QStringLiteral("on"), true},
+        {form->SpeedButton4, QStringLiteral("of"), true},
+        {form->SpeedButton5, QStringLiteral("MUTE"), true},
+        {form->SpeedButton6, QStringLiteral("Power"), true},
+        {form->SpeedButton7, QStringLiteral("Scan"), true},
+        {form->SpeedButton8, QStringLiteral("Stop"), true},
+    };
+    QStringList names;
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.widget->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.widget);
+        ASSERT_NE(accessible, nullptr);
+        const QString name = nameOf(control.widget, accessible);
+        EXPECT_GE(name.size(), 4) << name.toStdString();
+        names << name;
+        if (control.terse) {
+            const QString description = accessible->text(QAccessible::Description);
+            EXPECT_GT(description.size(), name.size()) << description.toStdString();
+            EXPECT_TRUE(control.widget->toolTip().startsWith(description));
+        }
+        if (!control.caption.isEmpty()) {
+            EXPECT_EQ(control.widget->property("text").toString(), control.caption);
+        }
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), static_cast<qsizetype>(controls.size())) << "two controls share a name";
+}
+
+TEST_F(Accessibility, TheGaugeIsAProgressBarWithTheCodeSent) {
+    form->TrackBar1->setFocus();
+    QTest::keyClick(form->TrackBar1, Qt::Key_PageUp);
+    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
+    ASSERT_EQ(form->TrackBar1->position(), 3);
+
+    QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(form->Gauge1);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->role(), QAccessible::ProgressBar);
+    QAccessibleValueInterface* value = gauge->valueInterface();
+    ASSERT_NE(value, nullptr);
+    const int sent = form->TrackBar1->position();
+    EXPECT_EQ(value->currentValue().toInt(), sent);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 255);
+    EXPECT_EQ(gauge->text(QAccessible::Value), QString::number(sent));
 }
 
 } // namespace

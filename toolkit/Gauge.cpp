@@ -1,21 +1,31 @@
 #include "Gauge.h"
 
 #include "Colors.h"
+#include "GaugeAccessible.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
 namespace tk {
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent), back_(clWindow()), fore_(clBlack()) {
+    static const bool accessible = (QAccessible::installFactory(GaugeAccessible::factory), true);
+    (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Gauge::setProgress(int progress) {
     const int before = percentDone();
-    progress_ = std::clamp(progress, min_, max_);
+    const int value = std::clamp(progress, min_, max_);
+    if (value == progress_)
+        return;
+    progress_ = value;
     if (percentDone() != before)
         update();
+    // Announced as a progress bar announces its value, for a screen reader to speak.
+    QAccessibleValueChangeEvent changed(this, progress_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Gauge::setRange(int minValue, int maxValue) {

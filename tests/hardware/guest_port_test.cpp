@@ -50,7 +50,9 @@ void PrintTo(const Read& read, std::ostream* out) {
 // arithmetic, Power off.
 std::vector<Read> playThePanel() {
     std::vector<Read> reads;
-    auto read = [&](const char* after, int port) { reads.push_back({after, port, io::InPort(port)}); };
+    auto read = [&](const char* after, int port) {
+        reads.push_back({after, port, io::InPort(port)});
+    };
     io::OutPort(io::DataPort, 58);
     read("tune 58", io::DataPort);
     io::OutPort(io::ControlPort, io::PowerOn);
@@ -108,14 +110,9 @@ TEST_F(DirectWay, IsChosenAsRootAndKeepsWorkingWithoutAnyCapability) {
 // (0xD8): no receiver is attached.
 TEST_F(DirectWay, ThePortAnswersThePanelsTraffic) {
     const std::vector<Read> expected{
-        {"tune 58", 888, 58},
-        {"Power on", 890, 0xFA},
-        {"tune 94 while powered", 888, 0xFF},
-        {"MUTE", 890, 0xF2},
-        {"MUTE again", 890, 0xFA},
-        {"MUTE again", 888, 0xFF},
-        {"Power off", 890, 0xFB},
-        {"Power off", 889, 0xD8},
+        {"tune 58", 888, 58},     {"Power on", 890, 0xFA},   {"tune 94 while powered", 888, 0xFF},
+        {"MUTE", 890, 0xF2},      {"MUTE again", 890, 0xFA}, {"MUTE again", 888, 0xFF},
+        {"Power off", 890, 0xFB}, {"Power off", 889, 0xD8},
     };
     EXPECT_THAT(playThePanel(), ElementsAreArray(expected));
 }
@@ -138,14 +135,9 @@ TEST_F(DeviceWay, IsChosenByAMemberOfTheDevicesGroupWithoutAnyCapability) {
 // tuning byte reads back while powered. MUTE's arithmetic works on the low four bits.
 TEST_F(DeviceWay, ThePortAnswersThePanelsTraffic) {
     const std::vector<Read> expected{
-        {"tune 58", 888, 58},
-        {"Power on", 890, 0x0A},
-        {"tune 94 while powered", 888, 94},
-        {"MUTE", 890, 0x02},
-        {"MUTE again", 890, 0x0A},
-        {"MUTE again", 888, 94},
-        {"Power off", 890, 0x0B},
-        {"Power off", 889, 0xD8},
+        {"tune 58", 888, 58},     {"Power on", 890, 0x0A},   {"tune 94 while powered", 888, 94},
+        {"MUTE", 890, 0x02},      {"MUTE again", 890, 0x0A}, {"MUTE again", 888, 94},
+        {"Power off", 890, 0x0B}, {"Power off", 889, 0xD8},
     };
     EXPECT_THAT(playThePanel(), ElementsAreArray(expected));
 }
@@ -173,14 +165,9 @@ TEST_F(NoAccess, SettlesForTheSimulatedReceiverAndGivesTheSystemsReasons) {
 // neither power nor carrier once it is off.
 TEST_F(NoAccess, TheSimulatedReceiverAnswersThePanelsTraffic) {
     const std::vector<Read> expected{
-        {"tune 58", 888, 58},
-        {"Power on", 890, 0x3A},
-        {"tune 94 while powered", 888, 94},
-        {"MUTE", 890, 0x32},
-        {"MUTE again", 890, 0x3A},
-        {"MUTE again", 888, 94},
-        {"Power off", 890, 0x3B},
-        {"Power off", 889, 0x0F},
+        {"tune 58", 888, 58},     {"Power on", 890, 0x3A},   {"tune 94 while powered", 888, 94},
+        {"MUTE", 890, 0x32},      {"MUTE again", 890, 0x3A}, {"MUTE again", 888, 94},
+        {"Power off", 890, 0x3B}, {"Power off", 889, 0x0F},
     };
     EXPECT_THAT(playThePanel(), ElementsAreArray(expected));
 }
