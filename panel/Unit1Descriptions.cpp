@@ -30,8 +30,7 @@ void giveShortcut(tk::SpeedButton* button, Qt::Key letter, const char* name,
     describe(button, name, description);
     button->setShortcut(QKeySequence(Qt::ALT | letter));
     button->setToolTip(button->accessibleDescription() + QStringLiteral(" (") +
-                       button->shortcut().toString(QKeySequence::NativeText) +
-                       QStringLiteral(")"));
+                       button->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
 }
 
 } // namespace

@@ -32,10 +32,10 @@ struct Outcome {
 };
 
 void PrintTo(const Outcome& o, std::ostream* out) {
-    *out << "writes " << ::testing::PrintToString(o.writes) << ", tuning " << o.tuning
-         << ", gauge " << o.gauge << ", sleep " << o.sleepArmed << "/" << o.sleepInterval
-         << ", scanning " << o.scanning << ", on/of down " << o.sleepOnDown << "/"
-         << o.sleepOffDown << ", mute tag " << o.muteTag << ", power tag " << o.powerTag;
+    *out << "writes " << ::testing::PrintToString(o.writes) << ", tuning " << o.tuning << ", gauge "
+         << o.gauge << ", sleep " << o.sleepArmed << "/" << o.sleepInterval << ", scanning "
+         << o.scanning << ", on/of down " << o.sleepOnDown << "/" << o.sleepOffDown << ", mute tag "
+         << o.muteTag << ", power tag " << o.powerTag;
 }
 
 class Shortcuts : public PanelTest, public ::testing::WithParamInterface<ShortcutCase> {
@@ -101,17 +101,18 @@ TEST_P(Shortcuts, IsShownInTheTooltipAndGivenToAssistiveTechnology) {
               QStringList{keys});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SpeedButtons, Shortcuts,
-    ::testing::Values(ShortcutCase{&TForm1::SpeedButton1, Qt::Key_U, "plus"},
-                      ShortcutCase{&TForm1::SpeedButton2, Qt::Key_D, "minus"},
-                      ShortcutCase{&TForm1::SpeedButton3, Qt::Key_O, "on"},
-                      ShortcutCase{&TForm1::SpeedButton4, Qt::Key_F, "of", &TForm1::SpeedButton3},
-                      ShortcutCase{&TForm1::SpeedButton5, Qt::Key_M, "mute"},
-                      ShortcutCase{&TForm1::SpeedButton6, Qt::Key_P, "power"},
-                      ShortcutCase{&TForm1::SpeedButton7, Qt::Key_S, "scan"},
-                      ShortcutCase{&TForm1::SpeedButton8, Qt::Key_T, "stop", &TForm1::SpeedButton7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SpeedButtons, Shortcuts,
+                         ::testing::Values(ShortcutCase{&TForm1::SpeedButton1, Qt::Key_U, "plus"},
+                                           ShortcutCase{&TForm1::SpeedButton2, Qt::Key_D, "minus"},
+                                           ShortcutCase{&TForm1::SpeedButton3, Qt::Key_O, "on"},
+                                           ShortcutCase{&TForm1::SpeedButton4, Qt::Key_F, "of",
+                                                        &TForm1::SpeedButton3},
+                                           ShortcutCase{&TForm1::SpeedButton5, Qt::Key_M, "mute"},
+                                           ShortcutCase{&TForm1::SpeedButton6, Qt::Key_P, "power"},
+                                           ShortcutCase{&TForm1::SpeedButton7, Qt::Key_S, "scan"},
+                                           ShortcutCase{&TForm1::SpeedButton8, Qt::Key_T, "stop",
+                                                        &TForm1::SpeedButton7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ShortcutsWhileTyping : public PanelTest {
 protected:
@@ -120,8 +121,8 @@ protected:
 
 // Alt with a letter must reach the button, not the field being typed into.
 TEST_F(ShortcutsWhileTyping, TakeNoCharacterFromTheFieldWithTheFocus) {
-    for (QWidget* field : std::initializer_list<QWidget*>{form->ComboBox1, form->Edit1,
-                                                          form->SpinEdit1}) {
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{form->ComboBox1, form->Edit1, form->SpinEdit1}) {
         field->setFocus();
         const int powerTag = form->SpeedButton6->tag();
         const QString before = field->property("text").toString();
