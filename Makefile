@@ -9,7 +9,7 @@ SOAK_SECONDS ?= 600
 CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
 .PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
-	fuzz soak bench format clean deb deb-check hwtest
+	fuzz soak bench format clean deb deb-check hwtest translations translations-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,7 +29,7 @@ check: deps
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: format-check test-plain hwtest desktop-check deb-check tidy fuzz-check test-asan
+test: format-check translations-check test-plain hwtest desktop-check deb-check tidy fuzz-check test-asan
 
 # Fails on any file that clang-format would change; make format changes them.
 format-check: deps
@@ -41,6 +41,15 @@ tidy: build
 # The desktop entry, metainfo and manual page through their validators; the installed tree.
 desktop-check: build
 	@bash scripts/desktop-check.sh $(BUILD_DIR)
+
+# Brings the translation files up to date with the sources; then translate what is new.
+translations: deps
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@cmake --build $(BUILD_DIR) --target update_translations
+
+# Fails on a translation file behind the sources or with a text not yet translated.
+translations-check: deps
+	@bash scripts/translations-check.sh
 
 # The port layer on a real kernel: a guest booted under QEMU with an emulated parallel port.
 hwtest: build

@@ -8,6 +8,7 @@
 #include "SystemCalls.h"
 #include "SystemTimerEngine.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "io.h"
 
@@ -45,32 +46,62 @@ io::PortAccess openPort(const CommandLine& line) {
 
 QString describeWay(const CommandLine& line, io::PortWay way, const std::string& devicePath) {
     if (line.port == CommandLine::Port::Simulated)
-        return QStringLiteral("simulated receiver (--simulate: no hardware is touched)");
+        return QCoreApplication::translate(
+            "Project1", "simulated receiver (--simulate: no hardware is touched)");
     return QString::fromStdString(io::DescribeWay(way, devicePath));
 }
 
-int runPanel(int argc, char** argv, const CommandLine& line) {
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+bool dropCapabilities() {
+    try {
+        io::DropAllCapabilities();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dorvikel: %s\n", e.what());
+        return false;
+    }
+}
+
+// Help, the version, a mistake on the command line, or no display: none of them needs the
+// port, so every capability goes before Qt starts, and the answer is in the user's language.
+int answerAtOnce(int argc, char** argv, Translations& translations) {
+    if (!dropCapabilities())
+        return 1;
+    QCoreApplication app(argc, argv);
+    translations.install();
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.exitNow) {
+        print(line.exitCode == 0 ? stdout : stderr, line.answer);
+        return line.exitCode;
+    }
+    print(stderr, QCoreApplication::translate(
+                      "Project1", "dorvikel: there is no display to show the window on (DISPLAY "
+                                  "and WAYLAND_DISPLAY are empty).\nStart it from a desktop "
+                                  "session, or under a virtual display: xvfb-run -a dorvikel\n"));
+    return 1;
+}
+
+int runPanel(int argc, char** argv, const CommandLine& line, Translations& translations) {
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
     const std::string devicePath =
         line.port == CommandLine::Port::Device ? line.devicePath.toStdString() : io::ParportPath;
     io::PortAccess access = openPort(line);
-    try {
-        io::DropAllCapabilities();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "dorvikel: %s\n", e.what());
+    if (!dropCapabilities())
         return 1;
-    }
-    const QString way = describeWay(line, access.way, devicePath);
-    const QString notice =
-        QString::fromStdString(io::RefusalNotice(access, programPath(), devicePath));
-    if (!notice.isEmpty())
-        std::fputs(notice.toLocal8Bit().constData(), stderr);
     io::FallbackPort port(std::move(access.backend));
     io::ScopedPortBackend usePort(port);
 
     tk::BlockTerminationSignals();
     QApplication app(argc, argv);
+    translations.install();
+    const QString way = describeWay(line, access.way, devicePath);
+    const QString notice =
+        QString::fromStdString(io::RefusalNotice(access, programPath(), devicePath));
+    print(stderr, notice);
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIKEL_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
@@ -91,17 +122,11 @@ int runPanel(int argc, char** argv, const CommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Translations translations;
     const CommandLine line = ParseCommandLine(argc, argv);
-    if (line.exitNow)
-        return line.exitCode;
-    if (!displayAvailable()) {
-        std::fputs("dorvikel: there is no display to show the window on (DISPLAY and "
-                   "WAYLAND_DISPLAY are empty).\nStart it from a desktop session, or under a "
-                   "virtual display: xvfb-run -a dorvikel\n",
-                   stderr);
-        return 1;
-    }
-    const int status = runPanel(argc, argv, line);
+    if (line.exitNow || !displayAvailable())
+        return answerAtOnce(argc, argv, translations);
+    const int status = runPanel(argc, argv, line, translations);
     // Everything is closed and released by now.
     tk::EndByTerminationSignal();
     return status;

@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 
 namespace {
 
@@ -14,8 +14,18 @@ const char* const QtOptionsWithValue[] = {
     "qmljsdebugger"};
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+// The command line's words, translated under the context "CommandLine".
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+CommandLine mistake(const QString& message) {
+    CommandLine result;
+    result.exitNow = true;
+    result.exitCode = UsageError;
+    result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
+                    Words::tr("Usage: dorvikel [--device path | --simulate]") + u'\n';
+    return result;
 }
 
 } // namespace
@@ -24,22 +34,23 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     // "-platform xcb" is Qt's way of writing an option: one dash, a whole word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Control panel of an FM receiver on the PC's parallel port: tuning, "
-                       "presets, power and mute, band scan, a port monitor and a sleep timer."));
+    parser.setApplicationDescription(Words::tr(
+        "Control panel of an FM receiver on the PC's parallel port: tuning, presets, power "
+        "and mute, band scan, a port monitor and a sleep timer."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Words::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     Words::tr("Show the version and exit."));
     const QCommandLineOption device(
         QStringLiteral("device"),
-        QStringLiteral("Reach the receiver through this parallel-port device (ppdev), such as "
-                       "/dev/parport1 for a second port or a PCIe card, instead of direct port "
-                       "access or /dev/parport0."),
-        QStringLiteral("path"));
+        Words::tr(
+            "Reach the receiver through this parallel-port device (ppdev), such as "
+            "/dev/parport1 for a second port or a PCIe card, instead of direct port access or "
+            "/dev/parport0."),
+        Words::tr("path"));
     const QCommandLineOption simulate(
         QStringLiteral("simulate"),
-        QStringLiteral("Drive the built-in simulated receiver and touch no hardware."));
+        Words::tr("Drive the built-in simulated receiver and touch no hardware."));
     parser.addOptions({help, version, device, simulate});
     for (const char* name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -55,34 +66,24 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QString usage = QStringLiteral("Usage: dorvikel [--device path | --simulate]\n");
+    if (!parser.parse(arguments))
+        return mistake(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(
+            Words::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (parser.isSet(device) && parser.isSet(simulate))
+        return mistake(Words::tr("--device and --simulate cannot go together"));
     CommandLine result;
     result.exitNow = true;
-    if (!parser.parse(arguments)) {
-        print(stderr, QStringLiteral("dorvikel: ") + parser.errorText() + u'\n' + usage);
-        result.exitCode = UsageError;
-        return result;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("dorvikel: unexpected argument '%1'\n")
-                              .arg(parser.positionalArguments().first()) +
-                          usage);
-        result.exitCode = UsageError;
-        return result;
-    }
-    if (parser.isSet(device) && parser.isSet(simulate)) {
-        print(stderr,
-              QStringLiteral("dorvikel: --device and --simulate cannot go together\n") + usage);
-        result.exitCode = UsageError;
-        return result;
-    }
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                QStringLiteral("dorvikel")));
+        // Qt leaves off the last line's end when that line was wrapped.
+        result.answer = parser.helpText();
+        if (!result.answer.endsWith(u'\n'))
+            result.answer += u'\n';
         return result;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("dorvikel " DORVIKEL_VERSION "\n"));
+        result.answer = QStringLiteral("dorvikel " DORVIKEL_VERSION "\n");
         return result;
     }
     result.exitNow = false;

@@ -7,8 +7,9 @@
 struct CommandLine {
     enum class Port { Automatic, Device, Simulated };
 
-    bool exitNow = false; // answered already (help, version, a mistake): end with exitCode
+    bool exitNow = false; // answered at once (help, version, a mistake): print, end with exitCode
     int exitCode = 0;
+    QString answer; // for standard output with exit code 0, else for standard error
     Port port = Port::Automatic;
     QString devicePath;
 };
@@ -16,6 +17,7 @@ struct CommandLine {
 // Exit status for a mistake on the command line, as for any command-line program.
 inline constexpr int UsageError = 2;
 
-// Reads argv; prints the help or the version on standard output, or a mistake and the usage
-// line on standard error. Qt's own options (-platform, -style...) are left to the application.
+// Reads argv; the answer is the help, the version, or a mistake with the usage line, in the
+// language of the translations installed. Qt's own options (-platform, -style...) are left to
+// the application.
 CommandLine ParseCommandLine(int argc, char** argv);

@@ -7,6 +7,8 @@
 #include "FieldErrorNotice.h"
 #include "Fonts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 template <class Control> Control* place(Control* control, const char* name, QRect geometry) {
@@ -188,5 +190,5 @@ void TForm1::bindEvents() {
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {
-    StatusLine->setFact(QStringLiteral("Port: ") + way, details);
+    StatusLine->setFact(QCoreApplication::translate("TForm1", "Port: %1").arg(way), details);
 }

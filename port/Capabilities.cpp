@@ -1,5 +1,7 @@
 #include "Capabilities.h"
 
+#include "Text.h"
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -7,18 +9,23 @@
 #include <sys/capability.h>
 
 namespace io {
+namespace {
+
+std::string refusal(int error) {
+    return Format(Translate("io", "Could not drop capabilities: %1"), {std::strerror(error)});
+}
+
+} // namespace
 
 void DropAllCapabilities() {
     cap_t none = cap_init();
     if (none == nullptr)
-        throw std::runtime_error(std::string("Could not drop capabilities: ") +
-                                 std::strerror(errno));
+        throw std::runtime_error(refusal(errno));
     const int rc = cap_set_proc(none);
     const int error = errno;
     cap_free(none);
     if (rc != 0 || cap_reset_ambient() != 0)
-        throw std::runtime_error(std::string("Could not drop capabilities: ") +
-                                 std::strerror(rc != 0 ? error : errno));
+        throw std::runtime_error(refusal(rc != 0 ? error : errno));
 }
 
 } // namespace io

@@ -1,5 +1,7 @@
 #include "DirectPorts.h"
 
+#include "Text.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #endif
@@ -20,11 +22,11 @@ void DirectPorts::write(std::uint16_t port, std::uint8_t value) {
 
 // Never chosen here: ioperm refuses with ENOSYS on machines without an x86 I/O space.
 std::uint8_t DirectPorts::read(std::uint16_t) {
-    throw PortError("This machine has no x86 I/O space to read from.");
+    throw PortError(Translate("io", "This machine has no x86 I/O space to read from."));
 }
 
 void DirectPorts::write(std::uint16_t, std::uint8_t) {
-    throw PortError("This machine has no x86 I/O space to write to.");
+    throw PortError(Translate("io", "This machine has no x86 I/O space to write to."));
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "ParportDevice.h"
 
 #include "SystemCalls.h"
+#include "Text.h"
 #include "io.h"
 
 #include <cstring>
@@ -30,7 +31,9 @@ std::uint8_t ParportDevice::read(std::uint16_t port) {
         transfer(PPRCONTROL, "PPRCONTROL", byte);
         break;
     default:
-        refuse(port, "read");
+        refuse(port, Translate("io", "Port %1 cannot be read through %2: the parallel-port device "
+                                     "reaches only ports 888, 889 and 890. Give the program "
+                                     "direct port access to use other ports."));
     }
     return byte;
 }
@@ -46,21 +49,22 @@ void ParportDevice::write(std::uint16_t port, std::uint8_t value) {
         break;
     }
     default:
-        refuse(port, "written");
+        refuse(port, Translate("io", "Port %1 cannot be written through %2: the parallel-port "
+                                     "device reaches only ports 888, 889 and 890. Give the "
+                                     "program direct port access to use other ports."));
     }
 }
 
 void ParportDevice::transfer(unsigned long request, const char* name, std::uint8_t& byte) {
     const int rc = calls_.ioctl(fd_, request, &byte);
     if (rc < 0)
-        throw DeviceLost(path_ + " failed (" + name + ": " + std::strerror(-rc) +
-                         "). Check that the parallel-port adapter is still connected.");
+        throw DeviceLost(Format(Translate("io", "%1 failed (%2: %3). Check that the parallel-port "
+                                                "adapter is still connected."),
+                                {path_, name, std::strerror(-rc)}));
 }
 
-void ParportDevice::refuse(std::uint16_t port, const char* verb) const {
-    throw PortError("Port " + std::to_string(port) + " cannot be " + verb + " through " + path_ +
-                    ": the parallel-port device reaches only ports 888, 889 and 890. Give the "
-                    "program direct port access to use other ports.");
+void ParportDevice::refuse(std::uint16_t port, const std::string& message) const {
+    throw PortError(Format(message, {std::to_string(port), path_}));
 }
 
 } // namespace io

@@ -27,7 +27,7 @@ public:
 
 private:
     void transfer(unsigned long request, const char* name, std::uint8_t& byte);
-    [[noreturn]] void refuse(std::uint16_t port, const char* verb) const;
+    [[noreturn]] void refuse(std::uint16_t port, const std::string& message) const;
 
     SystemCalls& calls_;
     int fd_;

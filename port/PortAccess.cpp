@@ -5,6 +5,7 @@
 #include "ParportDevice.h"
 #include "SimulatedReceiver.h"
 #include "SystemCalls.h"
+#include "Text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,7 +26,8 @@ std::unique_ptr<PortBackend> openDirect(SystemCalls& calls, std::vector<std::str
     const int rc = calls.ioperm(0, WholeIoSpace, true);
     if (rc == 0)
         return std::make_unique<DirectPorts>();
-    refusals.push_back("Direct port access was refused (" + reason("ioperm", rc) + ").");
+    refusals.push_back(
+        Format(Translate("io", "Direct port access was refused (%1)."), {reason("ioperm", rc)}));
     return nullptr;
 }
 
@@ -36,16 +38,18 @@ int claim(SystemCalls& calls, int fd, std::chrono::milliseconds wait) {
 
 std::string duration(std::chrono::milliseconds time) {
     if (time.count() % 1000 == 0)
-        return std::to_string(time.count() / 1000) + " s";
-    return std::to_string(time.count()) + " ms";
+        return Format(Translate("io", "%1 s"), {std::to_string(time.count() / 1000)});
+    return Format(Translate("io", "%1 ms"), {std::to_string(time.count())});
 }
 
 std::string claimRefusal(const std::string& path, int rc, std::chrono::milliseconds wait) {
     if (rc != -EINTR)
-        return path + " could not be claimed (" + reason("PPCLAIM", rc) + ").";
-    return path + " is in use by another program: it was still claimed after " + duration(wait) +
-           ". Another DORVIKEL may be running; close it, or the other program, and "
-           "start DORVIKEL again.";
+        return Format(Translate("io", "%1 could not be claimed (%2)."),
+                      {path, reason("PPCLAIM", rc)});
+    return Format(Translate("io", "%1 is in use by another program: it was still claimed after %2. "
+                                  "Another DORVIKEL may be running; close it, or the other "
+                                  "program, and start DORVIKEL again."),
+                  {path, duration(wait)});
 }
 
 std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& path,
@@ -53,7 +57,8 @@ std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& 
                                          std::vector<std::string>& refusals) {
     const int fd = calls.open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
-        refusals.push_back(path + " could not be opened (" + reason("open", fd) + ").");
+        refusals.push_back(
+            Format(Translate("io", "%1 could not be opened (%2)."), {path, reason("open", fd)}));
         return nullptr;
     }
     int rc = claim(calls, fd, claimWait);
@@ -67,8 +72,8 @@ std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& 
     rc = calls.ioctl(fd, PPDATADIR, &forward);
     auto device = std::make_unique<ParportDevice>(calls, fd, path);
     if (rc < 0) {
-        refusals.push_back(path + " would not drive its data lines (" + reason("PPDATADIR", rc) +
-                           ").");
+        refusals.push_back(Format(Translate("io", "%1 would not drive its data lines (%2)."),
+                                  {path, reason("PPDATADIR", rc)}));
         return nullptr;
     }
     return device;
@@ -109,29 +114,29 @@ PortAccess SimulatedAccess() {
 std::string DescribeWay(PortWay way, const std::string& devicePath) {
     switch (way) {
     case PortWay::Direct:
-        return "direct port access";
+        return Translate("io", "direct port access");
     case PortWay::Parport:
         return devicePath;
     case PortWay::Simulated:
         break;
     }
-    return "simulated receiver";
+    return Translate("io", "simulated receiver");
 }
 
 std::string RefusalNotice(const PortAccess& access, const std::string& programPath,
                           const std::string& devicePath) {
     if (access.way != PortWay::Simulated || access.refusals.empty())
         return {};
-    std::string notice = "DORVIKEL could not reach the parallel port, so the panel now drives its "
-                         "built-in simulated receiver.\n\n";
+    std::string refusals;
     for (const std::string& refusal : access.refusals)
-        notice += "- " + refusal + "\n";
-    notice += "\nTo reach the real receiver, either give the program direct port access:\n"
-              "    sudo setcap cap_sys_rawio+ep " +
-              programPath + "\nor add your user to the group that owns " + devicePath +
-              " (usually lp) and log in again:\n"
-              "    sudo adduser $USER lp\n";
-    return notice;
+        refusals += "- " + refusal + "\n";
+    return Format(Translate("io", "DORVIKEL could not reach the parallel port, so the panel now "
+                                  "drives its built-in simulated receiver.\n\n%1\nTo reach the "
+                                  "real receiver, either give the program direct port access:\n"
+                                  "    %2\nor add your user to the group that owns %3 (usually "
+                                  "lp) and log in again:\n    %4\n"),
+                  {refusals, "sudo setcap cap_sys_rawio+ep " + programPath, devicePath,
+                   "sudo adduser $USER lp"});
 }
 
 } // namespace io

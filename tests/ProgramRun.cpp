@@ -4,11 +4,19 @@
 #include <QFile>
 #include <signal.h>
 
-ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArguments) {
+void UseLanguage(QProcessEnvironment& environment, const QString& locale) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), locale);
+}
+
+ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArguments,
+                       const QString& locale) {
     QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    UseLanguage(environment, locale);
     // LeakSanitizer cannot run under a tracer; it does run in the untraced starts.
     if (!wrapper.isEmpty())
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));

@@ -4,11 +4,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// Gives a program the language of a locale alone, whatever the tests' own environment says.
+void UseLanguage(QProcessEnvironment& environment, const QString& locale);
+
 // The real program started offscreen as the user running the tests, with a runtime folder of
-// its own, optionally under another program (strace).
+// its own, in the language of a locale (English by default), optionally under another program
+// (strace).
 class ProgramRun {
 public:
-    explicit ProgramRun(const QStringList& wrapper = {}, const QStringList& arguments = {});
+    explicit ProgramRun(const QStringList& wrapper = {}, const QStringList& arguments = {},
+                        const QString& locale = QStringLiteral("C.UTF-8"));
     ~ProgramRun();
 
     bool started() const { return started_; }

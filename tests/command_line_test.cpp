@@ -17,11 +17,12 @@ struct Answer {
 };
 
 // The program started with no display at all.
-Answer answerOf(const QStringList& arguments) {
+Answer answerOf(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    UseLanguage(environment, locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(DORVIKEL_BINARY), arguments);
     EXPECT_TRUE(program.waitForFinished(10000));
@@ -105,5 +106,52 @@ TEST(CommandLine, EachTerminationSignalEndsTheProgramAsThatSignal) {
         EXPECT_EQ(run.process.exitCode(), signal);
     }
 }
+
+// The user's locale chooses the language of everything the program says of its own, and of
+// Qt's words in it; English where there is no translation.
+struct LanguageCase {
+    const char* name;
+    const char* locale;
+    QString help;
+    QString mistake;
+    QString noDisplay;
+    QString notice;
+};
+
+class Language : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(Language, OfTheHelpTheMistakesAndTheAccessNotice) {
+    const LanguageCase& language = GetParam();
+    const QString locale = QString::fromLatin1(language.locale);
+    const Answer help = answerOf({QStringLiteral("--help")}, locale);
+    EXPECT_TRUE(help.out.contains(language.help)) << help.out.toStdString();
+    EXPECT_TRUE(help.out.endsWith(u'\n'));
+    const Answer mistake = answerOf({QStringLiteral("--frobnicate")}, locale);
+    EXPECT_TRUE(mistake.err.contains(language.mistake)) << mistake.err.toStdString();
+    const Answer noDisplay = answerOf({}, locale);
+    EXPECT_EQ(noDisplay.status, 1);
+    EXPECT_TRUE(noDisplay.err.contains(language.noDisplay)) << noDisplay.err.toStdString();
+
+    ProgramRun run({}, {QStringLiteral("--device"), QStringLiteral("/nonexistent")}, locale);
+    ASSERT_TRUE(run.started());
+    EXPECT_FALSE(run.process.waitForFinished(1500));
+    EXPECT_TRUE(run.terminate());
+    const QString err = run.standardError();
+    EXPECT_TRUE(err.contains(language.notice)) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("    sudo adduser $USER lp\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, Language,
+    ::testing::Values(LanguageCase{"Russian", "ru_RU.UTF-8", "Показать эту справку и выйти.",
+                                   "Неизвестный параметр «frobnicate»", "нет дисплея",
+                                   "DORVIKEL не смог обратиться к параллельному порту"},
+                      LanguageCase{"Plain", "C", "Show this help and exit.",
+                                   "Unknown option 'frobnicate'", "there is no display",
+                                   "DORVIKEL could not reach the parallel port"},
+                      LanguageCase{"Untranslated", "de_DE.UTF-8", "Show this help and exit.",
+                                   "Unbekannte Option", "there is no display",
+                                   "DORVIKEL could not reach the parallel port"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -41,7 +41,8 @@ QString MessageOf(const std::exception_ptr& error) {
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("An unknown error ended the last action.");
+        return QCoreApplication::translate("tk::ErrorReport",
+                                           "An unknown error ended the last action.");
     }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTranslator>
+
+// The program's own texts and Qt's in the language of the user's locale, English without a
+// translation for it. Made before the application exists, it already gives the port layer its
+// words; install() hands both translations to the application once there is one.
+class Translations {
+public:
+    Translations();
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    void install();
+
+private:
+    QTranslator own_;
+    QTranslator qt_;
+};

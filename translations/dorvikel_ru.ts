@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: dorvikel [--device path | --simulate]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate]</translation>
+    </message>
+    <message>
+        <source>Control panel of an FM receiver on the PC&apos;s parallel port: tuning, presets, power and mute, band scan, a port monitor and a sleep timer.</source>
+        <translation>Панель управления FM-приёмником на параллельном порту компьютера: настройка, станции, питание и приглушение, сканирование диапазона, наблюдение за портом и таймер сна.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Reach the receiver through this parallel-port device (ppdev), such as /dev/parport1 for a second port or a PCIe card, instead of direct port access or /dev/parport0.</source>
+        <translation>Обращаться к приёмнику через это устройство параллельного порта (ppdev), например /dev/parport1 для второго порта или платы PCIe, а не напрямую и не через /dev/parport0.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>путь</translation>
+    </message>
+    <message>
+        <source>Drive the built-in simulated receiver and touch no hardware.</source>
+        <translation>Работать со встроенным имитатором приёмника, не трогая оборудование.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>--device and --simulate cannot go together</source>
+        <translation>--device и --simulate нельзя указывать вместе</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The panel now drives its built-in simulated receiver; restart it to use the port again.</source>
+        <translation>Теперь панель работает со встроенным имитатором приёмника; чтобы снова работать с портом, перезапустите её.</translation>
+    </message>
+</context>
+<context>
+    <name>Project1</name>
+    <message>
+        <source>simulated receiver (--simulate: no hardware is touched)</source>
+        <translation>имитатор приёмника (--simulate: оборудование не используется)</translation>
+    </message>
+    <message>
+        <source>dorvikel: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty).
+Start it from a desktop session, or under a virtual display: xvfb-run -a dorvikel
+</source>
+        <translation>dorvikel: нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY пусты).
+Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Change log</source>
+        <translation>Журнал изменений</translation>
+    </message>
+    <message>
+        <source>Each change of the port value, with the time</source>
+        <translation>Каждое изменение значения порта, со временем</translation>
+    </message>
+    <message>
+        <source>Value read from the port</source>
+        <translation>Значение, прочитанное из порта</translation>
+    </message>
+    <message>
+        <source>Port to read</source>
+        <translation>Порт для чтения</translation>
+    </message>
+    <message>
+        <source>888 data, 889 status, 890 control, or any port number</source>
+        <translation>888 — данные, 889 — состояние, 890 — управление, или любой номер порта</translation>
+    </message>
+    <message>
+        <source>Log changes</source>
+        <translation>Записывать изменения</translation>
+    </message>
+    <message>
+        <source>Log every change of the port value</source>
+        <translation>Записывать в журнал каждое изменение значения порта</translation>
+    </message>
+    <message>
+        <source>Invert the tuning code</source>
+        <translation>Инвертировать код настройки</translation>
+    </message>
+    <message>
+        <source>Send the tuning code with every bit inverted</source>
+        <translation>Передавать код настройки с инвертированными битами</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Радиостанция</translation>
+    </message>
+    <message>
+        <source>Tune to a preset station</source>
+        <translation>Настроиться на одну из заданных станций</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Tuning code sent to the receiver, 0 to 255</source>
+        <translation>Код настройки для приёмника, от 0 до 255</translation>
+    </message>
+    <message>
+        <source>Tuning code sent</source>
+        <translation>Переданный код настройки</translation>
+    </message>
+    <message>
+        <source>The code last sent to the receiver</source>
+        <translation>Код, последним переданный приёмнику</translation>
+    </message>
+    <message>
+        <source>Sleep delay in minutes</source>
+        <translation>Задержка сна в минутах</translation>
+    </message>
+    <message>
+        <source>Minutes until the sleep timer switches off</source>
+        <translation>Минуты до выключения по таймеру сна</translation>
+    </message>
+    <message>
+        <source>Scan speed</source>
+        <translation>Скорость сканирования</translation>
+    </message>
+    <message>
+        <source>Milliseconds between two steps of the scan</source>
+        <translation>Миллисекунды между двумя шагами сканирования</translation>
+    </message>
+    <message>
+        <source>Tune up</source>
+        <translation>Настройка вверх</translation>
+    </message>
+    <message>
+        <source>Tune one step up</source>
+        <translation>Настроить на шаг вверх</translation>
+    </message>
+    <message>
+        <source>Tune down</source>
+        <translation>Настройка вниз</translation>
+    </message>
+    <message>
+        <source>Tune one step down</source>
+        <translation>Настроить на шаг вниз</translation>
+    </message>
+    <message>
+        <source>Sleep timer on</source>
+        <translation>Таймер сна включён</translation>
+    </message>
+    <message>
+        <source>Switch off after the sleep delay</source>
+        <translation>Выключить по истечении задержки сна</translation>
+    </message>
+    <message>
+        <source>Sleep timer off</source>
+        <translation>Таймер сна выключен</translation>
+    </message>
+    <message>
+        <source>Keep playing: no sleep delay</source>
+        <translation>Продолжать работу без таймера сна</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Mute the receiver, or sound it again</source>
+        <translation>Приглушить приёмник или снова включить звук</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Switch the receiver on or off</source>
+        <translation>Включить или выключить приёмник</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканирование</translation>
+    </message>
+    <message>
+        <source>Scan the band upwards</source>
+        <translation>Сканировать диапазон вверх</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stop the scan</source>
+        <translation>Остановить сканирование</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Порт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>io</name>
+    <message>
+        <source>Could not drop capabilities: %1</source>
+        <translation>Не удалось отказаться от привилегий: %1</translation>
+    </message>
+    <message>
+        <source>This machine has no x86 I/O space to read from.</source>
+        <translation>На этой машине нет пространства ввода-вывода x86, из которого можно читать.</translation>
+    </message>
+    <message>
+        <source>This machine has no x86 I/O space to write to.</source>
+        <translation>На этой машине нет пространства ввода-вывода x86, в которое можно писать.</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be read through %2: the parallel-port device reaches only ports 888, 889 and 890. Give the program direct port access to use other ports.</source>
+        <translation>Порт %1 нельзя прочитать через %2: устройство параллельного порта даёт доступ только к портам 888, 889 и 890. Чтобы работать с другими портами, дайте программе прямой доступ к портам.</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be written through %2: the parallel-port device reaches only ports 888, 889 and 890. Give the program direct port access to use other ports.</source>
+        <translation>В порт %1 нельзя писать через %2: устройство параллельного порта даёт доступ только к портам 888, 889 и 890. Чтобы работать с другими портами, дайте программе прямой доступ к портам.</translation>
+    </message>
+    <message>
+        <source>%1 failed (%2: %3). Check that the parallel-port adapter is still connected.</source>
+        <translation>Сбой %1 (%2: %3). Проверьте, что адаптер параллельного порта по-прежнему подключён.</translation>
+    </message>
+    <message>
+        <source>Direct port access was refused (%1).</source>
+        <translation>В прямом доступе к портам отказано (%1).</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>%1 could not be claimed (%2).</source>
+        <translation>Не удалось занять %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: it was still claimed after %2. Another DORVIKEL may be running; close it, or the other program, and start DORVIKEL again.</source>
+        <translation>%1 занят другой программой: он не освободился и через %2. Возможно, уже запущен другой DORVIKEL; закройте его или другую программу и запустите DORVIKEL снова.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened (%2).</source>
+        <translation>Не удалось открыть %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 would not drive its data lines (%2).</source>
+        <translation>%1 не переключил линии данных на выход (%2).</translation>
+    </message>
+    <message>
+        <source>direct port access</source>
+        <translation>прямой доступ к портам</translation>
+    </message>
+    <message>
+        <source>simulated receiver</source>
+        <translation>имитатор приёмника</translation>
+    </message>
+    <message>
+        <source>DORVIKEL could not reach the parallel port, so the panel now drives its built-in simulated receiver.
+
+%1
+To reach the real receiver, either give the program direct port access:
+    %2
+or add your user to the group that owns %3 (usually lp) and log in again:
+    %4
+</source>
+        <translation>DORVIKEL не смог обратиться к параллельному порту, поэтому панель работает со встроенным имитатором приёмника.
+
+%1
+Чтобы работать с настоящим приёмником, либо дайте программе прямой доступ к портам:
+    %2
+либо добавьте своего пользователя в группу, которой принадлежит %3 (обычно lp), и войдите в систему заново:
+    %4
+</translation>
+    </message>
+</context>
+<context>
+    <name>tk::ErrorReport</name>
+    <message>
+        <source>An unknown error ended the last action.</source>
+        <translation>Последнее действие прервано неизвестной ошибкой.</translation>
+    </message>
+</context>
+<context>
+    <name>tk::RichEdit</name>
+    <message numerus="yes">
+        <source>Log full: %n data line(s) not recorded. Delete some of the log to resume recording.</source>
+        <translation>
+            <numerusform>Журнал полон: не записана %n строка данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
+            <numerusform>Журнал полон: не записаны %n строки данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
+            <numerusform>Журнал полон: не записано %n строк данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data line(s) not recorded while the log was full</source>
+        <translation>
+            <numerusform>%n строка данных не записана, пока журнал был полон</numerusform>
+            <numerusform>%n строки данных не записаны, пока журнал был полон</numerusform>
+            <numerusform>%n строк данных не записано, пока журнал был полон</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
