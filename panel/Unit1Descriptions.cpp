@@ -38,7 +38,8 @@ void giveShortcut(tk::SpeedButton* button, Qt::Key letter, const char* name,
 void TForm1::describeControls() {
     describe(RichEdit1, QT_TRANSLATE_NOOP("TForm1", "Change log"),
              QT_TRANSLATE_NOOP("TForm1", "Each change of the port value, with the time"));
-    describe(Edit1, QT_TRANSLATE_NOOP("TForm1", "Value read from the port"));
+    describe(Edit1, QT_TRANSLATE_NOOP("TForm1", "Value read from the port"),
+             QT_TRANSLATE_NOOP("TForm1", "The byte last read from the port named beside it"));
     describe(ComboBox1, QT_TRANSLATE_NOOP("TForm1", "Port to read"),
              QT_TRANSLATE_NOOP("TForm1", "888 data, 889 status, 890 control, or any port number"));
     describeTerse(CheckBox1, QT_TRANSLATE_NOOP("TForm1", "Log changes"),

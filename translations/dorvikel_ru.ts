@@ -208,6 +208,10 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
         <source>Port: %1</source>
         <translation>Порт: %1</translation>
     </message>
+    <message>
+        <source>The byte last read from the port named beside it</source>
+        <translation>Байт, последним прочитанный из порта, указанного рядом</translation>
+    </message>
 </context>
 <context>
     <name>io</name>

@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""The real panel as a screen reader sees and drives it, over the accessibility bus (AT-SPI).
+
+Started by scripts/atspi-check.sh, inside a private session bus with the accessibility bus and
+a virtual display, next to `dorvikel --simulate`. Exits non-zero with a message on the first
+thing that is not as a user of assistive technology needs it.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("atspi: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, condition, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    fail("gave up waiting for " + what)
+
+
+def the_panel():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "DORVIKEL":
+            return application
+    return None
+
+
+def controls(node, found):
+    """Every object a user can reach, without the parts Qt builds inside a control."""
+    for child in node:
+        if child is None:
+            continue
+        role = child.getRole()
+        if role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_SLIDER,
+                    pyatspi.ROLE_PROGRESS_BAR, pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX):
+            found.append(child)
+        elif role not in (pyatspi.ROLE_LABEL,):
+            controls(child, found)
+    return found
+
+
+def by_name(found, name):
+    for control in found:
+        if control.name == name:
+            return control
+    fail("no control is named %r; names: %s" % (name, sorted(c.name for c in found)))
+
+
+def text_of(control):
+    text = control.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(control):
+    action = control.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) == "Press":
+            action.doAction(index)
+            return
+    fail("%r has no Press action" % control.name)
+
+
+def main():
+    panel = wait_for("the panel on the accessibility bus", the_panel)
+    found = controls(panel, [])
+
+    expected = {
+        "push button": ["Tune up", "Tune down", "Mute", "Power", "Scan", "Stop"],
+        "check box": ["Log changes", "Invert the tuning code", "Sleep timer on",
+                      "Sleep timer off"],
+        "slider": ["Tuning", "Scan speed"],
+        "progress bar": ["Tuning code sent"],
+        "text": ["Change log", "Value read from the port", "Sleep delay in minutes"],
+    }
+    for role, names in expected.items():
+        seen = sorted(c.name for c in found if c.getRoleName() == role)
+        if seen != sorted(names):
+            fail("%s names: expected %s, found %s" % (role, sorted(names), seen))
+    for control in found:
+        if not control.description:
+            fail("%s %r has no description" % (control.getRoleName(), control.name))
+
+    power = by_name(found, "Power")
+    keys = power.queryAction().getKeyBinding(0)
+    if "Alt" not in keys or "P" not in keys.upper():
+        fail("Power's key binding is %r" % keys)
+
+    # Watch the control register: the simulated receiver starts at 0x0C, Power writes 0x3A.
+    port_box = [c for c in found if c.getRoleName() == "combo box" and c.name == "888"]
+    if not port_box:
+        fail("no port box showing 888")
+    editor = [c for c in port_box[0] if c is not None and c.getRole() == pyatspi.ROLE_TEXT][0]
+    editor.queryEditableText().setTextContents("890")
+    display = by_name(found, "Value read from the port")
+    wait_for("the display to show the control register", lambda: text_of(display) == "12")
+    press(power)
+    wait_for("the display to show Power's byte", lambda: text_of(display) == "58")
+
+    # A screen reader's slider tunes the receiver: the gauge shows the code sent.
+    by_name(found, "Tuning").queryValue().currentValue = 40
+    gauge = by_name(found, "Tuning code sent").queryValue()
+    wait_for("the gauge to show the code sent", lambda: gauge.currentValue == 40)
+    if gauge.maximumValue != 255 or gauge.minimumValue != 0:
+        fail("the gauge's range is %s..%s" % (gauge.minimumValue, gauge.maximumValue))
+
+    print("atspi: %d controls named and described; Power (%s) pressed, the display read 58; "
+          "the slider set to 40 tuned the gauge" % (len(found), keys))
+
+
+main()
