@@ -17,4 +17,4 @@ changes=$out/dorvikel_${version}_$(dpkg --print-architecture).changes
 findings=$(lintian -I --pedantic --tag-display-limit 0 "$changes" 2>&1 |
     grep -vx 'running with root privileges is not recommended!') || true
 [[ -z $findings ]] || { echo "$findings" >&2; echo "deb: lintian is not silent" >&2; exit 1; }
-echo "deb: $(ls "$out"/*.deb) built, lintian silent"
+echo "deb: $(cd "$out" && echo *.deb) built, lintian silent"
