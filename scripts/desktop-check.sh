@@ -11,9 +11,13 @@ out=$(desktop-file-validate desktop/org.dorvikel.dorvikel.desktop 2>&1) || fail 
 out=$(appstreamcli validate --pedantic --no-net desktop/org.dorvikel.dorvikel.metainfo.xml 2>&1) ||
     fail "$out"
 [[ $out == *"Validation was successful."* && $(wc -l <<<"$out") -eq 1 ]] || fail "appstreamcli: $out"
-out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l desktop/dorvikel.1 2>&1 >/dev/null) || fail "$out"
-[[ -z $out ]] || fail "man --warnings: $out"
+for page in desktop/dorvikel.1 desktop/dorvikel.ru.1; do
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "$out"
+    [[ -z $out ]] || fail "man --warnings $page: $out"
+done
 lexgrog desktop/dorvikel.1 | grep -q 'dorvikel - control panel' || fail "lexgrog finds no whatis line"
+lexgrog desktop/dorvikel.ru.1 | grep -q 'dorvikel - панель управления' ||
+    fail "lexgrog finds no whatis line in the Russian page"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -21,6 +25,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/dorvikel share/applications/org.dorvikel.dorvikel.desktop \
     share/icons/hicolor/scalable/apps/org.dorvikel.dorvikel.svg \
     share/metainfo/org.dorvikel.dorvikel.metainfo.xml share/man/man1/dorvikel.1 \
+    share/man/ru/man1/dorvikel.1 \
     share/doc/dorvikel/README.md share/doc/dorvikel/LICENSE; do
     [[ -f $prefix/$file ]] || fail "not installed: $file"
 done
