@@ -1,6 +1,7 @@
 // The panel driven from the keyboard alone, with real key events to the focused control.
 #include "PanelFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,6 +50,24 @@ TEST_F(Keyboard, ShiftTabWalksTheOrderBackwards) {
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focusedControl(), controls[controls.size() - step]) << "after Shift+Tab " << step;
     }
+}
+
+// Alt+Down opens a list and Escape closes it again, picking nothing and leaving the focus where
+// it was; for the station list and the port box alike.
+TEST_F(Keyboard, EscapeClosesAnOpenListAndPicksNothing) {
+    for (tk::ComboBox* list : {form->ComboBox2, form->ComboBox1}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QString before = list->text();
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(WaitUntil([list] { return list->view()->isVisible(); }, 2s));
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitUntil([list] { return !list->view()->isVisible(); }, 2s));
+        EXPECT_EQ(list->text(), before);
+        EXPECT_EQ(focusedControl(), list);
+    }
+    EXPECT_TRUE(port.writes().empty());
+    EXPECT_EQ(form->RichEdit1->lines(), QStringList{""});
 }
 
 } // namespace
