@@ -9,6 +9,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def fail(message):
@@ -104,15 +105,29 @@ def main():
     press(power)
     wait_for("the display to show Power's byte", lambda: text_of(display) == "58")
 
-    # A screen reader's slider tunes the receiver: the gauge shows the code sent.
+    # A screen reader's slider tunes the receiver: the gauge shows the code sent, and says so
+    # as a progress bar does, for the screen reader to speak.
+    announced = []
+
+    def heard(event):
+        if event.source is not None and event.source.name == "Tuning code sent":
+            announced.append(event.type)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-value")
     by_name(found, "Tuning").queryValue().currentValue = 40
+    loop = GLib.MainLoop()
+    GLib.timeout_add(50, lambda: loop.quit() if announced else True)
+    GLib.timeout_add(5000, loop.quit)
+    loop.run()
+    if not announced:
+        fail("the gauge did not announce its new value")
     gauge = by_name(found, "Tuning code sent").queryValue()
     wait_for("the gauge to show the code sent", lambda: gauge.currentValue == 40)
     if gauge.maximumValue != 255 or gauge.minimumValue != 0:
         fail("the gauge's range is %s..%s" % (gauge.minimumValue, gauge.maximumValue))
 
     print("atspi: %d controls named and described; Power (%s) pressed, the display read 58; "
-          "the slider set to 40 tuned the gauge" % (len(found), keys))
+          "the slider set to 40 tuned the gauge, which announced it" % (len(found), keys))
 
 
 main()
