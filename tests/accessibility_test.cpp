@@ -2,9 +2,10 @@
 #include "PanelFixture.h"
 #include "io.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
-#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -47,11 +48,6 @@ TEST_F(Accessibility, EveryControlSaysWhatItIsFor) {
         QString caption; // empty: the control shows no caption of its own
         bool terse;
     };
-    // Qt on Linux names a combo box by its text, so only its own name is checked for them.
-    auto nameOf = [](QWidget* widget, QAccessibleInterface* accessible) {
-        return qobject_cast<QComboBox*>(widget) ? widget->accessibleName()
-                                                : accessible->text(QAccessible::Name);
-    };
     const std::vector<Control> controls{
         {form->RichEdit1, {}, false},
         {form->Edit1, {}, false},
@@ -77,7 +73,7 @@ TEST_F(Accessibility, EveryControlSaysWhatItIsFor) {
         SCOPED_TRACE(control.widget->objectName().toStdString());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.widget);
         ASSERT_NE(accessible, nullptr);
-        const QString name = nameOf(control.widget, accessible);
+        const QString name = accessible->text(QAccessible::Name);
         EXPECT_GE(name.size(), 4) << name.toStdString();
         names << name;
         if (control.terse) {
@@ -109,6 +105,28 @@ TEST_F(Accessibility, TheGaugeIsAProgressBarWithTheCodeSent) {
     EXPECT_EQ(value->minimumValue().toInt(), 0);
     EXPECT_EQ(value->maximumValue().toInt(), 255);
     EXPECT_EQ(gauge->text(QAccessible::Value), QString::number(sent));
+}
+
+// A combo box is named for what it is for, tells its text as its value, and Press opens and
+// closes its list.
+TEST_F(Accessibility, AComboBoxIsNamedAndOpensItsListOnPress) {
+    QAccessibleInterface* stations = QAccessible::queryAccessibleInterface(form->ComboBox2);
+    ASSERT_NE(stations, nullptr);
+    EXPECT_EQ(stations->role(), QAccessible::ComboBox);
+    EXPECT_EQ(stations->text(QAccessible::Name), form->ComboBox2->accessibleName());
+    EXPECT_EQ(stations->text(QAccessible::Value), " Радиостанц.");
+    ASSERT_EQ(stations->childCount(), 2); // the list and the text field
+    EXPECT_EQ(stations->child(0)->object(), form->ComboBox2->view());
+    EXPECT_EQ(stations->indexOfChild(stations->child(1)), 1);
+
+    QAccessibleActionInterface* actions = stations->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form->ComboBox2->view()->isVisible());
+    EXPECT_TRUE(stations->state().expanded);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(form->ComboBox2->view()->isVisible());
+    EXPECT_TRUE(port.writes().empty());
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "ComboBox.h"
 
+#include "ComboBoxAccessible.h"
+
+#include <QAccessible>
 #include <QLineEdit>
 
 namespace tk {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    static const bool accessible = (QAccessible::installFactory(ComboBoxAccessible::factory), true);
+    (void)accessible;
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Completion would pick an item from typed text; only a real pick may raise OnClick.

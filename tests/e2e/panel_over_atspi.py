@@ -80,6 +80,7 @@ def main():
         "slider": ["Tuning", "Scan speed"],
         "progress bar": ["Tuning code sent"],
         "text": ["Change log", "Value read from the port", "Sleep delay in minutes"],
+        "combo box": ["Port to read", "Station"],
     }
     for role, names in expected.items():
         seen = sorted(c.name for c in found if c.getRoleName() == role)
@@ -89,16 +90,22 @@ def main():
         if not control.description:
             fail("%s %r has no description" % (control.getRoleName(), control.name))
 
+    stations = [c for c in by_name(found, "Station") if c is not None and
+                c.getRole() == pyatspi.ROLE_LIST]
+    names = [item.name for item in stations[0]] if stations else []
+    if names != ["Хит FM", "Мелодия", "Классик", "Русское", "Европа+"]:
+        fail("the station list offers %s" % names)
+
     power = by_name(found, "Power")
     keys = power.queryAction().getKeyBinding(0)
     if "Alt" not in keys or "P" not in keys.upper():
         fail("Power's key binding is %r" % keys)
 
     # Watch the control register: the simulated receiver starts at 0x0C, Power writes 0x3A.
-    port_box = [c for c in found if c.getRoleName() == "combo box" and c.name == "888"]
-    if not port_box:
-        fail("no port box showing 888")
-    editor = [c for c in port_box[0] if c is not None and c.getRole() == pyatspi.ROLE_TEXT][0]
+    port_box = by_name(found, "Port to read")
+    editor = [c for c in port_box if c is not None and c.getRole() == pyatspi.ROLE_TEXT][0]
+    if text_of(editor) != "888":
+        fail("the port box shows %r" % text_of(editor))
     editor.queryEditableText().setTextContents("890")
     display = by_name(found, "Value read from the port")
     wait_for("the display to show the control register", lambda: text_of(display) == "12")
