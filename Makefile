@@ -49,7 +49,8 @@ translations: deps
 
 # Fails on a translation file behind the sources or with a text not yet translated.
 translations-check: deps
-	@bash scripts/translations-check.sh
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@bash scripts/translations-check.sh $(BUILD_DIR)
 
 # The real panel driven over the accessibility bus, as a screen reader would.
 atspi-check: build

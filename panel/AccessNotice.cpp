@@ -25,6 +25,19 @@ QRect onScreen(QRect box, const QRect& screen) {
     return box;
 }
 
+// The notice as rich text: paragraphs wrap, command lines do not.
+QString noticeText(const QString& notice) {
+    QString html;
+    for (const QString& line : notice.split(u'\n')) {
+        if (line.startsWith(CommandIndent))
+            html += QStringLiteral("<p style=\"white-space:pre; margin-left:16px\">") +
+                    line.mid(CommandIndent.size()).toHtmlEscaped() + QStringLiteral("</p>");
+        else if (!line.isEmpty())
+            html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html;
+}
+
 } // namespace
 
 QPoint NoticePlace(const QRect& screen, const QRect& panel, const QSize& notice) {
@@ -45,23 +58,6 @@ QPoint NoticePlace(const QRect& screen, const QRect& panel, const QSize& notice)
     }
     return best.topLeft();
 }
-
-namespace {
-
-// The notice as rich text: paragraphs wrap, command lines do not.
-QString noticeText(const QString& notice) {
-    QString html;
-    for (const QString& line : notice.split(u'\n')) {
-        if (line.startsWith(CommandIndent))
-            html += QStringLiteral("<p style=\"white-space:pre; margin-left:16px\">") +
-                    line.mid(CommandIndent.size()).toHtmlEscaped() + QStringLiteral("</p>");
-        else if (!line.isEmpty())
-            html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
-    }
-    return html;
-}
-
-} // namespace
 
 void ShowAccessNotice(QWidget* mainWindow, const QString& notice) {
     auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),

@@ -1,21 +1,18 @@
 #!/usr/bin/env bash
-# Fails when a translation file is behind the sources (make translations brings it up to date)
-# or holds a text not yet translated.
+# Fails when a translation file is behind the sources or holds a text not yet translated. It
+# runs the build's own update (make translations), so the sources and options lupdate reads are
+# those of panel/CMakeLists.txt; a file that was behind is left updated, ready to translate.
 set -euo pipefail
-lupdate=/usr/lib/qt6/bin/lupdate
-lrelease=/usr/lib/qt6/bin/lrelease
+build=${1:-build}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mapfile -t sources < <(git ls-files 'port/*.cpp' 'toolkit/*.cpp' 'panel/*.cpp' Project1.cpp)
+cp translations/*.ts "$scratch/"
+cmake --build "$build" --target update_translations >/dev/null
 for ts in translations/*.ts; do
-    cp "$ts" "$scratch/"
-    "$lupdate" -silent -tr-function-alias translate+=Translate -locations none -no-obsolete \
-        "${sources[@]}" -ts "$scratch/$(basename "$ts")"
-    diff -u "$ts" "$scratch/$(basename "$ts")" >&2 ||
-        { echo "translations: $ts is behind the sources: run make translations, then translate" >&2; exit 1; }
+    cmp -s "$ts" "$scratch/$(basename "$ts")" ||
+        { echo "translations: $ts was behind the sources; it is updated now: translate what it marks unfinished" >&2; exit 1; }
     untranslated=$(grep -c 'type="unfinished"' "$ts" || true)
     [[ $untranslated -eq 0 ]] ||
         { echo "translations: $ts has $untranslated text(s) still to translate" >&2; exit 1; }
-    "$lrelease" -silent "$ts" -qm "$scratch/out.qm"
 done
 echo "translations: up to date and complete ($(ls translations/*.ts | wc -l) language(s))"
