@@ -1,5 +1,6 @@
 #include "InterruptAfter.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace io {
@@ -14,6 +15,10 @@ InterruptAfter::InterruptAfter(std::chrono::milliseconds delay) {
     action.sa_handler = interrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGALRM, &action, &previous_);
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarm, &previousMask_);
 
     // Sent to this thread alone: another thread taking it would leave the call asleep.
     sigevent event{};
@@ -36,6 +41,7 @@ InterruptAfter::~InterruptAfter() {
     if (armed_)
         timer_delete(timer_);
     sigaction(SIGALRM, &previous_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
 }
 
 } // namespace io

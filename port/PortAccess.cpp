@@ -3,6 +3,7 @@
 #include "DirectPorts.h"
 #include "InterruptAfter.h"
 #include "ParportDevice.h"
+#include "PortServer.h"
 #include "SimulatedReceiver.h"
 #include "SystemCalls.h"
 #include "Text.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/ppdev.h>
+#include <stdexcept>
 #include <sys/ioctl.h>
 
 namespace io {
@@ -22,13 +24,23 @@ std::string reason(const char* call, int rc) {
     return std::string(call) + ": " + std::strerror(-rc);
 }
 
+// The I/O permission goes to the port server alone: the window's process turns its own off
+// again before anything else runs in it, whether or not the server started.
 std::unique_ptr<PortBackend> openDirect(SystemCalls& calls, std::vector<std::string>& refusals) {
-    const int rc = calls.ioperm(0, WholeIoSpace, true);
-    if (rc == 0)
-        return std::make_unique<DirectPorts>();
-    refusals.push_back(
-        Format(Translate("io", "Direct port access was refused (%1)."), {reason("ioperm", rc)}));
-    return nullptr;
+    if (const int rc = calls.ioperm(0, WholeIoSpace, true); rc != 0) {
+        refusals.push_back(Format(Translate("io", "Direct port access was refused (%1)."),
+                                  {reason("ioperm", rc)}));
+        return nullptr;
+    }
+    DirectPorts ports;
+    std::string refusal;
+    auto server = StartPortServer(calls, ports, refusal);
+    if (const int rc = calls.ioperm(0, WholeIoSpace, false); rc != 0)
+        throw std::runtime_error(Format(
+            Translate("io", "Could not give up direct port access (%1)."), {reason("ioperm", rc)}));
+    if (!server)
+        refusals.push_back(refusal);
+    return server;
 }
 
 int claim(SystemCalls& calls, int fd, std::chrono::milliseconds wait) {

@@ -1,8 +1,15 @@
 #include "SystemCalls.h"
 
+#include "Capabilities.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -34,6 +41,54 @@ public:
     }
     int close(int fd) override {
         return result(::close(fd));
+    }
+    int socketpair(int fds[2]) override {
+        return result(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds));
+    }
+    pid_t fork() override {
+        return result(::fork());
+    }
+    int settleAsServer(int socket, pid_t parent) override {
+        // Killed with the window's process, whichever way it ends; a parent already gone
+        // before this line would never send the signal.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            return -ESRCH;
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+            return -errno;
+        ::prctl(PR_SET_NAME, "dorvikel-ports");
+        for (int signal : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE, SIGALRM})
+            ::signal(signal, SIG_IGN);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        // Descriptors inherited from whoever started the program are none of the server's.
+        unsigned from = 0;
+        const auto [low, high] = std::minmax<unsigned>(socket, STDERR_FILENO);
+        for (unsigned kept : {low, high}) {
+            if (kept > from)
+                ::close_range(from, kept - 1, 0);
+            from = std::max(from, kept + 1);
+        }
+        ::close_range(from, ~0U, 0);
+        return 0;
+    }
+    int dropCapabilities() override {
+        try {
+            DropAllCapabilities();
+            return 0;
+        } catch (const std::exception&) {
+            return -EPERM;
+        }
+    }
+    [[noreturn]] void exit(int status) override {
+        ::_exit(status);
+    }
+    int waitpid(pid_t child) override {
+        int rc;
+        do
+            rc = ::waitpid(child, nullptr, 0);
+        while (rc < 0 && errno == EINTR);
+        return result(rc);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 namespace io {
 
 // The system calls the hardware ways make, behind one seam so that tests can refuse or
@@ -11,6 +13,17 @@ public:
     virtual int open(const char* path, int flags) = 0;
     virtual int ioctl(int fd, unsigned long request, void* argument) = 0;
     virtual int close(int fd) = 0;
+
+    // The port server's life: a connected pair of message sockets, the fork, the child's
+    // settling apart from the window (it ends with its parent, keeps only the socket and
+    // standard error, and ignores the terminal's signals, which are the window's to handle),
+    // giving up every capability, the end of the child, and the parent collecting it.
+    virtual int socketpair(int fds[2]) = 0;
+    virtual pid_t fork() = 0;
+    virtual int settleAsServer(int socket, pid_t parent) = 0;
+    virtual int dropCapabilities() = 0;
+    [[noreturn]] virtual void exit(int status) = 0;
+    virtual int waitpid(pid_t child) = 0;
 };
 
 // The real calls of this process.

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +85,69 @@ int FakeSystemCalls::ioctl(int, unsigned long request, void* argument) {
 }
 
 int FakeSystemCalls::close(int fd) {
-    calls.push_back("close " + std::to_string(fd));
+    if (fd == windowEnd)
+        calls.push_back("close window's end");
+    else if (fd == serverEnd_)
+        calls.push_back("close server's end");
+    else
+        calls.push_back("close " + std::to_string(fd));
     return 0;
+}
+
+FakeSystemCalls::~FakeSystemCalls() {
+    for (int fd : {windowEnd, serverEnd_})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+int FakeSystemCalls::socketpair(int fds[2]) {
+    calls.push_back("socketpair");
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) != 0)
+        return -errno;
+    windowEnd = fds[0];
+    serverEnd_ = fds[1];
+    for (const io::PortRequest& request : requestsForServer)
+        ::send(windowEnd, &request, sizeof request, 0);
+    if (forkResult == 0)
+        ::shutdown(windowEnd, SHUT_WR);
+    return 0;
+}
+
+pid_t FakeSystemCalls::fork() {
+    calls.push_back("fork");
+    if (forkResult > 0 && serverStarts) {
+        const io::PortReply ready{io::PortReply::Done, 0};
+        ::send(serverEnd_, &ready, sizeof ready, 0);
+    }
+    if (forkResult > 0 && !serverStarts)
+        ::shutdown(serverEnd_, SHUT_RDWR);
+    return forkResult;
+}
+
+int FakeSystemCalls::settleAsServer(int socket, pid_t) {
+    calls.push_back(socket == serverEnd_ ? "settle as server on its end" : "settle as server");
+    return 0;
+}
+
+int FakeSystemCalls::dropCapabilities() {
+    calls.push_back("drop capabilities");
+    return dropResult;
+}
+
+void FakeSystemCalls::exit(int status) {
+    calls.push_back("exit " + std::to_string(status));
+    throw Exited{status};
+}
+
+int FakeSystemCalls::waitpid(pid_t child) {
+    calls.push_back("waitpid " + std::to_string(child));
+    return child;
+}
+
+std::vector<io::PortReply> FakeSystemCalls::repliesToWindow() {
+    std::vector<io::PortReply> replies;
+    io::PortReply reply{};
+    while (::recv(windowEnd, &reply, sizeof reply, MSG_DONTWAIT) == sizeof reply)
+        replies.push_back(reply);
+    return replies;
 }

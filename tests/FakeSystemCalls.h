@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PortServer.h"
 #include "SystemCalls.h"
 
 #include <cerrno>
@@ -10,9 +11,12 @@
 #include <vector>
 
 // System calls answered by the test: each call is recorded by name, refused with the errno
-// the test sets, or else carried out on three registers standing in for a ppdev device.
+// the test sets, or else carried out on three registers standing in for a ppdev device. The
+// port server's socket pair is real; its fork is not: the test chooses which side to play.
 class FakeSystemCalls : public io::SystemCalls {
 public:
+    ~FakeSystemCalls() override;
+
     static constexpr int DeviceFd = 7;
 
     int iopermResult = -ENOSYS;
@@ -30,8 +34,30 @@ public:
     std::uint8_t control = 0;
     std::vector<std::string> calls;
 
+    // The fork: a child's pid plays the window's side, with a server that says it is ready
+    // unless serverStarts is false; 0 plays the server's side, which answers the requests
+    // queued for it and ends, in exit, by throwing Exited.
+    pid_t forkResult = 4242;
+    bool serverStarts = true;
+    int dropResult = 0;
+    std::vector<io::PortRequest> requestsForServer;
+    struct Exited {
+        int status;
+    };
+    int windowEnd = -1; // the window's side of the real socket pair
+    std::vector<io::PortReply> repliesToWindow();
+
     int ioperm(unsigned long from, unsigned long count, bool on) override;
     int open(const char* path, int flags) override;
     int ioctl(int fd, unsigned long request, void* argument) override;
     int close(int fd) override;
+    int socketpair(int fds[2]) override;
+    pid_t fork() override;
+    int settleAsServer(int socket, pid_t parent) override;
+    int dropCapabilities() override;
+    [[noreturn]] void exit(int status) override;
+    int waitpid(pid_t child) override;
+
+private:
+    int serverEnd_ = -1;
 };

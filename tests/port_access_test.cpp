@@ -18,12 +18,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-TEST(PortAccess, DirectAccessIsTriedFirstOverTheWholeIoSpace) {
+// The permission is granted over the whole I/O space, handed to the port server, and taken
+// back from the window's process at once.
+TEST(PortAccess, DirectAccessIsTriedFirstAndLeftToThePortServer) {
     FakeSystemCalls calls;
     calls.iopermResult = 0;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Direct);
-    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on"));
+    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "socketpair", "fork",
+                                         "close server's end", "ioperm 0 65536 off"));
     EXPECT_TRUE(access.refusals.empty());
     EXPECT_EQ(io::RefusalNotice(access, "/opt/dorvikel"), "");
 }
@@ -117,6 +120,24 @@ TEST_F(ClaimOfAHeldDevice, GivesUpAfterTheWaitAndSaysAnotherProgramHoldsIt) {
         EXPECT_THAT(notice, HasSubstr("/dev/parport1 is in use by another program: it was still "
                                       "claimed after 50 ms. Another DORVIKEL may be running"));
     }
+    expectTheSignalLeftAsItWas();
+}
+
+// A launcher may start the program with SIGALRM blocked; the bound holds all the same, and the
+// mask comes back as it was.
+TEST_F(ClaimOfAHeldDevice, GivesUpAfterTheWaitWhenTheProgramInheritedTheSignalBlocked) {
+    calls.otherProgramHoldsFor = FakeSystemCalls::HeldForever;
+    sigset_t alarm;
+    sigset_t before;
+    sigset_t after;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, &before);
+    const io::PortAccess access =
+        io::OpenDeviceAccess(calls, "/dev/parport1", std::chrono::milliseconds(50));
+    pthread_sigmask(SIG_SETMASK, &before, &after);
+    EXPECT_EQ(access.way, io::PortWay::Simulated);
+    EXPECT_TRUE(sigismember(&after, SIGALRM)) << "the inherited mask was not put back";
     expectTheSignalLeftAsItWas();
 }
 

@@ -1,0 +1,142 @@
+#include "FakeSystemCalls.h"
+#include "PortAccess.h"
+#include "PortServer.h"
+#include "RecordingPort.h"
+#include "io.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The server's side as the forked child plays it: settled apart, without capabilities, then
+// answering what the window asks, and ending with the window's end of the socket.
+TEST(PortServer, TheChildSettlesDropsEveryCapabilityServesAndEnds) {
+    FakeSystemCalls calls;
+    calls.forkResult = 0;
+    calls.requestsForServer = {{io::PortRequest::Read, 0, 0x64},
+                               {io::PortRequest::Write, 58, 888},
+                               {io::PortRequest::Write, 0x3A, 890},
+                               {io::PortRequest::Write, 1, 891},
+                               {io::PortRequest::Write, 1, 0x3BC},
+                               {io::PortRequest::Write, 1, 887},
+                               {7, 1, 888}};
+    RecordingPort hardware;
+    hardware.setReading(0x64, 0x1C);
+    std::string refusal;
+    try {
+        io::StartPortServer(calls, hardware, refusal);
+        FAIL() << "the child returned into the program";
+    } catch (const FakeSystemCalls::Exited& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_THAT(calls.calls,
+                ElementsAre("socketpair", "fork", "close window's end",
+                            "settle as server on its end", "drop capabilities", "exit 0"));
+    EXPECT_THAT(hardware.ops, ElementsAre(ReadOp(0x64, 0x1C), Wrote(888, 58), Wrote(890, 0x3A)));
+    std::vector<std::pair<int, int>> replies;
+    for (const io::PortReply& reply : calls.repliesToWindow())
+        replies.emplace_back(reply.status, reply.value);
+    EXPECT_THAT(
+        replies,
+        ElementsAre(std::pair{io::PortReply::Done, 0}, std::pair{io::PortReply::Done, 0x1C},
+                    std::pair{io::PortReply::Done, 0}, std::pair{io::PortReply::Done, 0},
+                    std::pair{io::PortReply::Refused, 0}, std::pair{io::PortReply::Refused, 0},
+                    std::pair{io::PortReply::Refused, 0}, std::pair{io::PortReply::Malformed, 0}));
+}
+
+TEST(PortServer, AChildThatCannotDropItsCapabilitiesServesNothing) {
+    FakeSystemCalls calls;
+    calls.forkResult = 0;
+    calls.dropResult = -EPERM;
+    calls.requestsForServer = {{io::PortRequest::Write, 58, 888}};
+    RecordingPort hardware;
+    std::string refusal;
+    EXPECT_THROW(io::StartPortServer(calls, hardware, refusal), FakeSystemCalls::Exited);
+    EXPECT_THAT(calls.calls.back(), "exit 1");
+    EXPECT_TRUE(hardware.ops.empty());
+    EXPECT_TRUE(calls.repliesToWindow().empty());
+}
+
+// A server that never says it is ready leaves the direct way unused, the permission given up,
+// and the device tried next.
+TEST(PortServer, AServerThatDoesNotStartIsCollectedAndTheDeviceTriedNext) {
+    FakeSystemCalls calls;
+    calls.iopermResult = 0;
+    calls.serverStarts = false;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    EXPECT_EQ(access.way, io::PortWay::Simulated);
+    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "socketpair", "fork",
+                                         "close server's end", "close window's end", "waitpid 4242",
+                                         "ioperm 0 65536 off", "open /dev/parport0"));
+    EXPECT_THAT(access.refusals.front(), HasSubstr("could not give up its capabilities"));
+}
+
+// The window's side against a real server loop on a thread: the panel's traffic, any port
+// read, writes refused outside the receiver's registers, and the end of the server.
+class ServerRoundTrip : public ::testing::Test {
+protected:
+    ServerRoundTrip() {
+        int fds[2];
+        EXPECT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds), 0);
+        windowEnd = fds[0];
+        serverEnd = fds[1];
+        server = std::thread([this] { io::ServePorts(serverEnd, hardware); });
+        client = std::make_unique<io::PortServerClient>(calls, fds[0], 4242);
+    }
+    // The fake calls only record the client's close: the test closes the window's end.
+    ~ServerRoundTrip() override {
+        client.reset();
+        ::close(windowEnd);
+        server.join();
+        ::close(serverEnd);
+    }
+
+    FakeSystemCalls calls;
+    RecordingPort hardware;
+    int windowEnd = -1;
+    int serverEnd = -1;
+    std::thread server;
+    std::unique_ptr<io::PortServerClient> client;
+};
+
+TEST_F(ServerRoundTrip, CarriesThePanelsTrafficAndReadsAnyPort) {
+    io::ScopedPortBackend use(*client);
+    hardware.setReading(0x64, 0x1C);
+    io::OutPort(io::DataPort, 58);
+    io::OutPort(io::ControlPort, io::PowerOn);
+    io::OutPort(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
+    EXPECT_EQ(io::InPort(0x64), 0x1C);
+    EXPECT_EQ(io::InPort(io::DataPort + 65536), 58);
+    EXPECT_THAT(hardware.ops, ElementsAre(Wrote(888, 58), Wrote(890, 0x3A), ReadOp(890, 0x3A),
+                                          Wrote(890, 0x32), ReadOp(0x64, 0x1C), ReadOp(888, 58)));
+}
+
+TEST_F(ServerRoundTrip, RefusesWritesOutsideTheReceiversRegistersWithTheProgramsMessage) {
+    for (int port : {887, 891, 0x64, 0x3BC + 65536}) {
+        try {
+            client->write(static_cast<std::uint16_t>(port), 1);
+            ADD_FAILURE() << "port " << port << " was written";
+        } catch (const io::PortError& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr("writes only the receiver's ports 888, 889 and 890"));
+        }
+    }
+    EXPECT_TRUE(hardware.ops.empty());
+}
+
+TEST_F(ServerRoundTrip, AServerThatHasEndedIsALostDeviceAndIsCollected) {
+    ::shutdown(serverEnd, SHUT_RDWR);
+    EXPECT_THROW(client->read(io::DataPort), io::DeviceLost);
+    EXPECT_THROW(client->write(io::DataPort, 1), io::DeviceLost);
+    client.reset();
+    EXPECT_EQ(calls.calls.back(), "waitpid 4242");
+}
+
+} // namespace
