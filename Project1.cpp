@@ -2,9 +2,12 @@
 #include "AccessNotice.h"
 #include "Capabilities.h"
 #include "CommandLine.h"
+#include "DisplayGuard.h"
 #include "FallbackPort.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
+#include "SessionBus.h"
+#include "StandardStreams.h"
 #include "SystemCalls.h"
 #include "SystemTimerEngine.h"
 #include "TerminationSignals.h"
@@ -14,8 +17,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -35,7 +41,7 @@ bool displayAvailable() {
 io::PortAccess openPort(const CommandLine& line) {
     switch (line.port) {
     case CommandLine::Port::Device:
-        return io::OpenDeviceAccess(io::HostSystemCalls(), line.devicePath.toStdString());
+        return io::OpenDeviceAccess(io::HostSystemCalls(), line.devicePath);
     case CommandLine::Port::Simulated:
         return io::SimulatedAccess();
     case CommandLine::Port::Automatic:
@@ -51,8 +57,8 @@ QString describeWay(const CommandLine& line, io::PortWay way, const std::string&
     return QString::fromStdString(io::DescribeWay(way, devicePath));
 }
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+void printError(const std::exception& error) {
+    WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(error.what()) + u'\n');
 }
 
 bool dropCapabilities() {
@@ -60,9 +66,25 @@ bool dropCapabilities() {
         io::DropAllCapabilities();
         return true;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "dorvikel: %s\n", e.what());
+        printError(e);
         return false;
     }
+}
+
+// The answer goes to standard output with status 0; one that cannot be written there (a full
+// disk, a closed pipe) is an error, as for any command-line program.
+int answer(const CommandLine& line) {
+    if (line.exitCode != 0) {
+        WriteText(stderr, line.answer);
+        return line.exitCode;
+    }
+    if (WriteText(stdout, line.answer))
+        return 0;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    WriteText(stderr, QCoreApplication::translate(
+                          "Project1", "dorvikel: could not write to standard output (%1).\n")
+                          .arg(reason));
+    return 1;
 }
 
 // Help, the version, a mistake on the command line, or no display: none of them needs the
@@ -73,14 +95,13 @@ int answerAtOnce(int argc, char** argv, Translations& translations) {
     QCoreApplication app(argc, argv);
     translations.install();
     const CommandLine line = ParseCommandLine(argc, argv);
-    if (line.exitNow) {
-        print(line.exitCode == 0 ? stdout : stderr, line.answer);
-        return line.exitCode;
-    }
-    print(stderr, QCoreApplication::translate(
-                      "Project1", "dorvikel: there is no display to show the window on (DISPLAY "
-                                  "and WAYLAND_DISPLAY are empty).\nStart it from a desktop "
-                                  "session, or under a virtual display: xvfb-run -a dorvikel\n"));
+    if (line.exitNow)
+        return answer(line);
+    WriteText(stderr,
+              QCoreApplication::translate(
+                  "Project1", "dorvikel: there is no display to show the window on (DISPLAY "
+                              "and WAYLAND_DISPLAY are empty).\nStart it from a desktop "
+                              "session, or under a virtual display: xvfb-run -a dorvikel\n"));
     return 1;
 }
 
@@ -88,20 +109,36 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
     const std::string devicePath =
-        line.port == CommandLine::Port::Device ? line.devicePath.toStdString() : io::ParportPath;
-    io::PortAccess access = openPort(line);
+        line.port == CommandLine::Port::Device ? line.devicePath : io::ParportPath;
+    io::PortAccess access;
+    try {
+        access = openPort(line);
+    } catch (const std::exception& e) {
+        printError(e);
+        return 1;
+    }
     if (!dropCapabilities())
         return 1;
     io::FallbackPort port(std::move(access.backend));
     io::ScopedPortBackend usePort(port);
 
+    UseNoSessionBusWhereNoneRuns();
     tk::BlockTerminationSignals();
+    std::optional<DisplayGuard> guard(
+        std::in_place,
+        translations
+            .text("Project1",
+                  QT_TRANSLATE_NOOP("Project1", "dorvikel: the display could not be opened "
+                                                "(%1).\nStart it from a desktop session, or "
+                                                "under a virtual display: xvfb-run -a dorvikel\n"))
+            .arg(DisplaySettings()));
     QApplication app(argc, argv);
+    guard.reset();
     translations.install();
     const QString way = describeWay(line, access.way, devicePath);
     const QString notice =
         QString::fromStdString(io::RefusalNotice(access, programPath(), devicePath));
-    print(stderr, notice);
+    WriteText(stderr, notice);
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIKEL_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
@@ -122,6 +159,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
 } // namespace
 
 int main(int argc, char** argv) {
+    SetUpStandardStreams();
     Translations translations;
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.exitNow || !displayAvailable())

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +27,38 @@ CommandLine mistake(const QString& message) {
     result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
                     Words::tr("Usage: dorvikel [--device path | --simulate]") + u'\n';
     return result;
+}
+
+// The value of a long option exactly as the bytes given (the parser's text would turn bytes
+// that are not UTF-8 into replacement characters); the last one given counts, as for the
+// parser.
+std::string rawValue(int argc, char** argv, std::string_view name) {
+    auto withValue = [](std::string_view option) {
+        for (const char* qtOption : QtOptionsWithValue)
+            if (option == qtOption)
+                return true;
+        return false;
+    };
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (!argument.starts_with('-'))
+            continue;
+        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+        const std::size_t equals = argument.find('=');
+        const std::string_view option = argument.substr(0, equals);
+        if (option == name && equals != std::string_view::npos)
+            value = argument.substr(equals + 1);
+        else if (equals == std::string_view::npos && (option == name || withValue(option)) &&
+                 i + 1 < argc) {
+            ++i; // the next argument is the option's value
+            if (option == name)
+                value = argv[i];
+        }
+    }
+    return value;
 }
 
 } // namespace
@@ -73,6 +106,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             Words::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (parser.isSet(device) && parser.isSet(simulate))
         return mistake(Words::tr("--device and --simulate cannot go together"));
+    if (parser.isSet(device) && parser.value(device).isEmpty())
+        return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
+                                 "/dev/parport1"));
     CommandLine result;
     result.exitNow = true;
     if (parser.isSet(help)) {
@@ -89,7 +125,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     result.exitNow = false;
     if (parser.isSet(device)) {
         result.port = CommandLine::Port::Device;
-        result.devicePath = parser.value(device);
+        result.devicePath = rawValue(argc, argv, "device");
     } else if (parser.isSet(simulate)) {
         result.port = CommandLine::Port::Simulated;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 // What the command line asks for. It is read before anything else happens, so --help,
 // --version and mistakes are answered without a display, a port or a capability.
@@ -11,7 +12,7 @@ struct CommandLine {
     int exitCode = 0;
     QString answer; // for standard output with exit code 0, else for standard error
     Port port = Port::Automatic;
-    QString devicePath;
+    std::string devicePath; // the bytes given: a path need not be text in the locale's encoding
 };
 
 // Exit status for a mistake on the command line, as for any command-line program.

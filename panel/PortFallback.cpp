@@ -3,10 +3,10 @@
 #include "AccessNotice.h"
 #include "FallbackPort.h"
 #include "PortAccess.h"
+#include "StandardStreams.h"
 #include "Unit1.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 void FollowPortFallback(io::FallbackPort& port, TForm1& form) {
     port.onFallback([&form](const std::string& reason) {
@@ -15,7 +15,7 @@ void FollowPortFallback(io::FallbackPort& port, TForm1& form) {
             QCoreApplication::translate("PortFallback", "The panel now drives its built-in "
                                                         "simulated receiver; restart it to use "
                                                         "the port again.");
-        std::fprintf(stderr, "dorvikel: %s\n", text.toLocal8Bit().constData());
+        WriteText(stderr, QStringLiteral("dorvikel: ") + text + u'\n');
         form.showPortWay(QString::fromStdString(io::DescribeWay(io::PortWay::Simulated)), text);
         ShowAccessNotice(&form, text);
     });

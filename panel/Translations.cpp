@@ -41,3 +41,8 @@ void Translations::install() {
     if (!own_.isEmpty())
         QCoreApplication::installTranslator(&own_);
 }
+
+QString Translations::text(const char* context, const char* source) const {
+    const QString translated = own_.translate(context, source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}

@@ -14,6 +14,10 @@ public:
 
     void install();
 
+    // A text of the program's own in the user's language, before there is an application to
+    // ask (mark the source with QT_TRANSLATE_NOOP).
+    QString text(const char* context, const char* source) const;
+
 private:
     QTranslator own_;
     QTranslator qt_;

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
@@ -31,6 +32,15 @@ void RunEventLoop(std::chrono::milliseconds span) {
 void TypeText(QWidget* widget, const QString& text) {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString ShownByToolTip(const QString& tip) {
+    QTextDocument document;
+    if (Qt::mightBeRichText(tip))
+        document.setHtml(tip);
+    else
+        document.setPlainText(tip);
+    return document.toPlainText();
 }
 
 PanelTest::PanelTest() {

@@ -24,6 +24,9 @@ void RunEventLoop(std::chrono::milliseconds span);
 // Types text into a widget as key presses, one character at a time; any script.
 void TypeText(QWidget* widget, const QString& text);
 
+// What a tooltip shows on the screen: Qt takes one that looks like markup for rich text.
+QString ShownByToolTip(const QString& tip);
+
 // Captures what the error report would show, for the life of a scope.
 class CapturedErrors {
 public:

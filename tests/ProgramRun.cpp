@@ -11,7 +11,8 @@ void UseLanguage(QProcessEnvironment& environment, const QString& locale) {
 }
 
 ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArguments,
-                       const QString& locale) {
+                       const QString& locale,
+                       const std::function<void(QProcessEnvironment&)>& adjust) {
     QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -20,6 +21,8 @@ ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArg
     // LeakSanitizer cannot run under a tracer; it does run in the untraced starts.
     if (!wrapper.isEmpty())
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    if (adjust)
+        adjust(environment);
     process.setProcessEnvironment(environment);
     QStringList arguments = wrapper;
     arguments << QStringLiteral(DORVIKEL_BINARY) << programArguments;

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // Gives a program the language of a locale alone, whatever the tests' own environment says.
 void UseLanguage(QProcessEnvironment& environment, const QString& locale);
@@ -13,7 +14,8 @@ void UseLanguage(QProcessEnvironment& environment, const QString& locale);
 class ProgramRun {
 public:
     explicit ProgramRun(const QStringList& wrapper = {}, const QStringList& arguments = {},
-                        const QString& locale = QStringLiteral("C.UTF-8"));
+                        const QString& locale = QStringLiteral("C.UTF-8"),
+                        const std::function<void(QProcessEnvironment&)>& adjust = {});
     ~ProgramRun();
 
     bool started() const { return started_; }

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](BadInput& t) { t.pasteInto(t.form->ComboBox1, OneMegabyte); },
                      [](BadInput& t) {
                          t.expectPortTextRejected();
-                         EXPECT_LE(t.form->ComboBox1->toolTip().size(), 201);
+                         EXPECT_LE(ShownByToolTip(t.form->ComboBox1->toolTip()).size(), 201);
                      }},
         BadInputCase{"PortFullWidthDigits",
                      [](BadInput& t) { t.typePortText(QString::fromUtf8("８８８")); },

@@ -111,7 +111,7 @@ TEST_P(RejectedPortText, EndsTheTickBeforeAnyReadAndIsShownAtThePortBox) {
     const QString message = QStringLiteral("'%1' is not a valid integer value").arg(GetParam());
     ASSERT_TRUE(portBoxNotice()->shown());
     EXPECT_EQ(portBoxNotice()->message(), message);
-    EXPECT_TRUE(form->ComboBox1->toolTip().startsWith(message.left(100)));
+    EXPECT_TRUE(ShownByToolTip(form->ComboBox1->toolTip()).startsWith(message.left(100)));
     EXPECT_NE(form->StatusLine->text(), QStringLiteral("Port: simulated receiver"));
 
     form->ComboBox1->setText(QStringLiteral("888"));

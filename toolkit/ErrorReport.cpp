@@ -15,6 +15,8 @@ void showModalBox(const QString& message) {
         [message] {
             QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                             QMessageBox::Ok, QApplication::activeWindow());
+            // A message may quote what the user typed: shown as it is, never as markup.
+            box.setTextFormat(Qt::PlainText);
             box.exec();
         },
         Qt::QueuedConnection);

@@ -26,7 +26,7 @@ void FieldErrorNotice::showError(const QString& message) {
     QPalette alarm = fieldPalette_;
     alarm.setColor(QPalette::Base, QColor(255, 200, 200));
     field_->setPalette(alarm);
-    field_->setToolTip(Shortened(message));
+    field_->setToolTip(PlainToolTip(message));
     field_->setAccessibleDescription(Shortened(message));
     line_->setAlert(urgency_, message);
 }

@@ -9,7 +9,10 @@ const QColor AlertColor(0xc0, 0x00, 0x00);
 
 } // namespace
 
-StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {}
+StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
+    // The line shows port texts and device paths: never as markup.
+    setTextFormat(Qt::PlainText);
+}
 
 void StatusLine::setFact(const QString& text, const QString& details) {
     fact_ = text;
@@ -37,14 +40,14 @@ void StatusLine::refresh() {
     if (alerts_.empty()) {
         setPalette(colours);
         setText(fact_);
-        setToolTip(details_);
+        setToolTip(PlainToolTip(details_));
         return;
     }
     const QString& message = alerts_.begin()->second;
     colours.setColor(QPalette::WindowText, AlertColor);
     setPalette(colours);
     setText(fontMetrics().elidedText(message, Qt::ElideRight, width()));
-    setToolTip(Shortened(message));
+    setToolTip(PlainToolTip(message));
 }
 
 } // namespace tk

@@ -39,6 +39,10 @@
         <source>--device and --simulate cannot go together</source>
         <translation>--device и --simulate нельзя указывать вместе</translation>
     </message>
+    <message>
+        <source>--device needs the path of a parallel-port device, such as /dev/parport1</source>
+        <translation>--device требует путь к устройству параллельного порта, например /dev/parport1</translation>
+    </message>
 </context>
 <context>
     <name>PortFallback</name>
@@ -58,6 +62,20 @@
 Start it from a desktop session, or under a virtual display: xvfb-run -a dorvikel
 </source>
         <translation>dorvikel: нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY пусты).
+Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: could not write to standard output (%1).
+</source>
+        <translation>dorvikel: не удалось записать в стандартный вывод (%1).
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the display could not be opened (%1).
+Start it from a desktop session, or under a virtual display: xvfb-run -a dorvikel
+</source>
+        <translation>dorvikel: не удалось открыть дисплей (%1).
 Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
 </translation>
     </message>
@@ -292,6 +310,30 @@ or add your user to the group that owns %3 (usually lp) and log in again:
 либо добавьте своего пользователя в группу, которой принадлежит %3 (обычно lp), и войдите в систему заново:
     %4
 </translation>
+    </message>
+    <message>
+        <source>Could not give up direct port access (%1).</source>
+        <translation>Не удалось отказаться от прямого доступа к портам (%1).</translation>
+    </message>
+    <message>
+        <source>The port server that holds direct port access has ended (%1).</source>
+        <translation>Сервер портов, который держит прямой доступ к портам, завершился (%1).</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be written: direct port access writes only the receiver&apos;s ports 888, 889 and 890.</source>
+        <translation>В порт %1 нельзя записать: прямой доступ пишет только в порты приёмника 888, 889 и 890.</translation>
+    </message>
+    <message>
+        <source>it closed its socket</source>
+        <translation>он закрыл свой сокет</translation>
+    </message>
+    <message>
+        <source>The port server could not be started (%1).</source>
+        <translation>Не удалось запустить сервер портов (%1).</translation>
+    </message>
+    <message>
+        <source>The port server could not give up its capabilities, so direct port access is not used.</source>
+        <translation>Сервер портов не смог отказаться от своих привилегий, поэтому прямой доступ к портам не используется.</translation>
     </message>
 </context>
 <context>

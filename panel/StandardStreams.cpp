@@ -1,0 +1,57 @@
+#include "StandardStreams.h"
+
+#include <QByteArray>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string codeset = "UTF-8";
+
+// The text in the terminal's character set; UTF-8 where that cannot be had.
+QByteArray encoded(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    if (codeset == "UTF-8")
+        return utf8;
+    const iconv_t converter = iconv_open((codeset + "//TRANSLIT").c_str(), "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return utf8;
+    // A transliteration is at most a few bytes for each byte of UTF-8.
+    QByteArray out(utf8.size() * 4 + 16, '\0');
+    char* in = utf8.data();
+    std::size_t inLeft = utf8.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t rc = iconv(converter, &in, &inLeft, &at, &outLeft);
+    iconv_close(converter);
+    if (rc == static_cast<std::size_t>(-1))
+        return utf8;
+    out.truncate(at - out.data());
+    return out;
+}
+
+} // namespace
+
+void SetUpStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            open("/dev/null", O_RDWR); // the lowest free number: this one
+    // Only a locale that exists and names an eight-bit character set (KOI8-R, CP1251) changes
+    // anything: the C locale's ASCII is taken for UTF-8, as Qt takes it.
+    if (std::setlocale(LC_ALL, "") != nullptr &&
+        std::string(nl_langinfo(CODESET)) != "ANSI_X3.4-1968")
+        codeset = nl_langinfo(CODESET);
+}
+
+bool WriteText(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = encoded(text);
+    const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
+                         static_cast<std::size_t>(bytes.size());
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
