@@ -63,7 +63,8 @@ public:
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         // Descriptors inherited from whoever started the program are none of the server's.
         unsigned from = 0;
-        const auto [low, high] = std::minmax<unsigned>(socket, STDERR_FILENO);
+        const unsigned low = std::min(socket, STDERR_FILENO);
+        const unsigned high = std::max(socket, STDERR_FILENO);
         for (unsigned kept : {low, high}) {
             if (kept > from)
                 ::close_range(from, kept - 1, 0);

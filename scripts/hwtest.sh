@@ -25,7 +25,7 @@ trap 'rm -rf "$root"' EXIT
 chmod 0755 "$root"
 mkdir -p "$root"/{bin,dev,proc,sys,tmp,etc,modules}
 cp /bin/busybox "$root/bin/"
-for applet in sh mount insmod chown chmod su sleep cat echo poweroff rm; do
+for applet in sh mount insmod chown chmod su sleep cat echo poweroff rm cp; do
     ln -s busybox "$root/bin/$applet"
 done
 cp "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" "$modules/char/ppdev.ko" \
@@ -35,12 +35,14 @@ cat >"$root/etc/passwd" <<'USERS'
 root:x:0:0:root:/:/bin/sh
 listener:x:1000:1000:member of lp:/tmp:/bin/sh
 stranger:x:1001:1001:no access:/tmp:/bin/sh
+rawio:x:1002:1002:runs the copy with cap_sys_rawio:/tmp:/bin/sh
 USERS
 cat >"$root/etc/group" <<'GROUPS'
 root:x:0:
 lp:x:7:listener
 listener:x:1000:
 stranger:x:1001:
+rawio:x:1002:
 GROUPS
 cat >"$root/init" <<'INIT'
 #!/bin/sh
@@ -53,19 +55,38 @@ insmod /modules/parport_pc.ko
 insmod /modules/ppdev.ko
 # As Debian's udev rules leave it.
 chown root:lp /dev/parport0 && chmod 0660 /dev/parport0
-run() { # name user filter
+run() { # name user filter [program] [option]
     echo "hwtest: run $1"
-    if [ "$2" = root ]; then /bin/port-test --gtest_brief=1 --gtest_color=no --gtest_filter="$3"
-    else su -s /bin/sh -c "/bin/port-test --gtest_brief=1 --gtest_color=no --gtest_filter='$3'" "$2"; fi
+    program=${4:-/bin/port-test}
+    if [ "$2" = root ]; then $program --gtest_brief=1 --gtest_color=no --gtest_filter="$3" $5
+    else su -s /bin/sh -c "$program --gtest_brief=1 --gtest_color=no --gtest_filter='$3' $5" "$2"; fi
     echo "hwtest: status $1 $?"
 }
 run direct root 'DirectWay.*'
 run device listener 'DeviceWay.*'
+# A copy given the capability, run by a user who has no other access; after the device's run,
+# which leaves the data lines driving.
+cp /bin/port-test /bin/port-test-rawio && chmod 0755 /bin/port-test-rawio
+/bin/port-test --grant-rawio /bin/port-test-rawio
+run capability rawio 'DirectWay.*' /bin/port-test-rawio
+orphan() { # name user program
+    echo "hwtest: run $1"
+    if [ "$2" = root ]; then $3 --kill-window; else su -s /bin/sh -c "$3 --kill-window" "$2"; fi
+    echo "hwtest: status $1 $?"
+}
+orphan orphan-root root /bin/port-test
+orphan orphan-capability rawio /bin/port-test-rawio
 run none stranger 'NoAccess.*'
 su -s /bin/sh -c '/bin/port-test --hold-device 5 /tmp/claimed' listener &
 tries=0
 while [ ! -e /tmp/claimed ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
 run held listener 'HeldDevice.*'
+wait
+rm -f /tmp/claimed
+su -s /bin/sh -c '/bin/port-test --hold-device 5 /tmp/claimed' listener &
+tries=0
+while [ ! -e /tmp/claimed ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+run held-alarm-blocked listener 'HeldDevice.*' /bin/port-test --block-alarm
 wait
 echo "hwtest: done"
 poweroff -f
@@ -81,7 +102,7 @@ log=$(timeout 120 qemu-system-x86_64 -machine pc -accel tcg -m 256 -smp 1 -nodef
     -append "console=ttyS0 panic=-1 quiet" 2>&1) || true
 seconds=$(($(date +%s) - start))
 printf '%s\n' "$log" | tr -d '\r' | sed -n '/hwtest: run direct/,$p'
-for run in direct device none held; do
+for run in direct device capability orphan-root orphan-capability none held held-alarm-blocked; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
 echo "hwtest: every run passed on kernel $release in ${seconds} s"

@@ -2,7 +2,14 @@
 #include "PortAccess.h"
 #include "PortServer.h"
 #include "RecordingPort.h"
+#include "SimulatedReceiver.h"
+#include "SystemCalls.h"
 #include "io.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -137,6 +144,56 @@ TEST_F(ServerRoundTrip, AServerThatHasEndedIsALostDeviceAndIsCollected) {
     EXPECT_THROW(client->write(io::DataPort, 1), io::DeviceLost);
     client.reset();
     EXPECT_EQ(calls.calls.back(), "waitpid 4242");
+}
+
+} // namespace
+
+namespace {
+
+std::map<std::string, std::string> statusOf(pid_t pid) {
+    std::map<std::string, std::string> fields;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (const auto colon = line.find(':'); colon != std::string::npos)
+            fields[line.substr(0, colon)] =
+                line.substr(std::min(line.size(), line.find_first_not_of(" \t", colon + 1)));
+    return fields;
+}
+
+std::vector<std::string> descriptorsOf(pid_t pid) {
+    std::vector<std::string> fds;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+        fds.push_back(entry.path().filename().string());
+    std::sort(fds.begin(), fds.end());
+    return fds;
+}
+
+// The real fork and the real settling, around the simulated receiver: the server holds no
+// capability, can gain none, keeps only its socket and standard error, and ends with the
+// window's side.
+TEST(PortServerProcess, ServesWithNothingButItsSocketAndEndsWithTheWindowsSide) {
+    io::SimulatedReceiver receiver;
+    std::string refusal;
+    auto server = io::StartPortServer(io::HostSystemCalls(), receiver, refusal);
+    ASSERT_TRUE(server) << refusal;
+    server->write(io::DataPort, 58);
+    EXPECT_EQ(server->read(io::DataPort), 58);
+
+    std::ifstream children("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    ASSERT_GT(pid, 0);
+    const auto status = statusOf(pid);
+    EXPECT_EQ(status.at("Name"), "dorvikel-ports");
+    for (const char* set : {"CapInh", "CapPrm", "CapEff", "CapAmb"})
+        EXPECT_EQ(status.at(set), "0000000000000000") << set;
+    EXPECT_EQ(status.at("NoNewPrivs"), "1");
+    EXPECT_EQ(descriptorsOf(pid).size(), 2u) << "only standard error and the socket";
+
+    server.reset();
+    EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)))
+        << "the server outlived the window's side";
 }
 
 } // namespace

@@ -3,25 +3,37 @@
 // up every capability as the program does, then plays the panel's traffic through InPort and
 // OutPort and checks what the real kernel and the emulated port answer.
 //
-//   dorvikel_guest_port_test --gtest_filter='DirectWay.*'   as root
+//   dorvikel_guest_port_test --gtest_filter='DirectWay.*'   as root, and as a user running a
+//                                                           copy with cap_sys_rawio
+//   dorvikel_guest_port_test --grant-rawio PATH             gives PATH cap_sys_rawio+ep
+//   dorvikel_guest_port_test --kill-window                  the server ends with the window
 //   dorvikel_guest_port_test --gtest_filter='DeviceWay.*'   as a member of lp
 //   dorvikel_guest_port_test --gtest_filter='NoAccess.*'    as a user without access
 //   dorvikel_guest_port_test --hold-device SECONDS MARKER   claims the device, touches MARKER,
 //                                                           holds it, lets go
 //   dorvikel_guest_port_test --gtest_filter='HeldDevice.*'  while another process holds it
+//                                                           (--block-alarm: with SIGALRM
+//                                                           blocked, as a launcher may leave it)
 #include "Capabilities.h"
 #include "PortAccess.h"
 #include "SystemCalls.h"
 #include "io.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/capability.h>
+#include <sys/io.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -95,10 +107,47 @@ using DeviceWay = Way;
 using NoAccess = Way;
 using HeldDevice = Way;
 
-TEST_F(DirectWay, IsChosenAsRootAndKeepsWorkingWithoutAnyCapability) {
+TEST_F(DirectWay, IsChosenAndKeepsWorkingWithoutAnyCapability) {
     EXPECT_EQ(chosen.way, io::PortWay::Direct);
     EXPECT_THAT(chosen.refusals, ::testing::IsEmpty());
     expectNoCapabilityLeft();
+}
+
+// The I/O permission stays with the port server: a port instruction in the window's process
+// (a child of it stands in, as code loaded into the window would run) is a fault.
+TEST_F(DirectWay, TheWindowsProcessHoldsNoIoPermission) {
+    EXPECT_EXIT(
+        {
+            inb(io::DataPort);
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+}
+
+TEST_F(DirectWay, TheServerRefusesWritesOutsideTheReceiversRegisters) {
+    for (int port : {0x80, 0x64, 887, 891}) {
+        try {
+            io::OutPort(port, 0);
+            ADD_FAILURE() << "port " << port << " was written";
+        } catch (const io::PortError& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr("writes only the receiver's ports 888, 889 and 890"));
+        }
+    }
+}
+
+// The first process found whose parent is the given one.
+int childOf(int parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        int pid = 0;
+        std::string name;
+        char state = 0;
+        int ppid = 0;
+        if (stat >> pid >> name >> state >> ppid && ppid == parent)
+            return pid;
+    }
+    return 0;
 }
 
 // What QEMU's port (a bidirectional one, as most on-board ports are) answers to direct
@@ -192,11 +241,68 @@ int holdDevice(int seconds, const char* marker) {
     return 0;
 }
 
+int grantRawIo(const char* path) {
+    cap_t capabilities = cap_from_text("cap_sys_rawio+ep");
+    const int rc = cap_set_file(path, capabilities);
+    cap_free(capabilities);
+    if (rc != 0)
+        std::perror(path);
+    return rc == 0 ? 0 : 1;
+}
+
+// A window's process killed outright, before it could close anything, leaves no port server
+// behind holding the permission: the stand-in chooses the way while it still has the program's
+// privilege, says which process serves it, and is killed.
+int serverEndsWithTheWindow() {
+    prctl(PR_SET_CHILD_SUBREAPER, 1); // the orphaned server comes to this process
+    int serverPid[2];
+    if (pipe(serverPid) != 0)
+        return 1;
+    const pid_t window = fork();
+    if (window == 0) {
+        const io::PortAccess access = io::OpenPortAccess(io::HostSystemCalls());
+        const int server = access.way == io::PortWay::Direct ? childOf(getpid()) : 0;
+        (void)!write(serverPid[1], &server, sizeof server);
+        raise(SIGKILL);
+    }
+    int server = 0;
+    (void)!read(serverPid[0], &server, sizeof server);
+    waitpid(window, nullptr, 0);
+    if (server <= 0) {
+        std::printf("the window's stand-in found no port server\n");
+        return 1;
+    }
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(server, nullptr, WNOHANG) == server) {
+            std::printf("the port server %d ended with the window's process\n", server);
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::printf("the port server %d outlived the window's process\n", server);
+    return 1;
+}
+
+void blockAlarm() {
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    sigprocmask(SIG_BLOCK, &alarm, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--hold-device") == 0)
         return holdDevice(std::atoi(argv[2]), argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--grant-rawio") == 0)
+        return grantRawIo(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "--kill-window") == 0)
+        return serverEndsWithTheWindow();
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--block-alarm") == 0) {
+        blockAlarm();
+        --argc;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     const auto start = std::chrono::steady_clock::now();
     chosen = io::OpenPortAccess(io::HostSystemCalls());
