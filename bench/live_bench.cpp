@@ -1,12 +1,16 @@
 // The real window for a fixed time, one phase per run, each figure printed as "name value":
-//   monitor  ticks per second of Timer1 and of a bare 1 ms QTimer, and the CPU it costs
+//   monitor  ticks per second of Timer1 and of a bare 1 ms QTimer, and the CPU it costs; then
+//            again through the direct way's port server (around the simulated receiver: the
+//            same round trip), with the CPU of both processes
 //   scan     band-scan steps per second at speed 1 with the monitor running, and the CPU
 //   log      the cost of each data line while a port changing on every tick fills the log
 //   startup-panel, startup-empty, startup-label  time from the start of the process to the
 //            first paint of the panel, of an empty QWidget window, or of a window of one label
 //   memory   peak resident memory once the log is full
+#include "PortServer.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
+#include "SystemCalls.h"
 #include "SystemTimerEngine.h"
 #include "Unit1.h"
 #include "io.h"
@@ -21,7 +25,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -53,8 +60,20 @@ void runLoop(std::chrono::milliseconds span) {
     loop.exec();
 }
 
+// The CPU another process of ours has used, from the kernel's account of it.
+double cpuSecondsOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    double ticks = 0;
+    for (int i = 1; i <= 15 && stat >> field; ++i)
+        if (i == 14 || i == 15) // utime and stime, after the name, which has no blank here
+            ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // Runs the loop for a span and reports how often `count` grew per second and the CPU used.
-void measureRate(const char* name, std::chrono::seconds span, const std::int64_t& count) {
+void measureRate(const char* name, std::chrono::seconds span, const std::int64_t& count,
+                 const std::function<double()>& cpuSeconds = ::cpuSeconds) {
     const std::int64_t before = count;
     const double cpuBefore = cpuSeconds();
     const auto start = Clock::now();
@@ -82,12 +101,32 @@ void monitor(std::chrono::seconds span) {
         timer.start();
         measureRate("bare_qtimer_ticks", span, bare);
     }
+    {
+        TForm1 form;
+        form.show();
+        std::int64_t ticks = 0;
+        countTicks(form.Timer1, ticks);
+        runLoop(200ms);
+        measureRate("monitor_ticks", span, ticks);
+    }
+    io::SimulatedReceiver receiver;
+    std::string refusal;
+    const auto server = io::StartPortServer(io::HostSystemCalls(), receiver, refusal);
+    if (!server) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        return;
+    }
+    const io::ScopedPortBackend useServer(*server);
+    std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    pid_t serverPid = 0;
+    children >> serverPid;
     TForm1 form;
     form.show();
     std::int64_t ticks = 0;
     countTicks(form.Timer1, ticks);
     runLoop(200ms);
-    measureRate("monitor_ticks", span, ticks);
+    measureRate("monitor_server_ticks", span, ticks,
+                [serverPid] { return cpuSeconds() + cpuSecondsOf(serverPid); });
 }
 
 void scan(std::chrono::seconds span) {
