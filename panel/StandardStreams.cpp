@@ -20,6 +20,7 @@ QByteArray encoded(const QString& text) {
     if (codeset == "UTF-8")
         return utf8;
     const iconv_t converter = iconv_open((codeset + "//TRANSLIT").c_str(), "UTF-8");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's own value for a failure
     if (converter == reinterpret_cast<iconv_t>(-1))
         return utf8;
     // A transliteration is at most a few bytes for each byte of UTF-8.
