@@ -2,8 +2,10 @@
 #include "AccessNotice.h"
 #include "Capabilities.h"
 #include "CommandLine.h"
+#include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
+#include "ParportFacts.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
 #include "SessionBus.h"
@@ -136,8 +138,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     guard.reset();
     translations.install();
     const QString way = describeWay(line, access.way, devicePath);
-    const QString notice =
-        QString::fromStdString(io::RefusalNotice(access, programPath(), devicePath));
+    const QString notice = QString::fromStdString(
+        io::RefusalNotice(access, programPath(), devicePath) +
+        io::WarningNotice(io::PortWarnings(access.way, io::KernelParports(io::HostSystemCalls()))));
     WriteText(stderr, notice);
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIKEL_APP_ID));
@@ -162,6 +165,8 @@ int main(int argc, char** argv) {
     SetUpStandardStreams();
     Translations translations;
     const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.diagnose && !line.exitNow)
+        return RunDiagnosis(argc, argv, translations);
     if (line.exitNow || !displayAvailable())
         return answerAtOnce(argc, argv, translations);
     const int status = runPanel(argc, argv, line, translations);

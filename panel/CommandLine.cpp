@@ -84,7 +84,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     const QCommandLineOption simulate(
         QStringLiteral("simulate"),
         Words::tr("Drive the built-in simulated receiver and touch no hardware."));
-    parser.addOptions({help, version, device, simulate});
+    const QCommandLineOption diagnose(
+        QStringLiteral("diagnose"),
+        Words::tr("Report what the program finds of the parallel port (each way to it, the "
+                  "ports the kernel knows, warnings, the registers as pin levels) and exit: 0 "
+                  "when a real port would be used, 1 when only the simulated receiver is "
+                  "left. Needs no display."));
+    parser.addOptions({help, version, device, simulate, diagnose});
     for (const char* name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -123,6 +129,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         return result;
     }
     result.exitNow = false;
+    result.diagnose = parser.isSet(diagnose);
     if (parser.isSet(device)) {
         result.port = CommandLine::Port::Device;
         result.devicePath = rawValue(argc, argv, "device");

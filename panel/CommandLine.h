@@ -12,6 +12,7 @@ struct CommandLine {
     int exitCode = 0;
     QString answer; // for standard output with exit code 0, else for standard error
     Port port = Port::Automatic;
+    bool diagnose = false;  // --diagnose: report on the port and end, without a window
     std::string devicePath; // the bytes given: a path need not be text in the locale's encoding
 };
 

@@ -1,5 +1,6 @@
 // What assistive technology says of each control, the tooltips of the terse ones, and the
 // speed buttons' keyboard shortcuts. The captions on screen stay as the definition gives them.
+#include "DisplayPins.h"
 #include "Unit1.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ void TForm1::describeControls() {
              QT_TRANSLATE_NOOP("TForm1", "The byte last read from the port named beside it"));
     describe(ComboBox1, QT_TRANSLATE_NOOP("TForm1", "Port to read"),
              QT_TRANSLATE_NOOP("TForm1", "888 data, 889 status, 890 control, or any port number"));
+    ExplainDisplayInPins(Edit1, ComboBox1);
     describeTerse(CheckBox1, QT_TRANSLATE_NOOP("TForm1", "Log changes"),
                   QT_TRANSLATE_NOOP("TForm1", "Log every change of the port value"));
     describeTerse(CheckBox2, QT_TRANSLATE_NOOP("TForm1", "Invert the tuning code"),

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -83,6 +86,23 @@ public:
     }
     [[noreturn]] void exit(int status) override {
         ::_exit(status);
+    }
+    int listDirectory(const char* path, std::vector<std::string>& names) override {
+        DIR* folder = ::opendir(path);
+        if (folder == nullptr)
+            return -errno;
+        while (const dirent* entry = ::readdir(folder))
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        ::closedir(folder);
+        return 0;
+    }
+    int readFile(const char* path, std::string& contents) override {
+        std::ifstream file(path);
+        if (!file)
+            return -ENOENT;
+        contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return 0;
     }
     int waitpid(pid_t child) override {
         int rc;

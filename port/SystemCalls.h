@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace io {
 
@@ -24,6 +26,10 @@ public:
     virtual int dropCapabilities() = 0;
     [[noreturn]] virtual void exit(int status) = 0;
     virtual int waitpid(pid_t child) = 0;
+
+    // What the kernel tells of its ports, under /proc.
+    virtual int listDirectory(const char* path, std::vector<std::string>& names) = 0;
+    virtual int readFile(const char* path, std::string& contents) = 0;
 };
 
 // The real calls of this process.

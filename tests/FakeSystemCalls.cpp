@@ -1,5 +1,6 @@
 #include "FakeSystemCalls.h"
 
+#include <algorithm>
 #include <ctime>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
@@ -150,4 +151,27 @@ std::vector<io::PortReply> FakeSystemCalls::repliesToWindow() {
     while (::recv(windowEnd, &reply, sizeof reply, MSG_DONTWAIT) == sizeof reply)
         replies.push_back(reply);
     return replies;
+}
+
+int FakeSystemCalls::listDirectory(const char* path, std::vector<std::string>& names) {
+    const std::string folder = std::string(path) + "/";
+    bool exists = false;
+    for (const auto& [file, contents] : files) {
+        if (file.rfind(folder, 0) != 0)
+            continue;
+        exists = true;
+        const std::string name =
+            file.substr(folder.size(), file.find('/', folder.size()) - folder.size());
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return exists ? 0 : -ENOENT;
+}
+
+int FakeSystemCalls::readFile(const char* path, std::string& contents) {
+    const auto file = files.find(path);
+    if (file == files.end())
+        return -ENOENT;
+    contents = file->second;
+    return 0;
 }

@@ -57,6 +57,11 @@ public:
     int dropCapabilities() override;
     [[noreturn]] void exit(int status) override;
     int waitpid(pid_t child) override;
+    int listDirectory(const char* path, std::vector<std::string>& names) override;
+    int readFile(const char* path, std::string& contents) override;
+
+    // Files the kernel would show, by path; a folder exists where some file lies below it.
+    std::map<std::string, std::string> files;
 
 private:
     int serverEnd_ = -1;

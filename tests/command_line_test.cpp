@@ -155,3 +155,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Without any access here the report says which ways were refused and why, that only the
+// simulated receiver is left, and reads nothing; status 1. No display is needed.
+TEST(CommandLine, DiagnoseReportsTheWaysAndEndsWithStatusOneWithoutARealPort) {
+    const Answer answer = answerOf({QStringLiteral("--diagnose")});
+    EXPECT_EQ(answer.status, 1);
+    for (const char* part : {"Ways to the port",
+                             "direct port access: refused: Direct port access "
+                             "was refused (ioperm: ",
+                             "/dev/parport0: refused: /dev/parport0 could not be opened",
+                             "The panel would use\n  simulated receiver",
+                             "not read: only the simulated receiver is left"})
+        EXPECT_TRUE(answer.out.contains(QString::fromUtf8(part))) << answer.out.toStdString();
+    const Answer russian = answerOf({QStringLiteral("--diagnose")}, QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_TRUE(russian.out.contains(QStringLiteral("Пути к порту"))) << russian.out.toStdString();
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "PortAccess.h"
 #include "io.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -180,6 +181,41 @@ TEST_F(Monitor, APortTheDeviceCannotReadIsShownAtThePortBoxToo) {
     ASSERT_TRUE(portBoxNotice()->shown());
     EXPECT_TRUE(portBoxNotice()->message().startsWith("Port 956 cannot be read through"));
     EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The display stays decimal; what assistive technology and the tooltip say of it adds the byte
+// in hex and binary and, for the port's registers, the pins, following the port box.
+TEST_F(Monitor, TheDisplaysDescriptionGivesTheByteAsPinsOfTheRegisterRead) {
+    const auto description = [this] {
+        return QAccessible::queryAccessibleInterface(form->Edit1)->text(QAccessible::Description);
+    };
+    tickReading(58);
+    EXPECT_EQ(form->Edit1->text(), "58");
+    EXPECT_EQ(description(),
+              "The byte last read from the port named beside it\n0x3A = 0011 1010: pin 2 D0 low, "
+              "pin 3 D1 high, pin 4 D2 low, pin 5 D3 high, pin 6 D4 high, pin 7 D5 high, pin 8 "
+              "D6 low, pin 9 D7 low");
+    EXPECT_EQ(form->Edit1->toolTip(), description());
+
+    QWidget* box = form->ComboBox1->lineEdit();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("890"));
+    click(form->SpeedButton6);
+    advance(1ms);
+    EXPECT_TRUE(description().endsWith("0x3A = 0011 1010: pin 1 nSTROBE high, pin 14 nAUTOFEED "
+                                       "low, pin 16 nINIT low, pin 17 nSELECTIN low"))
+        << description().toStdString();
+
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("$64"));
+    port.setReading(0x64, 0x1C);
+    advance(1ms);
+    EXPECT_TRUE(description().endsWith("\n0x1C = 0001 1100")) << description().toStdString();
 }
 
 } // namespace

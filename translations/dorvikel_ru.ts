@@ -43,6 +43,81 @@
         <source>--device needs the path of a parallel-port device, such as /dev/parport1</source>
         <translation>--device требует путь к устройству параллельного порта, например /dev/parport1</translation>
     </message>
+    <message>
+        <source>Report what the program finds of the parallel port (each way to it, the ports the kernel knows, warnings, the registers as pin levels) and exit: 0 when a real port would be used, 1 when only the simulated receiver is left. Needs no display.</source>
+        <translation>Сообщить, что программа знает о параллельном порте (каждый путь к нему, порты, известные ядру, предупреждения, регистры как уровни на контактах), и выйти: 0, если будет использован настоящий порт, 1, если остался только имитатор приёмника. Дисплей не нужен.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnosis</name>
+    <message>
+        <source>granted</source>
+        <translation>разрешён</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>отказано: %1</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>не пробовали</translation>
+    </message>
+    <message>
+        <source>direct port access: %1</source>
+        <translation>прямой доступ к портам: %1</translation>
+    </message>
+    <message>
+        <source>the kernel tells nothing (its parport module is not loaded)</source>
+        <translation>ядро ничего не сообщает (его модуль parport не загружен)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 at %2, modes %3, device %4</source>
+        <translation>%1 по адресу %2, режимы %3, устройство %4</translation>
+    </message>
+    <message>
+        <source>not read: only the simulated receiver is left</source>
+        <translation>не прочитаны: остался только имитатор приёмника</translation>
+    </message>
+    <message>
+        <source>DORVIKEL %1: what the program finds of the parallel port</source>
+        <translation>DORVIKEL %1: что программа находит о параллельном порте</translation>
+    </message>
+    <message>
+        <source>Ways to the port</source>
+        <translation>Пути к порту</translation>
+    </message>
+    <message>
+        <source>Parallel ports the kernel knows</source>
+        <translation>Параллельные порты, известные ядру</translation>
+    </message>
+    <message>
+        <source>The panel would use</source>
+        <translation>Панель использовала бы</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Registers, read once (pins: DB-25)</source>
+        <translation>Регистры, прочитанные один раз (контакты: DB-25)</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>данные</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>состояние</translation>
+    </message>
+    <message>
+        <source>control</source>
+        <translation>управление</translation>
+    </message>
 </context>
 <context>
     <name>PortFallback</name>
@@ -334,6 +409,34 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>The port server could not give up its capabilities, so direct port access is not used.</source>
         <translation>Сервер портов не смог отказаться от своих привилегий, поэтому прямой доступ к портам не используется.</translation>
+    </message>
+    <message>
+        <source>DORVIKEL drives the port with direct port access, but:</source>
+        <translation>DORVIKEL управляет портом прямым доступом, но:</translation>
+    </message>
+    <message>
+        <source>The kernel knows no parallel port, so direct access drives empty I/O space at %1: nothing reaches a receiver. Check the cable and the port in the firmware&apos;s settings.</source>
+        <translation>Ядро не знает ни одного параллельного порта, поэтому прямой доступ пишет в пустое пространство ввода-вывода по адресу %1: до приёмника ничего не доходит. Проверьте кабель и порт в настройках прошивки.</translation>
+    </message>
+    <message>
+        <source>The first parallel port the kernel knows, %1, is at %2, not at %3: direct access drives empty I/O space or another device there, not the receiver. Start the program with --device %4 to reach the port that exists.</source>
+        <translation>Первый параллельный порт, известный ядру, %1, находится по адресу %2, а не %3: прямой доступ пишет там в пустое пространство ввода-вывода или в другое устройство, а не в приёмник. Запустите программу с --device %4, чтобы обращаться к существующему порту.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 can turn its data lines into inputs (modes %3): Power&apos;s 0x3A sets bit 5 of its control register, which does that under direct access, so the tuning code stops reaching the receiver. Set the port to SPP (&quot;Normal&quot;) in the firmware&apos;s settings, or start the program with --device %4, which keeps bit 5 clear.</source>
+        <translation>%1 по адресу %2 может переключать линии данных на вход (режимы %3): 0x3A кнопки Power устанавливает бит 5 регистра управления, и при прямом доступе это происходит, так что код настройки перестаёт доходить до приёмника. Установите порт в режим SPP («Normal») в настройках прошивки или запустите программу с --device %4, которое держит бит 5 сброшенным.</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>высокий</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>низкий</translation>
+    </message>
+    <message>
+        <source>pin %1 %2 %3</source>
+        <translation>контакт %1 %2 %3</translation>
     </message>
 </context>
 <context>

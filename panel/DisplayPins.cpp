@@ -1,0 +1,33 @@
+#include "DisplayPins.h"
+
+#include "PinLevels.h"
+#include "StrToInt.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+void explain(QLineEdit* display, QComboBox* portBox, const QString& description) {
+    bool isByte = false;
+    const int value = display->text().toInt(&isByte);
+    QString text = description;
+    if (isByte && value >= 0 && value <= 255) {
+        // A port text not yet a number names no register: hex and binary alone.
+        const int port = tk::TryStrToInt(portBox->currentText()).value_or(-1);
+        text +=
+            u'\n' + QString::fromStdString(io::PinLevels(port, static_cast<std::uint8_t>(value)));
+    }
+    display->setAccessibleDescription(text);
+    display->setToolTip(text);
+}
+
+} // namespace
+
+void ExplainDisplayInPins(QLineEdit* display, QComboBox* portBox) {
+    const QString description = display->accessibleDescription();
+    auto update = [display, portBox, description] { explain(display, portBox, description); };
+    QObject::connect(display, &QLineEdit::textChanged, display, update);
+    QObject::connect(portBox, &QComboBox::currentTextChanged, display, update);
+    update();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QLineEdit;
+class QComboBox;
+
+// The display stays decimal, as the window defines it; its tooltip and accessible description
+// add the byte in hex and binary and, for the port's three registers, the levels on the DB-25
+// pins, kept current as the value or the port named in the box changes.
+void ExplainDisplayInPins(QLineEdit* display, QComboBox* portBox);
