@@ -6,6 +6,7 @@
 set -euo pipefail
 build=${1:-build}
 guest_test=$build/tests/hardware/dorvikel_guest_port_test
+program=$build/dorvikel
 fail() { echo "hwtest: $*" >&2; exit 1; }
 
 kernel=$(ls /boot/vmlinuz-*-amd64 2>/dev/null | sort -V | tail -1) || true
@@ -31,6 +32,11 @@ done
 cp "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" "$modules/char/ppdev.ko" \
     "$root/modules/"
 cp "$guest_test" "$root/bin/port-test"
+# The program itself for its --diagnose, with the shared libraries it loads.
+strip -o "$root/bin/dorvikel" "$program"
+ldd "$program" | grep -o '/[^ ]*' | while read -r library; do
+    cp --parents -L "$library" "$root"
+done
 cat >"$root/etc/passwd" <<'USERS'
 root:x:0:0:root:/:/bin/sh
 listener:x:1000:1000:member of lp:/tmp:/bin/sh
@@ -55,6 +61,17 @@ insmod /modules/parport_pc.ko
 insmod /modules/ppdev.ko
 # As Debian's udev rules leave it.
 chown root:lp /dev/parport0 && chmod 0660 /dev/parport0
+diagnose() { # name user
+    echo "hwtest: run $1"
+    if [ "$2" = root ]; then /bin/dorvikel --diagnose; else su -s /bin/sh -c "/bin/dorvikel --diagnose" "$2"; fi
+    echo "hwtest: status $1 $?"
+}
+# Booted with the port elsewhere: only what the program says of it.
+if grep -q hwtest=moved /proc/cmdline; then
+    diagnose diagnose-moved root
+    echo "hwtest: done"
+    poweroff -f
+fi
 run() { # name user filter [program] [option]
     echo "hwtest: run $1"
     program=${4:-/bin/port-test}
@@ -62,6 +79,9 @@ run() { # name user filter [program] [option]
     else su -s /bin/sh -c "$program --gtest_brief=1 --gtest_color=no --gtest_filter='$3' $5" "$2"; fi
     echo "hwtest: status $1 $?"
 }
+diagnose diagnose-root root
+diagnose diagnose-lp listener
+diagnose diagnose-stranger stranger
 run direct root 'DirectWay.*'
 run device listener 'DeviceWay.*'
 # A copy given the capability, run by a user who has no other access; after the device's run,
@@ -95,14 +115,28 @@ chmod +x "$root/init"
 (cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) >"$root.cpio.gz"
 trap 'rm -rf "$root" "$root.cpio.gz"' EXIT
 
+boot() { # extra kernel arguments, then QEMU's parallel port
+    local append=$1
+    shift
+    timeout 120 qemu-system-x86_64 -machine pc -accel tcg -m 512 -smp 1 -nodefaults \
+        -no-reboot -display none -serial stdio "$@" \
+        -kernel "$kernel" -initrd "$root.cpio.gz" \
+        -append "console=ttyS0 panic=-1 quiet $append" 2>&1 | tr -d '\r' || true
+}
 start=$(date +%s)
-log=$(timeout 120 qemu-system-x86_64 -machine pc -accel tcg -m 256 -smp 1 -nodefaults \
-    -no-reboot -display none -serial stdio -parallel null \
-    -kernel "$kernel" -initrd "$root.cpio.gz" \
-    -append "console=ttyS0 panic=-1 quiet" 2>&1) || true
+log=$(boot "" -parallel null)
+# A port at 0x278, as a card or the firmware may place it: the direct way's warning.
+moved=$(boot hwtest=moved -chardev null,id=moved -device isa-parallel,chardev=moved,iobase=0x278,irq=5)
 seconds=$(($(date +%s) - start))
-printf '%s\n' "$log" | tr -d '\r' | sed -n '/hwtest: run direct/,$p'
-for run in direct device capability orphan-root orphan-capability none held held-alarm-blocked; do
+printf '%s\n' "$log" | sed -n '/hwtest: run diagnose-root/,$p'
+printf '%s\n' "$moved" | sed -n '/hwtest: run diagnose-moved/,$p'
+for run in diagnose-root diagnose-lp direct device capability orphan-root orphan-capability none \
+    held held-alarm-blocked; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
+# Only the simulated receiver is left to a stranger: status 1, and nothing read.
+grep -q "hwtest: status diagnose-stranger 1" <<<"$log" || fail "--diagnose as a stranger did not end with status 1"
+grep -q "ioperm: Operation not permitted" <<<"$log" || fail "--diagnose did not give the system's refusal"
+grep -q "pin 2 D0" <<<"$log" || fail "--diagnose did not read the registers as pins"
+grep -q "not at 0x378 (888)" <<<"$moved" || fail "--diagnose did not warn of the port at 0x278"
 echo "hwtest: every run passed on kernel $release in ${seconds} s"
