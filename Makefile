@@ -54,7 +54,7 @@ translations-check: deps
 
 # The real panel driven over the accessibility bus, as a screen reader would.
 atspi-check: build
-	@bash scripts/atspi-check.sh $(BUILD_DIR)
+	@bash scripts/atspi-check.sh $(BUILD_DIR)/dorvikel
 
 # The port layer on a real kernel: a guest booted under QEMU with an emulated parallel port.
 hwtest: build
