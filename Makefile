@@ -64,7 +64,7 @@ hwtest: build
 deb: deps
 	@bash scripts/deb.sh build-deb
 
-# The package installed here, its debconf question answered both ways, then purged.
+# The package installed, upgraded and purged, and its autopkgtest run, in a throwaway root.
 deb-check: deb
 	@bash scripts/deb-install-check.sh build-deb
 
