@@ -54,7 +54,7 @@ translations-check: deps
 
 # The real panel driven over the accessibility bus, as a screen reader would.
 atspi-check: build
-	@bash scripts/atspi-check.sh $(BUILD_DIR)
+	@bash scripts/atspi-check.sh $(BUILD_DIR)/dorvikel
 
 # The port layer on a real kernel: a guest booted under QEMU with an emulated parallel port.
 hwtest: build
@@ -64,7 +64,7 @@ hwtest: build
 deb: deps
 	@bash scripts/deb.sh build-deb
 
-# The package installed here, its debconf question answered both ways, then purged.
+# The package installed, upgraded and purged, and its autopkgtest run, in a throwaway root.
 deb-check: deb
 	@bash scripts/deb-install-check.sh build-deb
 

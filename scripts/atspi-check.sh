@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real panel on a virtual display inside a private session bus with the
 # accessibility bus, and drives it over AT-SPI as a screen reader would
-# (tests/e2e/panel_over_atspi.py).
+# (tests/e2e/panel_over_atspi.py). The binary is the build's, or the installed one for autopkgtest.
+# Usage: atspi-check.sh [BINARY]   (build/dorvikel when not given)
 set -euo pipefail
-build=${1:-build}
-binary=$(realpath "$build/dorvikel")
+binary=$(realpath "${1:-build/dorvikel}")
 if [[ ${DORVIKEL_IN_SESSION:-} != 1 ]]; then
     for need in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher; do
         command -v "$need" >/dev/null ||
@@ -14,7 +14,7 @@ if [[ ${DORVIKEL_IN_SESSION:-} != 1 ]]; then
         { echo "atspi: missing pyatspi (package python3-pyatspi)" >&2; exit 1; }
     # The bus daemons' own chatter is left out; the test's lines and any failure stay.
     set +e
-    DORVIKEL_IN_SESSION=1 timeout 120 dbus-run-session -- bash "$0" "$build" 2>&1 |
+    DORVIKEL_IN_SESSION=1 timeout 120 dbus-run-session -- bash "$0" "$binary" 2>&1 |
         grep -v -e 'Failed to set fd limit' -e 'atspi.Registry' -e '^dbus-daemon'
     exit "${PIPESTATUS[0]}"
 fi

@@ -1,46 +1,54 @@
 #!/usr/bin/env bash
-# Installs the built package on this machine, walks its debconf question both ways with
-# dpkg-reconfigure, and purges it, checking that each step leaves the binary, its group and its
-# override as the maintainer scripts promise and that the purge leaves nothing behind.
+# Checks the built package where it cannot hurt this machine: in a throwaway copy of its root
+# (scripts/throwaway-root.sh) it installs, answers the debconf question both ways, upgrades to a
+# rebuild with a higher version, removes, purges and meets an administrator's override and a file
+# system without extended attributes (scripts/deb-scenarios.sh), then runs debian/tests through
+# autopkgtest there. Needs root or sudo, for the mount namespace only; fails if the host's
+# package database, group, overrides or debconf answer differ afterwards.
 set -euo pipefail
 out=${1:-build-deb}
-program=/usr/bin/dorvikel
 fail() { echo "deb install check: $*" >&2; exit 1; }
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || fail "needs root or sudo to install the package"
+    command -v sudo >/dev/null || fail "needs root or sudo for a mount namespace"
     sudo=(sudo)
 fi
-if dpkg-query -W -f='${Status}' dorvikel 2>/dev/null | grep -q installed; then
-    fail "dorvikel is already installed here; this check installs and purges its own build, so remove it first"
+version=$(dpkg-parsechangelog -S Version)
+newer=$version+1
+arch=$(dpkg --print-architecture)
+old_deb=$out/dorvikel_${version}_$arch.deb
+new_deb=$out/dorvikel_${newer}_$arch.deb
+[[ -f $old_deb ]] || fail "$old_deb is missing; make deb builds it"
+
+# The same tree again with a higher version, for the upgrade: the version is raised in the build
+# folder's copy only, and the build already there is reused (no clean, no tests again).
+source=$out/dorvikel-$version
+if [[ ! -f $new_deb ]]; then
+    cp "$source/debian/changelog" "$out/changelog.committed"
+    {
+        printf 'dorvikel (%s) unstable; urgency=medium\n\n' "$newer"
+        printf '  * The same tree rebuilt, to check the upgrade from %s.\n\n' "$version"
+        printf ' -- %s  %s\n\n' "$(dpkg-parsechangelog -S Maintainer)" "$(date -R)"
+        cat "$out/changelog.committed"
+    } >"$source/debian/changelog"
+    (cd "$source" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b -nc -us -uc --no-sign \
+        >../build-upgrade.log 2>&1) || status=$?
+    mv "$out/changelog.committed" "$source/debian/changelog"
+    [[ ${status:-0} -eq 0 ]] || fail "the upgrade's rebuild failed; see $out/build-upgrade.log"
 fi
-export DEBIAN_FRONTEND=noninteractive
 
-answer() {
-    echo "dorvikel dorvikel/direct-port-access boolean $1" | "${sudo[@]}" debconf-set-selections
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive dpkg-reconfigure dorvikel
+host_state() {
+    "${sudo[@]}" bash -c 'dpkg -l | sha256sum
+        getent group dorvikel || echo "no group dorvikel"
+        dpkg-statoverride --list
+        debconf-show dorvikel 2>&1
+        ls -ln /usr/bin/dorvikel 2>&1; getcap /usr/bin/dorvikel 2>&1'
 }
-expect() { # owner:group mode capabilities override
-    local seen
-    seen="$(stat -c '%U:%G %a' "$program") [$(getcap "$program" | cut -d' ' -f2-)] [$(dpkg-statoverride --list "$program" || true)]"
-    [[ $seen == "$1" ]] || fail "$2: expected '$1', found '$seen'"
-}
-
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive dpkg -i "$out"/dorvikel_*.deb >/dev/null
-trap '"${sudo[@]}" dpkg --purge dorvikel >/dev/null 2>&1 || true' EXIT
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
-[[ $version == "dorvikel $(dpkg-parsechangelog -S Version)" ]] || fail "installed binary answered '$version'"
-expect "root:root 755 [] []" "installed with the default answer"
-answer true
-expect "root:dorvikel 750 [cap_sys_rawio=ep] [root dorvikel 750 $program]" "after answering yes"
-answer false
-expect "root:root 755 [] []" "after answering no"
-answer true
-"${sudo[@]}" dpkg --purge dorvikel >/dev/null
-trap - EXIT
-[[ ! -e $program ]] || fail "the binary is still there after the purge"
-! getent group dorvikel >/dev/null || fail "the group dorvikel is still there after the purge"
-[[ -z $(dpkg-statoverride --list "$program") ]] || fail "the override is still there after the purge"
-[[ -z $("${sudo[@]}" debconf-show dorvikel 2>/dev/null) ]] || fail "debconf still holds the answer after the purge"
-echo "deb install check: default, yes, no and purge as promised ($version)"
+before=$(host_state)
+"${sudo[@]}" bash scripts/throwaway-root.sh bash scripts/deb-testbed.sh \
+    "$out/dorvikel_$version.dsc" "$old_deb" "$new_deb"
+after=$(host_state)
+[[ $before == "$after" ]] ||
+    fail "the host changed: $(diff <(echo "$before") <(echo "$after") || true)"
+echo "deb install check: the host is as before (dpkg -l $(head -c 12 <<<"$before"), group, overrides, debconf)"

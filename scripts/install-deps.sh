@@ -10,7 +10,7 @@ packages=(
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus
     libqt6svg6 desktop-file-utils appstream man-db
-    debhelper lintian libcap2-bin adduser
+    debhelper lintian libcap2-bin adduser autopkgtest
 )
 # The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
 # firmware packages they recommend.
