@@ -7,9 +7,11 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <cstdio>
@@ -42,6 +44,18 @@ void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context,
         passOn(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Moves the focus to a control for the keys that follow: a click into a box's text, or else a
+// screen reader's focus action, which moves nothing else.
+void giveFocus(QWidget* control) {
+    if (control->hasFocus())
+        return;
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    else
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+            QAccessibleActionInterface::setFocusAction());
 }
 
 // The slider's geometry as its style lays it out, the way QSlider asks for it.
@@ -137,7 +151,14 @@ void PanelDriver::drag(tk::TrackBar* slider, const std::vector<int>& points) {
 
 void PanelDriver::clickStation(int index) {
     tk::ComboBox* stations = form_->ComboBox2;
-    stations->showPopup();
+    // A click on the arrow opens the list, as a hand opens it.
+    QStyleOptionComboBox option;
+    option.initFrom(stations);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = stations->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxArrow, stations);
+    QTest::mouseClick(stations, Qt::LeftButton, {}, arrow.center());
     // The list ignores a release that comes within a double-click time of its opening.
     QCoreApplication::processEvents();
     QAbstractItemView* list = stations->view();
@@ -152,6 +173,7 @@ void PanelDriver::apply(const PanelAction& action) {
     tk::TrackBar* slider = action.a == 1 ? f.TrackBar1 : f.TrackBar2;
     switch (action.kind) {
     case PanelAction::SliderKey:
+        giveFocus(slider);
         QTest::keyClick(slider, SliderKeyCodes[action.b]);
         break;
     case PanelAction::SliderSet:
@@ -174,9 +196,11 @@ void PanelDriver::apply(const PanelAction& action) {
         typeOver(f.SpinEdit1, action.text);
         break;
     case PanelAction::SpinKey:
+        giveFocus(f.SpinEdit1);
         QTest::keyClick(f.SpinEdit1, action.a ? Qt::Key_Up : Qt::Key_Down);
         break;
     case PanelAction::StationKey:
+        giveFocus(f.ComboBox2);
         QTest::keyClick(f.ComboBox2, action.a ? Qt::Key_Down : Qt::Key_Up);
         break;
     case PanelAction::Tab:

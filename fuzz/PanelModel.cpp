@@ -58,8 +58,10 @@ void PanelModel::apply(const PanelAction& action) {
         return;
     switch (action.kind) {
     case PanelAction::SliderKey: {
-        // Every key is a scroll action: the slider raises OnChange even at its ends.
+        // The keys go to the focused control: the slider is given the focus first. Every key
+        // is a scroll action: the slider raises OnChange even at its ends.
         const bool tuning = action.a == 1;
+        focus(tuning ? Tuning : Speed);
         const int low = tuning ? 0 : 1, high = tuning ? 255 : 500;
         int& position = tuning ? tuning_ : speed_;
         const int steps[] = {1, -1, 2, -2};
@@ -103,11 +105,13 @@ void PanelModel::apply(const PanelAction& action) {
         }
         break;
     case PanelAction::SpinKey: {
+        focus(Spin);
         const std::int64_t from = spinNumber().value_or(1);
         setSpinText(decimal(std::clamp<std::int64_t>(from + (action.a ? 1 : -1), 1, 999'999)));
         break;
     }
     case PanelAction::StationKey: {
+        focus(Stations);
         const int next = station_ + (action.a ? 1 : -1);
         if (next >= 0 && next < 5)
             pickStation(next);
@@ -136,8 +140,11 @@ void PanelModel::apply(const PanelAction& action) {
         advance(action.a);
         break;
     case PanelAction::Drag: {
-        // Each move that shifts the thumb is a scroll action; letting go raises one more.
+        // A control takes the focus when clicked, so pressing on the thumb moves the focus to
+        // the slider before it moves. Each move that shifts the thumb is a scroll action;
+        // letting go raises one more.
         const bool tuning = action.a == 1;
+        focus(tuning ? Tuning : Speed);
         int& position = tuning ? tuning_ : speed_;
         for (int value : action.values) {
             if (value == position)
@@ -149,6 +156,8 @@ void PanelModel::apply(const PanelAction& action) {
         break;
     }
     case PanelAction::StationClick:
+        // The list is opened by a click on the box, which takes the focus there.
+        focus(Stations);
         pickStation(action.a);
         break;
     default:
@@ -328,8 +337,9 @@ void PanelModel::advance(std::int64_t ms) {
         if (next > end)
             break;
         now_ = next;
+        // Once the sleep timer has closed the window, nothing due at the same moment runs.
         for (Timer* t : {&monitor_, &sleep_, &scan_}) {
-            if (!(t->enabled && t->interval > 0 && t->due == now_))
+            if (seen_.closed || !(t->enabled && t->interval > 0 && t->due == now_))
                 continue;
             t->due += t->interval;
             if (t == &monitor_)

@@ -28,4 +28,34 @@ TEST(ModelWalk, ThePanelDoesWhatTheModelDoesAtEveryStep) {
     }
 }
 
+PanelAction typeSpin(const std::u16string& text) {
+    PanelAction action;
+    action.kind = PanelAction::TypeSpin;
+    action.text = text;
+    return action;
+}
+
+PanelAction spinUp() {
+    PanelAction action;
+    action.kind = PanelAction::SpinKey;
+    action.a = 1;
+    return action;
+}
+
+// A press on a slider's thumb or a click that opens the station list takes the focus, which
+// pulls a typed sleep delay back into range before the next step counts from it.
+TEST(ModelWalk, TheModelMovesTheFocusAsTheMouseDoes) {
+    PanelAction drag;
+    drag.kind = PanelAction::Drag;
+    drag.a = 1;
+    drag.points = {60};
+    PanelAction pick;
+    pick.kind = PanelAction::StationClick;
+    pick.a = 2;
+    for (const PanelAction& moving : {drag, pick}) {
+        const std::vector<PanelAction> actions = {typeSpin(u"0"), moving, spinUp()};
+        EXPECT_EQ(CheckAgainstModel(actions), "") << Describe(actions);
+    }
+}
+
 } // namespace
