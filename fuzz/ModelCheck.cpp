@@ -3,32 +3,36 @@
 #include "PanelDriver.h"
 #include "PanelModel.h"
 
-std::string CheckAgainstModel(const std::vector<PanelAction>& actions) {
-    PanelModel model;
-    PanelDriver panel;
-    for (std::size_t step = 0; step < actions.size(); ++step) {
-        const PanelAction action = panel.resolve(actions[step]);
+std::string CheckAgainstModel(const PanelRun& run) {
+    const auto locale = static_cast<RunLocale>(run.locale);
+    PanelModel model(locale);
+    PanelDriver panel(locale);
+    if (std::string difference = Difference(model.observed(), panel.observed());
+        !difference.empty())
+        return "at the start: " + difference;
+    for (std::size_t step = 0; step < run.actions.size(); ++step) {
+        const PanelAction action = panel.resolve(run.actions[step]);
         model.apply(action);
         panel.apply(action);
         const std::string difference = Difference(model.observed(), panel.observed());
         if (!difference.empty())
-            return "after step " + std::to_string(step + 1) + " (" + Describe(actions[step]) +
+            return "after step " + std::to_string(step + 1) + " (" + Describe(run.actions[step]) +
                    "): " + difference;
     }
     return {};
 }
 
-std::vector<PanelAction> Shrink(std::vector<PanelAction> actions) {
+PanelRun Shrink(PanelRun run) {
     for (bool shorter = true; shorter;) {
         shorter = false;
-        for (std::size_t i = actions.size(); i-- > 0;) {
-            std::vector<PanelAction> without = actions;
-            without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+        for (std::size_t i = run.actions.size(); i-- > 0;) {
+            PanelRun without = run;
+            without.actions.erase(without.actions.begin() + static_cast<std::ptrdiff_t>(i));
             if (!CheckAgainstModel(without).empty()) {
-                actions = std::move(without);
+                run = std::move(without);
                 shorter = true;
             }
         }
     }
-    return actions;
+    return run;
 }

@@ -3,11 +3,11 @@
 #include "PanelActions.h"
 
 #include <string>
-#include <vector>
 
-// Plays the actions on the real window and on the model side by side and compares what can be
-// seen after every step. Returns the first difference, with the step it came at; empty if none.
-std::string CheckAgainstModel(const std::vector<PanelAction>& actions);
+// Plays the run's actions on the real window and on the model side by side and compares what
+// can be seen after every step. Returns the first difference, with the step it came at; empty
+// if none.
+std::string CheckAgainstModel(const PanelRun& run);
 
 // Leaves out steps while the difference remains, so that what is reported is short.
-std::vector<PanelAction> Shrink(std::vector<PanelAction> actions);
+PanelRun Shrink(PanelRun run);

@@ -1,5 +1,8 @@
 #include "PanelActions.h"
 
+#include "PanelObservation.h"
+
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -37,20 +40,31 @@ int milliseconds(ByteReader& in) {
 }
 
 const char16_t PortLetters[] = u"0123456789xX$abcdefAF -+";
-const char16_t SpinLetters[] = u"0123456789+-.";
+// Beyond what the spin edit accepts: letters, blanks and both decimal separators.
+const char16_t SpinLetters[] = u"0123456789+-.,a $";
+const char16_t DisplayLetters[] = u"0123456789 a-";
+const char16_t StationLetters[] = u" ХитFMКлассикЕвропа+";
+
+template <std::size_t N> std::u16string typed(ByteReader& in, const char16_t (&alphabet)[N]) {
+    return typed(in, alphabet, N - 1);
+}
+
+// Whole station names now and then, so that Enter meets a name of the list.
+const char16_t* const StationNames[] = {u"Хит FM", u"Мелодия", u"Классик", u"Русское", u"Европа+"};
 
 } // namespace
 
 std::u16string PastedText(int characters) {
-    std::u16string text;
-    for (int i = 0; i < characters; ++i)
-        text += i % 41 == 40 ? u'\n' : u'x';
+    std::u16string text(static_cast<std::size_t>(std::max(characters, 0)), u'x');
+    for (std::size_t i = 40; i < text.size(); i += 41)
+        text[i] = u'\n';
     return text;
 }
 
-std::vector<PanelAction> DecodeActions(const std::uint8_t* data, std::size_t size) {
+PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
-    std::vector<PanelAction> actions;
+    PanelRun run;
+    run.locale = in.next() % static_cast<int>(RunLocale::Count);
     while (!in.done()) {
         PanelAction action;
         action.kind = static_cast<PanelAction::Kind>(in.next() % PanelAction::KindCount);
@@ -70,19 +84,33 @@ std::vector<PanelAction> DecodeActions(const std::uint8_t* data, std::size_t siz
             action.a = 1 + in.next() % 2;
             break;
         case PanelAction::TypePort:
-            action.text = typed(in, PortLetters, sizeof PortLetters / 2 - 1);
+            action.text = typed(in, PortLetters);
             break;
         case PanelAction::TypeSpin:
-            action.text = typed(in, SpinLetters, sizeof SpinLetters / 2 - 1);
+            action.text = typed(in, SpinLetters);
             break;
+        case PanelAction::TypeDisplay:
+            action.text = typed(in, DisplayLetters);
+            break;
+        case PanelAction::TypeStation: {
+            const int choice = in.next();
+            action.text = choice < 128 ? typed(in, StationLetters) : StationNames[choice % 5];
+            action.b = in.next() % 2;
+            break;
+        }
         case PanelAction::SpinKey:
         case PanelAction::StationKey:
+        case PanelAction::SpinArrow:
             action.a = in.next() % 2;
+            break;
+        case PanelAction::Tab:
+            action.b = in.next() % 4 == 0;
             break;
         case PanelAction::FillLog:
             action.a = in.next16() + in.next() * 256;
             break;
         case PanelAction::Advance:
+        case PanelAction::Busy:
             action.a = milliseconds(in);
             break;
         case PanelAction::Drag:
@@ -93,19 +121,60 @@ std::vector<PanelAction> DecodeActions(const std::uint8_t* data, std::size_t siz
         case PanelAction::StationClick:
             action.a = in.next() % 5;
             break;
+        case PanelAction::SliderClick:
+            action.a = 1 + in.next() % 2;
+            action.b = in.next() - 20;
+            break;
+        case PanelAction::Wheel:
+            action.a = 1 + in.next() % 2;
+            action.b = in.next() % 7 - 3;
+            break;
+        case PanelAction::PortPick:
+            action.a = in.next() % 3;
+            break;
+        case PanelAction::DeleteLines:
+            action.a = in.next() % 16;
+            break;
+        case PanelAction::Close:
+            // Rarely: nothing happens after it.
+            if (in.next() % 8 != 0)
+                action.kind = PanelAction::Tab;
+            break;
         default:
             break;
         }
-        actions.push_back(action);
+        run.actions.push_back(action);
     }
-    return actions;
+    return run;
 }
 
+namespace {
+
+std::string utf8(const std::u16string& text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::string Describe(const PanelAction& action) {
-    static const char* const names[] = {"slider key", "slider set",   "click",    "check",
-                                        "type port",  "type spin",    "spin key", "station key",
-                                        "tab",        "clear log",    "fill log", "advance",
-                                        "drag",       "click station"};
+    static const char* const names[] = {
+        "slider key", "slider set",    "click",        "check",        "type port",  "type spin",
+        "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
+        "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
+        "wheel",      "pick port",     "close",        "delete lines", "busy"};
     static const char* const keys[] = {"Right", "Left", "PageUp", "PageDown", "Home", "End"};
     std::ostringstream out;
     out << names[action.kind];
@@ -124,18 +193,27 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::TypePort:
     case PanelAction::TypeSpin:
-        out << " \"" << std::string(action.text.begin(), action.text.end()) << '"';
+    case PanelAction::TypeDisplay:
+        out << " \"" << utf8(action.text) << '"';
+        break;
+    case PanelAction::TypeStation:
+        out << " \"" << utf8(action.text) << '"' << (action.b ? " and Enter" : "");
         break;
     case PanelAction::SpinKey:
+    case PanelAction::SpinArrow:
         out << (action.a ? " Up" : " Down");
         break;
     case PanelAction::StationKey:
         out << (action.a ? " Down" : " Up");
         break;
+    case PanelAction::Tab:
+        out << (action.b ? " with Shift" : "");
+        break;
     case PanelAction::FillLog:
         out << ' ' << action.a << " characters";
         break;
     case PanelAction::Advance:
+    case PanelAction::Busy:
         out << ' ' << action.a << " ms";
         break;
     case PanelAction::Drag:
@@ -143,7 +221,15 @@ std::string Describe(const PanelAction& action) {
         for (int x : action.points)
             out << ' ' << x;
         break;
+    case PanelAction::SliderClick:
+        out << " TrackBar" << action.a << " at x " << action.b;
+        break;
+    case PanelAction::Wheel:
+        out << " TrackBar" << action.a << " by " << action.b;
+        break;
     case PanelAction::StationClick:
+    case PanelAction::PortPick:
+    case PanelAction::DeleteLines:
         out << ' ' << action.a;
         break;
     default:
@@ -152,9 +238,10 @@ std::string Describe(const PanelAction& action) {
     return out.str();
 }
 
-std::string Describe(const std::vector<PanelAction>& actions) {
-    std::string text;
-    for (const PanelAction& action : actions)
+std::string Describe(const PanelRun& run) {
+    static const char* const locales[] = {"C", "Finnish"};
+    std::string text = "  locale " + std::string(locales[run.locale]) + "\n";
+    for (const PanelAction& action : run.actions)
         text += "  " + Describe(action) + "\n";
     return text;
 }

@@ -8,20 +8,29 @@
 // What a user does to the panel, one step at a time: the alphabet of the model checks.
 struct PanelAction {
     enum Kind {
-        SliderKey,    // a: slider 1 or 2; b: key (SliderKeys)
+        SliderKey,    // a: slider 1 or 2; b: key (SliderKeys), to the slider given the focus
         SliderSet,    // a: slider 1 or 2; b: value set through the accessibility interface
         Click,        // a: speed button 1 to 8
         Check,        // a: check box 1 or 2, clicked with the mouse
-        TypePort,     // text typed over the port box's whole text
-        TypeSpin,     // text typed over the spin edit's whole text
+        TypePort,     // text typed over the port box's whole text; none: the text deleted
+        TypeSpin,     // text typed over the spin edit's whole text; none: the text deleted
         SpinKey,      // a: 1 for Up, 0 for Down, in the spin edit
         StationKey,   // a: 1 for Down, 0 for Up, in the station list
-        Tab,          // Tab to the focused control
+        Tab,          // Tab to the focused control; b: 1 for Shift+Tab
         ClearLog,     // select the whole log and delete it
         FillLog,      // a: characters pasted at the end of the log, in lines of PastedLine
-        Advance,      // a: milliseconds that pass
+        Advance,      // a: milliseconds that pass, the loop idle: each tick on time
         Drag,         // a: slider 1 or 2, its thumb dragged through the points (pixels across it)
-        StationClick, // a: station 0 to 4, clicked in the opened list
+        StationClick, // a: station 0 to 4, clicked in the list opened with the mouse
+        TypeDisplay,  // text typed over the display field's whole text; none: deleted
+        TypeStation,  // text typed over the station box's text; b: 1 to press Enter after it
+        SpinArrow,    // a: 1 for the spin edit's up button, 0 for its down button, clicked
+        SliderClick,  // a: slider 1 or 2; b: a click in its channel, pixels across it
+        Wheel,        // a: slider 1 or 2; b: notches of the mouse wheel over it, up if positive
+        PortPick,     // a: item 0 to 2 picked from the port box's list opened with the mouse
+        Close,        // the user closes the window
+        DeleteLines,  // a: lines selected from the log's start with the keyboard and deleted
+        Busy,         // a: milliseconds that pass while the loop is busy: each due tick once, late
         KindCount
     };
     Kind kind = Tab;
@@ -29,8 +38,9 @@ struct PanelAction {
     int b = 0;
     std::u16string text;
     std::vector<int> points;
-    // The positions a drag moves the thumb to, worked out from the slider's geometry before
-    // the step is played, as the hand's path in the slider's own units.
+    // Worked out from the slider's geometry before the step is played, in the slider's own
+    // units: the positions a drag moves the thumb to; for a click in the channel, which side
+    // of the thumb it falls on (1 above, -1 below, 0 on the thumb).
     std::vector<int> values;
 };
 
@@ -40,9 +50,15 @@ std::u16string PastedText(int characters);
 // The slider keys, in the order the action's b counts them.
 enum SliderKeys { KeyRight, KeyLeft, KeyPageUp, KeyPageDown, KeyHome, KeyEnd, SliderKeyCount };
 
-// Reads actions from arbitrary bytes, so that every input is a valid sequence.
-std::vector<PanelAction> DecodeActions(const std::uint8_t* data, std::size_t size);
+// A run: the locale the program starts in (RunLocale), then the user's actions.
+struct PanelRun {
+    int locale = 0;
+    std::vector<PanelAction> actions;
+};
+
+// Reads a run from arbitrary bytes, so that every input is a valid one.
+PanelRun DecodeRun(const std::uint8_t* data, std::size_t size);
 
 // One line a step, to reproduce a sequence by reading it.
 std::string Describe(const PanelAction& action);
-std::string Describe(const std::vector<PanelAction>& actions);
+std::string Describe(const PanelRun& run);

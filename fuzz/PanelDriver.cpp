@@ -1,5 +1,6 @@
 #include "PanelDriver.h"
 
+#include "FieldErrorNotice.h"
 #include "Unit1.h"
 
 #include <QAbstractItemView>
@@ -7,11 +8,15 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextBlock>
+#include <QWheelEvent>
 #include <cstdio>
 
 namespace {
@@ -21,13 +26,33 @@ constexpr std::chrono::milliseconds OneMs(1);
 const Qt::Key SliderKeyCodes[] = {Qt::Key_Right,    Qt::Key_Left, Qt::Key_PageUp,
                                   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 
-// Clicks into a field, selects its whole text and types over it, a key a character.
-void typeOver(QLineEdit* field, const std::u16string& text) {
+QWidget* focused(QWidget* otherwise) {
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget : otherwise;
+}
+
+// Clicks into a field and selects its whole text; then types over it, a key a character, to
+// whatever has the focus, or deletes it when there is nothing to type.
+void typeOver(QWidget* field, const std::u16string& text) {
     QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(focused(field), Qt::Key_A, Qt::ControlModifier);
+    if (text.empty())
+        QTest::keyClick(focused(field), Qt::Key_Backspace);
     for (char16_t c : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(QChar(c)),
+        QTest::sendKeyEvent(QTest::Click, focused(field), Qt::Key_unknown, QString(QChar(c)),
                             Qt::NoModifier);
+}
+
+// Moves the focus to a control for the keys that follow: a click into a box's text, or else a
+// screen reader's focus action, which moves nothing else.
+void giveFocus(QWidget* control) {
+    if (control->hasFocus())
+        return;
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    else
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+            QAccessibleActionInterface::setFocusAction());
 }
 
 // The offscreen platform says, at every opened list, what it cannot do (grab the keyboard,
@@ -75,24 +100,79 @@ QPoint grip(const tk::TrackBar* slider) {
     return partOf(slider, QStyle::SC_SliderHandle).center();
 }
 
+// A click in a slider lands within it.
+int across(const tk::TrackBar* slider, int x) {
+    return std::clamp(x, 0, slider->width() - 1);
+}
+
+// Opens a combo box's list with a click on its arrow and clicks an item.
+void pickFromList(QComboBox* box, int index) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    // The list ignores a release that comes within a double-click time of its opening.
+    QCoreApplication::processEvents();
+    QAbstractItemView* list = box->view();
+    const QRect item = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+// A notch of the wheel over a widget.
+void wheel(QWidget* widget, QPoint at, int notches) {
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+QLocale localeOf(RunLocale locale) {
+    return locale == RunLocale::Finnish ? QLocale(QLocale::Finnish, QLocale::Finland)
+                                        : QLocale::c();
+}
+
+std::string colourName(const QColor& colour) {
+    if (colour == QColor(255, 0, 0))
+        return "clRed";
+    if (colour == QColor(0, 255, 0))
+        return "clLime";
+    if (colour == QApplication::palette().color(QPalette::Base))
+        return "clWindow";
+    if (colour == QApplication::palette().color(QPalette::WindowText))
+        return "clWindowText";
+    return colour.name().toStdString();
+}
+
 } // namespace
 
 std::uint8_t PanelDriver::Port::read(std::uint16_t port) {
-    const int value = receiver.read(port);
-    traffic.read(port, value);
+    const int value = receiver_.read(port);
+    trace_.read(port, value);
     return static_cast<std::uint8_t>(value);
 }
 
 void PanelDriver::Port::write(std::uint16_t port, std::uint8_t value) {
-    receiver.write(port, value);
-    traffic.write(port, value);
+    receiver_.write(port, value);
+    trace_.write(port, value);
 }
 
-PanelDriver::PanelDriver() : doubleClickMs_(QApplication::doubleClickInterval()) {
+PanelDriver::PanelDriver(RunLocale locale)
+    : doubleClickMs_(QApplication::doubleClickInterval()), movingTime_([this] {
+          return QTime(9, 5, 7).addMSecs(static_cast<int>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(timers_.now()).count() %
+              (24 * 60 * 60 * 1000)));
+      }) {
     passOn = qInstallMessageHandler(withoutPlatformNotes);
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(localeOf(locale));
     QApplication::setDoubleClickInterval(0);
     form_ = std::make_unique<TForm1>();
+    form_->installEventFilter(this);
+    QTextDocument* log = form_->RichEdit1->document();
+    connect(log, &QTextDocument::blockCountChanged, this,
+            [this](int lines) { trace_.logLines(lines); });
+    connect(log, &QTextDocument::contentsChanged, this, [this] { logChanged_ = true; });
     form_->show();
     form_->activateWindow();
     QApplication::setActiveWindow(form_.get());
@@ -104,6 +184,13 @@ PanelDriver::~PanelDriver() {
     QApplication::setDoubleClickInterval(doubleClickMs_);
     qInstallMessageHandler(passOn);
     QApplication::clipboard()->clear();
+    QLocale::setDefault(QLocale::c());
+}
+
+bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.get() && event->type() == QEvent::Close)
+        trace_.close();
+    return false;
 }
 
 bool PanelDriver::closed() const {
@@ -111,10 +198,16 @@ bool PanelDriver::closed() const {
 }
 
 PanelAction PanelDriver::resolve(PanelAction action) const {
+    const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
+    if (action.kind == PanelAction::SliderClick) {
+        const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
+        const int x = across(slider, action.b);
+        action.values = {x < thumb.left() ? -1 : x > thumb.right() ? 1 : 0};
+        return action;
+    }
     if (action.kind != PanelAction::Drag)
         return action;
     // As the slider itself maps a pointer's place to a position, keeping the grip's offset.
-    const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
     const QRect groove = partOf(slider, QStyle::SC_SliderGroove);
     const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
     const int offset = grip(slider).x() - thumb.left();
@@ -135,14 +228,19 @@ void PanelDriver::drag(tk::TrackBar* slider, const std::vector<int>& points) {
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(points.back(), from.y()));
 }
 
-void PanelDriver::clickStation(int index) {
-    tk::ComboBox* stations = form_->ComboBox2;
-    stations->showPopup();
-    // The list ignores a release that comes within a double-click time of its opening.
-    QCoreApplication::processEvents();
-    QAbstractItemView* list = stations->view();
-    const QRect item = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+// The caret to the log's start, then down a line at a time until the selection reaches the
+// start of the line after those to delete, as a user watching the caret would; then Delete.
+void PanelDriver::deleteLines(int count) {
+    tk::RichEdit* log = form_->RichEdit1;
+    QTest::mouseClick(log->viewport(), Qt::LeftButton);
+    if (count <= 0)
+        return;
+    QTest::keyClick(log, Qt::Key_Home, Qt::ControlModifier);
+    while (log->textCursor().blockNumber() < count)
+        QTest::keyClick(log, Qt::Key_Down, Qt::ShiftModifier);
+    while (log->textCursor().positionInBlock() > 0)
+        QTest::keyClick(log, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(log, Qt::Key_Delete);
 }
 
 void PanelDriver::apply(const PanelAction& action) {
@@ -152,6 +250,7 @@ void PanelDriver::apply(const PanelAction& action) {
     tk::TrackBar* slider = action.a == 1 ? f.TrackBar1 : f.TrackBar2;
     switch (action.kind) {
     case PanelAction::SliderKey:
+        giveFocus(slider);
         QTest::keyClick(slider, SliderKeyCodes[action.b]);
         break;
     case PanelAction::SliderSet:
@@ -173,19 +272,37 @@ void PanelDriver::apply(const PanelAction& action) {
     case PanelAction::TypeSpin:
         typeOver(f.SpinEdit1, action.text);
         break;
+    case PanelAction::TypeDisplay:
+        typeOver(f.Edit1, action.text);
+        break;
+    case PanelAction::TypeStation:
+        typeOver(f.ComboBox2->lineEdit(), action.text);
+        if (action.b)
+            QTest::keyClick(focused(&f), Qt::Key_Return);
+        break;
     case PanelAction::SpinKey:
+        giveFocus(f.SpinEdit1);
         QTest::keyClick(f.SpinEdit1, action.a ? Qt::Key_Up : Qt::Key_Down);
         break;
+    case PanelAction::SpinArrow:
+        QTest::mouseClick(action.a ? f.SpinEdit1->upButton() : f.SpinEdit1->downButton(),
+                          Qt::LeftButton);
+        break;
     case PanelAction::StationKey:
+        giveFocus(f.ComboBox2);
         QTest::keyClick(f.ComboBox2, action.a ? Qt::Key_Down : Qt::Key_Up);
         break;
     case PanelAction::Tab:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(focused(&f), action.b ? Qt::Key_Backtab : Qt::Key_Tab,
+                        action.b ? Qt::ShiftModifier : Qt::NoModifier);
         break;
     case PanelAction::ClearLog:
         QTest::mouseClick(f.RichEdit1->viewport(), Qt::LeftButton);
         QTest::keyClick(f.RichEdit1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(f.RichEdit1, Qt::Key_Delete);
+        break;
+    case PanelAction::DeleteLines:
+        deleteLines(std::min(action.a, f.RichEdit1->document()->blockCount() - 1));
         break;
     case PanelAction::FillLog:
         QTest::mouseClick(f.RichEdit1->viewport(), Qt::LeftButton);
@@ -196,11 +313,28 @@ void PanelDriver::apply(const PanelAction& action) {
     case PanelAction::Advance:
         advance(action.a);
         break;
+    case PanelAction::Busy:
+        timers_.advance(action.a * OneMs);
+        break;
     case PanelAction::Drag:
         drag(slider, action.points);
         break;
+    case PanelAction::SliderClick:
+        QTest::mouseClick(slider, Qt::LeftButton, {},
+                          QPoint(across(slider, action.b), grip(slider).y()));
+        break;
+    case PanelAction::Wheel:
+        for (int notch = 0; notch < std::abs(action.b); ++notch)
+            wheel(slider, grip(slider), action.b);
+        break;
     case PanelAction::StationClick:
-        clickStation(action.a);
+        pickFromList(f.ComboBox2, action.a);
+        break;
+    case PanelAction::PortPick:
+        pickFromList(f.ComboBox1, action.a);
+        break;
+    case PanelAction::Close:
+        f.close();
         break;
     default:
         break;
@@ -216,18 +350,44 @@ void PanelDriver::advance(std::int64_t ms) {
         timers_.advance(end - timers_.now());
 }
 
-PanelObservation PanelDriver::observed() const {
-    PanelObservation seen;
-    seen.traffic = port_.traffic.events();
-    for (const QString& line : form_->RichEdit1->lines())
-        seen.log.push_back(line.toStdU16String());
-    seen.display = form_->Edit1->text().toStdU16String();
-    seen.gauge = form_->Gauge1->progress();
-    seen.sleepArmed = form_->Timer2->enabled();
-    seen.sleepInterval = form_->Timer2->interval();
-    seen.scanning = form_->Timer3->enabled();
-    seen.scanInterval = form_->Timer3->interval();
-    seen.errorReports = errorReports_;
-    seen.closed = closed();
-    return seen;
+const PanelObservation& PanelDriver::observed() {
+    TForm1& f = *form_;
+    seen_.trace = trace_.take();
+    if (logChanged_) {
+        seen_.log.clear();
+        for (QTextBlock b = f.RichEdit1->document()->begin(); b.isValid(); b = b.next())
+            seen_.log.push_back(b.text().toStdU16String());
+        logChanged_ = false;
+    }
+    seen_.display = f.Edit1->text().toStdU16String();
+    seen_.gauge = f.Gauge1->progress();
+    seen_.gaugeBack = colourName(f.Gauge1->backColor());
+    seen_.tuning = f.TrackBar1->sliderPosition();
+    seen_.speed = f.TrackBar2->sliderPosition();
+    seen_.portText = f.ComboBox1->currentText().toStdU16String();
+    seen_.stationText = f.ComboBox2->currentText().toStdU16String();
+    seen_.spinText = f.SpinEdit1->text().toStdU16String();
+    seen_.spinColour = colourName(f.SpinEdit1->palette().color(QPalette::Base));
+    seen_.onDown = f.SpeedButton3->isChecked();
+    seen_.ofDown = f.SpeedButton4->isChecked();
+    seen_.powerColour = colourName(f.SpeedButton6->palette().color(QPalette::ButtonText));
+    seen_.powerTag = f.SpeedButton6->tag();
+    seen_.muteColour = colourName(f.SpeedButton5->palette().color(QPalette::ButtonText));
+    seen_.muteTag = f.SpeedButton5->tag();
+    seen_.focus.clear();
+    if (!closed())
+        for (QWidget* w = QApplication::focusWidget(); w && seen_.focus.empty();
+             w = w->parentWidget())
+            if (w->parentWidget() == f.GroupBox1 || w->parentWidget() == f.GroupBox2 ||
+                w->parentWidget() == f.Panel1)
+                seen_.focus = w->objectName().toStdString();
+    seen_.sleepArmed = f.Timer2->enabled();
+    seen_.sleepInterval = f.Timer2->interval();
+    seen_.scanning = f.Timer3->enabled();
+    seen_.scanInterval = f.Timer3->interval();
+    seen_.errorReports = errorReports_;
+    seen_.portBoxError = f.ComboBox1->findChild<tk::FieldErrorNotice*>()->shown();
+    seen_.status = f.StatusLine->text().toStdU16String();
+    seen_.closed = closed();
+    return seen_;
 }

@@ -8,6 +8,7 @@
 #include "TimeOfDay.h"
 #include "io.h"
 
+#include <QObject>
 #include <memory>
 
 class TForm1;
@@ -16,12 +17,13 @@ class TrackBar;
 }
 
 // The real window on a manual clock and a recording port, driven by a user's actions as real
-// events: key presses and mouse clicks to the controls, values set through the accessibility
-// interface. It starts as the model does.
-class PanelDriver {
+// events: key presses, mouse clicks, drags and the wheel to the controls, values set through
+// the accessibility interface. It starts as the model does, in the run's locale, with the time
+// of day moving with the manual clock from 09:05:07.
+class PanelDriver : public QObject {
 public:
-    PanelDriver();
-    ~PanelDriver();
+    explicit PanelDriver(RunLocale locale);
+    ~PanelDriver() override;
     PanelDriver(const PanelDriver&) = delete;
     PanelDriver& operator=(const PanelDriver&) = delete;
 
@@ -29,29 +31,41 @@ public:
     // the positions the thumb takes), so that the model can be given the same step.
     PanelAction resolve(PanelAction action) const;
     void apply(const PanelAction& action);
-    PanelObservation observed() const;
+    // What can be seen after the last step; the trace is that step's own.
+    const PanelObservation& observed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Port : public io::PortBackend {
     public:
+        explicit Port(Trace& trace) : trace_(trace) {}
         std::uint8_t read(std::uint16_t port) override;
         void write(std::uint16_t port, std::uint8_t value) override;
-        TestReceiver receiver;
-        Traffic traffic;
+
+    private:
+        TestReceiver receiver_;
+        Trace& trace_;
     };
 
     void advance(std::int64_t ms);
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
+    void deleteLines(int count);
     bool closed() const;
 
-    Port port_;
+    Trace trace_;
+    Port port_{trace_};
     tk::ManualTimerEngine timers_;
     io::ScopedPortBackend usePort_{port_};
     tk::ScopedTimerEngine useTimers_{timers_};
     int doubleClickMs_;
-    int errorReports_ = 0;
-    tk::ScopedErrorPresenter countErrors_{[this](const QString&) { ++errorReports_; }};
-    tk::ScopedWallClock fixedTime_{[] { return QTime(9, 5, 7); }};
+    std::vector<std::u16string> errorReports_;
+    tk::ScopedErrorPresenter recordErrors_{
+        [this](const QString& message) { errorReports_.push_back(message.toStdU16String()); }};
+    tk::ScopedWallClock movingTime_;
     std::unique_ptr<TForm1> form_;
+    bool logChanged_ = true;
+    PanelObservation seen_;
 };

@@ -10,18 +10,33 @@ constexpr int DataPort = 888;
 constexpr int ControlPort = 890;
 constexpr int LogCapacity = 64 * 1024;
 constexpr std::int64_t MinuteMs = 60'000;
-const std::u16string Now = u"09:05:07";
+constexpr int SpinMin = 1;
+constexpr int SpinMax = 999'999;
+// The time of day when the clock starts: 09:05:07.
+constexpr std::int64_t StartSecond = (9 * 60 + 5) * 60 + 7;
 
 // The tab order of the window's definition; the model moves the focus along it.
 enum Control { Log, Display, PortBox, Logging, Inversion, Stations, Spin, Speed, Tuning };
 constexpr int ControlCount = 9;
+const char* const ControlNames[] = {"RichEdit1", "Edit1",     "ComboBox1", "CheckBox1", "CheckBox2",
+                                    "ComboBox2", "SpinEdit1", "TrackBar2", "TrackBar1"};
 
 const std::u16string StationNames[] = {u"Хит FM", u"Мелодия", u"Классик", u"Русское", u"Европа+"};
 constexpr int StationCodes[] = {10, 23, 58, 94, 204};
+const std::u16string PortItems[] = {u"888", u"890", u"889"};
 
 std::u16string decimal(std::int64_t value) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
+}
+
+// The locales' own separators, as their time and number formats give them.
+char16_t timeSeparator(RunLocale locale) {
+    return locale == RunLocale::Finnish ? u'.' : u':';
+}
+
+char16_t decimalSeparator(RunLocale locale) {
+    return locale == RunLocale::Finnish ? u',' : u'.';
 }
 
 } // namespace
@@ -34,44 +49,72 @@ void PanelModel::Timer::set(bool on, std::int64_t ms, std::int64_t now) {
     due = now + ms;
 }
 
-PanelModel::PanelModel() {
+PanelModel::PanelModel(RunLocale locale) : locale_(locale) {
     seen_.log = {u""};
     // The window is shown: OnActivate sets the sleep delay from the spin edit.
     sleep_.set(sleep_.enabled, spinValue() * MinuteMs, now_);
     monitor_.due = 1;
-    seen_.sleepInterval = sleep_.interval;
-    seen_.scanInterval = scan_.interval;
+    refresh();
 }
 
 void PanelModel::read(int port, int& value) {
     value = receiver_.read(port & 0xFFFF);
-    traffic_.read(port & 0xFFFF, value);
+    trace_.read(port & 0xFFFF, value);
 }
 
 void PanelModel::write(int port, int value) {
     receiver_.write(port, value & 0xFF);
-    traffic_.write(port, value & 0xFF);
+    trace_.write(port, value & 0xFF);
 }
 
 void PanelModel::apply(const PanelAction& action) {
-    if (seen_.closed)
-        return;
+    if (!seen_.closed)
+        act(action);
+    refresh();
+}
+
+void PanelModel::refresh() {
+    seen_.trace = trace_.take();
+    seen_.gaugeBack = powerTag_ ? "clLime" : "clWindow";
+    seen_.tuning = tuning_;
+    seen_.speed = speed_;
+    seen_.portText = portText_;
+    seen_.stationText = stationText_;
+    seen_.spinText = spinText_;
+    seen_.spinColour = armedColour_ ? "clLime" : "clWindow";
+    seen_.onDown = onDown_;
+    seen_.ofDown = !onDown_;
+    seen_.powerColour = powerTag_ ? "clRed" : "clWindowText";
+    seen_.powerTag = powerTag_;
+    seen_.muteColour = muteTag_ ? "clRed" : "clWindowText";
+    seen_.muteTag = muteTag_;
+    seen_.focus = seen_.closed ? "" : ControlNames[focus_];
+    seen_.sleepArmed = sleep_.enabled;
+    seen_.sleepInterval = sleep_.interval;
+    seen_.scanning = scan_.enabled;
+    seen_.scanInterval = scan_.interval;
+    seen_.portBoxError = portError_.has_value();
+    seen_.status = status();
+}
+
+void PanelModel::act(const PanelAction& action) {
+    const bool tuning = action.a == 1;
     switch (action.kind) {
     case PanelAction::SliderKey: {
-        // Every key is a scroll action: the slider raises OnChange even at its ends.
-        const bool tuning = action.a == 1;
-        const int low = tuning ? 0 : 1, high = tuning ? 255 : 500;
-        int& position = tuning ? tuning_ : speed_;
+        // The keys go to the focused control: the slider is given the focus first. Every key
+        // is a scroll action: the slider raises OnChange even at its ends. Right and PageUp
+        // raise the position (the keys' directions are this toolkit's choice).
+        focus(tuning ? Tuning : Speed);
+        const int position = tuning ? tuning_ : speed_;
         const int steps[] = {1, -1, 2, -2};
-        if (action.b < KeyHome)
-            position = std::clamp(position + steps[action.b], low, high);
-        else
-            position = action.b == KeyHome ? low : high;
-        tuning ? tuningChanged() : speedChanged();
+        const int low = tuning ? 0 : 1, high = tuning ? 255 : 500;
+        scrolled(tuning, action.b < KeyHome    ? position + steps[action.b]
+                         : action.b == KeyHome ? low
+                                               : high);
         break;
     }
     case PanelAction::SliderSet: {
-        const bool tuning = action.a == 1;
+        // Set through assistive technology: a change of value raises OnChange once.
         const int value = std::clamp(action.b, tuning ? 0 : 1, tuning ? 255 : 500);
         int& position = tuning ? tuning_ : speed_;
         if (value != position) {
@@ -89,55 +132,66 @@ void PanelModel::apply(const PanelAction& action) {
         break;
     case PanelAction::TypePort:
         focus(PortBox);
-        if (!action.text.empty())
-            portText_ = action.text;
+        portText_ = action.text;
         break;
     case PanelAction::TypeSpin:
         focus(Spin);
-        if (!action.text.empty()) {
-            std::u16string text;
-            for (char16_t c : action.text) {
-                text += c;
-                setSpinText(text);
-            }
-        }
+        typeSpin(action.text);
         break;
-    case PanelAction::SpinKey: {
-        const std::int64_t from = spinNumber().value_or(1);
-        setSpinText(decimal(std::clamp<std::int64_t>(from + (action.a ? 1 : -1), 1, 999'999)));
+    case PanelAction::TypeDisplay:
+        focus(Display);
+        typeDisplay(action.text);
         break;
-    }
+    case PanelAction::TypeStation:
+        // Typing, and Enter after it, pick nothing: only a pick from the list raises OnClick.
+        focus(Stations);
+        stationText_ = action.text;
+        break;
+    case PanelAction::SpinKey:
+        focus(Spin);
+        stepSpin(action.a ? 1 : -1);
+        break;
+    case PanelAction::SpinArrow:
+        // A click on an arrow gives the focus to the spin edit, as a click anywhere on the
+        // control does, and steps once, on release.
+        focus(Spin);
+        stepSpin(action.a ? 1 : -1);
+        break;
     case PanelAction::StationKey: {
+        // Down and Up move from the item last picked, whatever was typed over it since (this
+        // toolkit's choice); past either end nothing happens.
+        focus(Stations);
         const int next = station_ + (action.a ? 1 : -1);
         if (next >= 0 && next < 5)
             pickStation(next);
         break;
     }
     case PanelAction::Tab:
-        focus((focus_ + 1) % ControlCount);
+        focus((focus_ + (action.b ? ControlCount - 1 : 1)) % ControlCount);
         break;
     case PanelAction::ClearLog:
         focus(Log);
-        seen_.log = {u""};
+        deleteLines(static_cast<int>(seen_.log.size()));
         break;
-    case PanelAction::FillLog: {
+    case PanelAction::DeleteLines:
         focus(Log);
-        // Pasting keeps to the capacity: what does not fit is cut off.
-        const int room = std::max(LogCapacity - logLength(), 0);
-        for (char16_t c : PastedText(std::min(action.a, room))) {
-            if (c == u'\n')
-                seen_.log.emplace_back();
-            else
-                seen_.log.back() += c;
-        }
+        deleteLines(std::min(action.a, static_cast<int>(seen_.log.size()) - 1));
         break;
-    }
+    case PanelAction::FillLog:
+        focus(Log);
+        paste(action.a);
+        break;
     case PanelAction::Advance:
         advance(action.a);
         break;
+    case PanelAction::Busy:
+        busy(action.a);
+        break;
     case PanelAction::Drag: {
-        // Each move that shifts the thumb is a scroll action; letting go raises one more.
-        const bool tuning = action.a == 1;
+        // A control takes the focus when clicked, so pressing on the thumb moves the focus to
+        // the slider before it moves. Each move that shifts the thumb is a scroll action;
+        // letting go raises one more (the count of change events is this toolkit's choice).
+        focus(tuning ? Tuning : Speed);
         int& position = tuning ? tuning_ : speed_;
         for (int value : action.values) {
             if (value == position)
@@ -148,17 +202,37 @@ void PanelModel::apply(const PanelAction& action) {
         tuning ? tuningChanged() : speedChanged();
         break;
     }
+    case PanelAction::SliderClick: {
+        // A click in the channel pages towards it, a click on the thumb only grips and lets go:
+        // one scroll action either way, and the slider takes the focus.
+        focus(tuning ? Tuning : Speed);
+        const int side = action.values.empty() ? 0 : action.values.front();
+        scrolled(tuning, (tuning ? tuning_ : speed_) + 2 * side);
+        break;
+    }
+    case PanelAction::Wheel: {
+        // A notch scrolls three lines, no more than a page (2) a notch; up raises the position
+        // (this toolkit's choice); the wheel does not move the focus. Each notch is a scroll
+        // action, even at an end.
+        for (int notch = 0; notch < std::abs(action.b); ++notch)
+            scrolled(tuning, (tuning ? tuning_ : speed_) + (action.b > 0 ? 2 : -2));
+        break;
+    }
     case PanelAction::StationClick:
+        // The list is opened by a click on the box, which takes the focus there.
+        focus(Stations);
         pickStation(action.a);
+        break;
+    case PanelAction::PortPick:
+        focus(PortBox);
+        portText_ = PortItems[action.a];
+        break;
+    case PanelAction::Close:
+        close();
         break;
     default:
         break;
     }
-    seen_.traffic = traffic_.events();
-    seen_.sleepArmed = sleep_.enabled;
-    seen_.sleepInterval = sleep_.interval;
-    seen_.scanning = scan_.enabled;
-    seen_.scanInterval = scan_.interval;
 }
 
 void PanelModel::setTuning(int position) {
@@ -175,6 +249,13 @@ void PanelModel::tuningChanged() {
     seen_.gauge = byte;
 }
 
+// A user's scroll action: the position moves within the range and OnChange is raised.
+void PanelModel::scrolled(bool tuning, int position) {
+    int& current = tuning ? tuning_ : speed_;
+    current = std::clamp(position, tuning ? 0 : 1, tuning ? 255 : 500);
+    tuning ? tuningChanged() : speedChanged();
+}
+
 void PanelModel::speedChanged() {
     scan_.set(scan_.enabled, speed_, now_);
 }
@@ -184,7 +265,26 @@ void PanelModel::setDisplay(const std::u16string& text) {
         return;
     seen_.display = text;
     if (logging_)
-        appendDataLine(Now + u"   data  " + text);
+        appendDataLine(timeOfDay() + u"   data  " + text);
+}
+
+// Each key the user types over the selected text is a change, even to the same text.
+void PanelModel::typeDisplay(const std::u16string& text) {
+    if (text.empty()) {
+        if (seen_.display.empty())
+            return; // nothing to delete
+        seen_.display.clear();
+        if (logging_)
+            appendDataLine(timeOfDay() + u"   data  ");
+        return;
+    }
+    std::u16string typed;
+    for (char16_t c : text) {
+        typed += c;
+        seen_.display = typed;
+        if (logging_)
+            appendDataLine(timeOfDay() + u"   data  " + typed);
+    }
 }
 
 void PanelModel::setSpinText(const std::u16string& text) {
@@ -192,6 +292,29 @@ void PanelModel::setSpinText(const std::u16string& text) {
         return;
     spinText_ = text;
     sleep_.set(sleep_.enabled, spinValue() * MinuteMs, now_);
+}
+
+// Typed over the whole text: the spin edit refuses anything but digits, signs and the
+// locale's decimal separator, and a refused key leaves the text selected.
+void PanelModel::typeSpin(const std::u16string& text) {
+    if (text.empty()) {
+        setSpinText(u"");
+        return;
+    }
+    std::optional<std::u16string> typed;
+    for (char16_t c : text) {
+        const bool accepted =
+            (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == decimalSeparator(locale_);
+        if (!accepted)
+            continue;
+        typed = typed.value_or(u"") + c;
+        setSpinText(*typed);
+    }
+}
+
+void PanelModel::stepSpin(int step) {
+    const std::int64_t from = spinNumber().value_or(SpinMin);
+    setSpinText(decimal(std::clamp<std::int64_t>(from + step, SpinMin, SpinMax)));
 }
 
 // The typed number: the conversion's, or digits beyond any integer's range taken as far
@@ -209,15 +332,18 @@ std::optional<std::int64_t> PanelModel::spinNumber() const {
     return negative ? -(std::int64_t{1} << 40) : std::int64_t{1} << 40;
 }
 
+// A text that is not a number counts as the minimum; one out of range, until the spin edit
+// pulls it back, as the nearest end of the range (this toolkit's choice).
 int PanelModel::spinValue() const {
-    return static_cast<int>(std::clamp<std::int64_t>(spinNumber().value_or(1), 1, 999'999));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(spinNumber().value_or(SpinMin), SpinMin, SpinMax));
 }
 
 void PanelModel::focus(int control) {
     // Leaving the spin edit pulls a number outside its range back into it.
     if (focus_ == Spin && control != Spin) {
         const auto number = spinNumber();
-        if (number && (*number < 1 || *number > 999'999))
+        if (number && (*number < SpinMin || *number > SpinMax))
             setSpinText(decimal(spinValue()));
     }
     focus_ = control;
@@ -225,12 +351,11 @@ void PanelModel::focus(int control) {
 
 void PanelModel::pickStation(int index) {
     station_ = index;
-    const std::u16string line = Now + u"   радио  " + StationNames[index];
-    if (logLength() + 1 + static_cast<int>(line.size()) > LogCapacity) {
-        ++seen_.errorReports; // "RichEdit line insertion error": the pick ends here
+    stationText_ = StationNames[index];
+    if (!appendLine(timeOfDay() + u"   радио  " + StationNames[index])) {
+        seen_.errorReports.push_back(u"RichEdit line insertion error"); // the pick ends here
         return;
     }
-    seen_.log.push_back(line);
     setTuning(StationCodes[index]);
 }
 
@@ -243,10 +368,14 @@ void PanelModel::click(int button) {
         setTuning(tuning_ - 1);
         break;
     case 3:
+        onDown_ = true;
         sleep_.set(true, sleep_.interval, now_);
+        armedColour_ = true;
         break;
     case 4:
+        onDown_ = false;
         sleep_.set(false, sleep_.interval, now_);
+        armedColour_ = false;
         break;
     case 5: {
         int control = 0;
@@ -268,13 +397,22 @@ void PanelModel::click(int button) {
     }
 }
 
+// A port text the conversion rejects is shown at the port box until a tick reads again (how
+// it is shown is this program's choice).
 void PanelModel::monitorTick() {
     const auto port = ReferenceStrToInt(portText_);
-    if (!port)
-        return; // rejected: nothing read, nothing shown
+    if (!port) {
+        portError_ = rejection();
+        return; // nothing read, nothing shown
+    }
     int value = 0;
     read(*port, value);
     setDisplay(decimal(value));
+    portError_.reset();
+}
+
+std::u16string PanelModel::rejection() const {
+    return u"'" + portText_ + u"' is not a valid integer value";
 }
 
 void PanelModel::scanTick() {
@@ -285,30 +423,66 @@ void PanelModel::scanTick() {
 
 void PanelModel::sleepTick() {
     write(ControlPort, 0x3B);
+    close();
+}
+
+void PanelModel::close() {
+    trace_.close();
     seen_.closed = true;
 }
 
-int PanelModel::logLength() const {
-    int length = -1;
+void PanelModel::fire(Timer& timer) {
+    if (&timer == &monitor_)
+        monitorTick();
+    else if (&timer == &sleep_)
+        sleepTick();
+    else
+        scanTick();
+}
+
+std::u16string PanelModel::timeOfDay() const {
+    const std::int64_t second = (StartSecond + now_ / 1000) % (24 * 60 * 60);
+    const auto two = [](std::int64_t n) {
+        return std::u16string{static_cast<char16_t>(u'0' + n / 10),
+                              static_cast<char16_t>(u'0' + n % 10)};
+    };
+    const char16_t sep = timeSeparator(locale_);
+    return two(second / 3600) + sep + two(second / 60 % 60) + sep + two(second % 60);
+}
+
+void PanelModel::logChanged(std::size_t linesBefore) {
+    logLength_ = -1;
     for (const auto& line : seen_.log)
-        length += 1 + static_cast<int>(line.size());
-    return length;
+        logLength_ += 1 + static_cast<int>(line.size());
+    if (seen_.log.size() != linesBefore)
+        trace_.logLines(static_cast<int>(seen_.log.size()));
+}
+
+// A line is appended whole or not at all: it takes its characters and a line break.
+bool PanelModel::appendLine(const std::u16string& line) {
+    const int needed = 1 + static_cast<int>(line.size());
+    if (logLength_ + needed > LogCapacity)
+        return false;
+    seen_.log.push_back(line);
+    logLength_ += needed;
+    trace_.logLines(static_cast<int>(seen_.log.size()));
+    return true;
 }
 
 // A data line that does not fit is counted; once one fits again together with a line that
-// tells how many were lost, both are recorded.
+// tells how many were lost, both are recorded (the gap line is this program's choice).
 void PanelModel::appendDataLine(const std::u16string& line) {
     const int needed = 1 + static_cast<int>(line.size());
-    if (logLength() + needed <= LogCapacity) {
+    if (logLength_ + needed <= LogCapacity) {
         if (leftOut_ == 0) {
-            seen_.log.push_back(line);
+            appendLine(line);
             return;
         }
-        const std::u16string gap =
-            Now + u"   " + decimal(leftOut_) + u" data line(s) not recorded while the log was full";
-        if (logLength() + 1 + static_cast<int>(gap.size()) + needed <= LogCapacity) {
-            seen_.log.push_back(gap);
-            seen_.log.push_back(line);
+        const std::u16string gap = timeOfDay() + u"   " + decimal(leftOut_) +
+                                   u" data line(s) not recorded while the log was full";
+        if (logLength_ + 1 + static_cast<int>(gap.size()) + needed <= LogCapacity) {
+            appendLine(gap);
+            appendLine(line);
             leftOut_ = 0;
             return;
         }
@@ -316,30 +490,102 @@ void PanelModel::appendDataLine(const std::u16string& line) {
     ++leftOut_;
 }
 
-// Timers due at the same moment tick in the order the window creates them: the monitor, the
-// sleep timer, the scan.
+// The first lines selected from the start and deleted; the line after them stays.
+void PanelModel::deleteLines(int count) {
+    const std::size_t before = seen_.log.size();
+    if (count >= static_cast<int>(before))
+        seen_.log = {u""};
+    else if (count > 0)
+        seen_.log.erase(seen_.log.begin(), seen_.log.begin() + count);
+    logChanged(before);
+}
+
+// Pasting keeps to the capacity: what does not fit is cut off.
+void PanelModel::paste(int characters) {
+    const std::size_t before = seen_.log.size();
+    const int room = std::max(LogCapacity - logLength_, 0);
+    const std::u16string text = PastedText(std::min(characters, room));
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find(u'\n', from);
+        seen_.log.back().append(text, from, end == std::u16string::npos ? end : end - from);
+        if (end == std::u16string::npos)
+            break;
+        seen_.log.emplace_back();
+        from = end + 1;
+    }
+    logChanged(before);
+}
+
+std::u16string PanelModel::status() const {
+    if (portError_)
+        return *portError_;
+    if (leftOut_ > 0)
+        return u"Log full: " + decimal(leftOut_) +
+               u" data line(s) not recorded. Delete some of the log to resume recording.";
+    return {};
+}
+
+// The loop idle: to each moment a timer falls due, in turn. Timers due at the same moment tick
+// in the order the window creates them (the monitor, the sleep timer, the scan); once the
+// sleep timer has closed the window, nothing due at the same moment runs.
 void PanelModel::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
     while (!seen_.closed) {
         std::int64_t next = end + 1;
         for (const Timer* t : {&monitor_, &sleep_, &scan_})
-            if (t->enabled && t->interval > 0)
+            if (t->running())
                 next = std::min(next, t->due);
         if (next > end)
             break;
-        now_ = next;
-        for (Timer* t : {&monitor_, &sleep_, &scan_}) {
-            if (!(t->enabled && t->interval > 0 && t->due == now_))
-                continue;
-            t->due += t->interval;
-            if (t == &monitor_)
-                monitorTick();
-            else if (t == &sleep_)
-                sleepTick();
-            else
-                scanTick();
-        }
+        if (!quietMonitorTicks(next, end))
+            busy(next - now_);
     }
     if (!seen_.closed)
         now_ = end;
+}
+
+// Monitor ticks that change nothing a user or the receiver could tell (the same byte read
+// again and shown already, or the same rejected text shown already as the port box's error),
+// up to the next moment another timer falls due, taken at once. Says whether there were any.
+bool PanelModel::quietMonitorTicks(std::int64_t next, std::int64_t end) {
+    if (!monitor_.running() || monitor_.due != next)
+        return false;
+    std::int64_t last = end;
+    for (const Timer* t : {&sleep_, &scan_})
+        if (t->running())
+            last = std::min(last, t->due - 1);
+    if (last < next)
+        return false;
+    const std::int64_t ticks = (last - next) / monitor_.interval + 1;
+    if (const auto port = ReferenceStrToInt(portText_)) {
+        const int value = receiver_.read(*port & 0xFFFF);
+        if (portError_ || decimal(value) != seen_.display)
+            return false;
+        trace_.read(*port & 0xFFFF, value, static_cast<long>(ticks));
+    } else if (portError_ != rejection()) {
+        return false;
+    }
+    now_ = next + (ticks - 1) * monitor_.interval;
+    monitor_.due = now_ + monitor_.interval;
+    return true;
+}
+
+// The loop busy for a while: at its end each timer that fell due meanwhile ticks once, in the
+// order of its due time, then of creation; the next tick keeps to its original schedule.
+void PanelModel::busy(std::int64_t ms) {
+    now_ += ms;
+    std::vector<Timer*> due;
+    for (Timer* t : {&monitor_, &sleep_, &scan_})
+        if (t->running() && t->due <= now_)
+            due.push_back(t);
+    std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
+        return std::pair(a->due, a->order) < std::pair(b->due, b->order);
+    });
+    for (Timer* t : due) {
+        // A handler before it may have stopped or restarted it, or closed the window.
+        if (seen_.closed || !t->running() || t->due > now_)
+            continue;
+        t->due += (now_ - t->due) / t->interval * t->interval + t->interval;
+        fire(*t);
+    }
 }

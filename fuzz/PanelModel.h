@@ -9,14 +9,15 @@
 #include <vector>
 
 // The panel as its specification tells it, written out plainly and apart from the panel's
-// code: the bytes each action sends to which port, the lines it logs, the timers it sets and
-// when the program ends. It starts as the window does once shown, with the keyboard focus in
-// the log and the time of day standing at 09:05:07.
+// code: the bytes each action sends to which port, the lines it logs, the timers it sets, what
+// each control shows and when the program ends. It starts as the window does once shown, with
+// the keyboard focus in the log and the time of day at 09:05:07, moving with the clock.
 class PanelModel {
 public:
-    PanelModel();
+    explicit PanelModel(RunLocale locale);
 
     void apply(const PanelAction& action);
+    // What can be seen after the last step; the trace is that step's own.
     const PanelObservation& observed() const { return seen_; }
 
 private:
@@ -24,16 +25,25 @@ private:
     struct Timer {
         bool enabled;
         std::int64_t interval;
+        int order; // timers due together tick in the order the window creates them
         std::int64_t due = 0;
+        bool running() const { return enabled && interval > 0; }
         void set(bool on, std::int64_t ms, std::int64_t now);
     };
+
+    void act(const PanelAction& action);
+    void refresh();
 
     // Controls.
     void setTuning(int position);
     void tuningChanged();
+    void scrolled(bool tuning, int position);
     void speedChanged();
     void setDisplay(const std::u16string& text);
+    void typeDisplay(const std::u16string& text);
     void setSpinText(const std::u16string& text);
+    void typeSpin(const std::u16string& text);
+    void stepSpin(int step);
     int spinValue() const;
     std::optional<std::int64_t> spinNumber() const;
     void focus(int control);
@@ -42,20 +52,30 @@ private:
     // Handlers.
     void click(int button);
     void monitorTick();
+    std::u16string rejection() const;
     void scanTick();
     void sleepTick();
+    void fire(Timer& timer);
 
     // The log.
-    int logLength() const;
+    std::u16string timeOfDay() const;
+    void logChanged(std::size_t linesBefore);
     void appendDataLine(const std::u16string& line);
-    void appendStationLine(const std::u16string& line);
+    bool appendLine(const std::u16string& line);
+    void deleteLines(int count);
+    void paste(int characters);
 
     void advance(std::int64_t ms);
+    bool quietMonitorTicks(std::int64_t next, std::int64_t end);
+    void busy(std::int64_t ms);
+    void close();
     void read(int port, int& value);
     void write(int port, int value);
+    std::u16string status() const;
 
+    RunLocale locale_;
     TestReceiver receiver_;
-    Traffic traffic_;
+    Trace trace_;
     std::int64_t now_ = 0;
     int tuning_ = 0;
     int speed_ = 100;
@@ -66,10 +86,15 @@ private:
     int station_ = -1;
     int focus_ = 0;
     std::u16string portText_ = u"888";
+    std::u16string stationText_ = u" Радиостанц.";
     std::u16string spinText_ = u"10";
+    std::optional<std::u16string> portError_;
+    int logLength_ = 0;
     int leftOut_ = 0;
-    Timer monitor_{true, 1};
-    Timer sleep_{false, 1000};
-    Timer scan_{false, 100};
+    bool onDown_ = false;
+    bool armedColour_ = false;
+    Timer monitor_{true, 1, 0};
+    Timer sleep_{false, 1000, 1};
+    Timer scan_{false, 100, 2};
     PanelObservation seen_;
 };

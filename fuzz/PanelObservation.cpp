@@ -2,17 +2,31 @@
 
 #include <sstream>
 
-void Traffic::read(int port, int value) {
-    if (!events_.empty() && !events_.back().write && events_.back().port == port &&
-        events_.back().value == value) {
-        ++events_.back().times;
+void Trace::read(int port, int value, long times) {
+    if (!events_.empty() && events_.back().kind == TraceEvent::Read &&
+        events_.back().port == port && events_.back().value == value) {
+        events_.back().times += times;
         return;
     }
-    events_.push_back({false, port, value, 1});
+    events_.push_back({TraceEvent::Read, port, value, times});
 }
 
-void Traffic::write(int port, int value) {
-    events_.push_back({true, port, value, 1});
+void Trace::write(int port, int value) {
+    events_.push_back({TraceEvent::Write, port, value});
+}
+
+void Trace::logLines(int count) {
+    events_.push_back({TraceEvent::LogLines, 0, count});
+}
+
+void Trace::close() {
+    events_.push_back({TraceEvent::Close});
+}
+
+std::vector<TraceEvent> Trace::take() {
+    std::vector<TraceEvent> step;
+    step.swap(events_);
+    return step;
 }
 
 int TestReceiver::read(int port) const {
@@ -51,11 +65,24 @@ std::string text(const std::u16string& s) {
     return out;
 }
 
-std::string event(const PortEvent& e) {
+std::string event(const TraceEvent& e) {
     std::ostringstream out;
-    out << (e.write ? "write " : "read ") << e.port << " = " << e.value;
-    if (e.times > 1)
-        out << " x" << e.times;
+    switch (e.kind) {
+    case TraceEvent::Read:
+        out << "read " << e.port << " = " << e.value;
+        if (e.times > 1)
+            out << " x" << e.times;
+        break;
+    case TraceEvent::Write:
+        out << "write " << e.port << " = " << e.value;
+        break;
+    case TraceEvent::LogLines:
+        out << "log now " << e.value << " lines";
+        break;
+    case TraceEvent::Close:
+        out << "window closed";
+        break;
+    }
     return out.str();
 }
 
@@ -65,36 +92,80 @@ template <class T> std::string differs(const char* what, const T& expected, cons
     return out.str();
 }
 
+std::string differs(const char* what, const std::u16string& expected, const std::u16string& seen) {
+    return differs(what, '"' + text(expected) + '"', '"' + text(seen) + '"');
+}
+
+template <class T>
+std::string firstOf(const char* what, const std::vector<T>& expected, const std::vector<T>& seen,
+                    std::string (*show)(const T&)) {
+    for (std::size_t i = 0; i < std::max(expected.size(), seen.size()); ++i)
+        if (i >= expected.size() || i >= seen.size() || !(expected[i] == seen[i]))
+            return std::string(what) + ' ' + std::to_string(i) + ": model " +
+                   (i < expected.size() ? show(expected[i]) : "nothing") + ", panel " +
+                   (i < seen.size() ? show(seen[i]) : "nothing");
+    return {};
+}
+
+std::string quoted(const std::u16string& s) {
+    return '"' + text(s) + '"';
+}
+
+// The status line cuts a message that does not fit its width and ends it with an ellipsis.
+bool showsAsStatus(const std::u16string& message, const std::u16string& shown) {
+    if (shown == message)
+        return true;
+    if (shown.empty() || shown.back() != u'\u2026')
+        return false;
+    const std::u16string start = shown.substr(0, shown.size() - 1);
+    return start.size() < message.size() && message.compare(0, start.size(), start) == 0;
+}
+
 } // namespace
 
 std::string Difference(const PanelObservation& expected, const PanelObservation& seen) {
-    const auto& et = expected.traffic;
-    const auto& st = seen.traffic;
-    for (std::size_t i = 0; i < std::max(et.size(), st.size()); ++i)
-        if (i >= et.size() || i >= st.size() || !(et[i] == st[i]))
-            return "port traffic, operation " + std::to_string(i) + ": model " +
-                   (i < et.size() ? event(et[i]) : "nothing") + ", panel " +
-                   (i < st.size() ? event(st[i]) : "nothing");
-    for (std::size_t i = 0; i < std::max(expected.log.size(), seen.log.size()); ++i)
-        if (i >= expected.log.size() || i >= seen.log.size() || expected.log[i] != seen.log[i])
-            return "log line " + std::to_string(i) + ": model \"" +
-                   (i < expected.log.size() ? text(expected.log[i]) : "(none)") + "\", panel \"" +
-                   (i < seen.log.size() ? text(seen.log[i]) : "(none)") + "\"";
-    if (expected.display != seen.display)
-        return differs("display", text(expected.display), text(seen.display));
-    if (expected.gauge != seen.gauge)
-        return differs("gauge", expected.gauge, seen.gauge);
-    if (expected.sleepArmed != seen.sleepArmed)
-        return differs("sleep armed", expected.sleepArmed, seen.sleepArmed);
-    if (expected.sleepInterval != seen.sleepInterval)
-        return differs("sleep delay", expected.sleepInterval, seen.sleepInterval);
-    if (expected.scanning != seen.scanning)
-        return differs("scanning", expected.scanning, seen.scanning);
-    if (expected.scanInterval != seen.scanInterval)
-        return differs("scan step", expected.scanInterval, seen.scanInterval);
-    if (expected.errorReports != seen.errorReports)
-        return differs("error reports", expected.errorReports, seen.errorReports);
-    if (expected.closed != seen.closed)
-        return differs("closed", expected.closed, seen.closed);
+    if (auto d = firstOf("this step's trace, event", expected.trace, seen.trace, event); !d.empty())
+        return d;
+    if (auto d = firstOf("log line", expected.log, seen.log, quoted); !d.empty())
+        return d;
+    const std::pair<const char*, std::pair<const std::u16string*, const std::u16string*>> texts[] =
+        {{"display", {&expected.display, &seen.display}},
+         {"port box", {&expected.portText, &seen.portText}},
+         {"station box", {&expected.stationText, &seen.stationText}},
+         {"spin edit", {&expected.spinText, &seen.spinText}}};
+    for (const auto& [what, pair] : texts)
+        if (*pair.first != *pair.second)
+            return differs(what, *pair.first, *pair.second);
+    const std::pair<const char*, std::pair<std::int64_t, std::int64_t>> numbers[] = {
+        {"gauge", {expected.gauge, seen.gauge}},
+        {"tuning slider", {expected.tuning, seen.tuning}},
+        {"speed slider", {expected.speed, seen.speed}},
+        {"\"on\" down", {expected.onDown, seen.onDown}},
+        {"\"of\" down", {expected.ofDown, seen.ofDown}},
+        {"Power's tag", {expected.powerTag, seen.powerTag}},
+        {"MUTE's tag", {expected.muteTag, seen.muteTag}},
+        {"sleep armed", {expected.sleepArmed, seen.sleepArmed}},
+        {"sleep delay", {expected.sleepInterval, seen.sleepInterval}},
+        {"scanning", {expected.scanning, seen.scanning}},
+        {"scan step", {expected.scanInterval, seen.scanInterval}},
+        {"port box shows its error", {expected.portBoxError, seen.portBoxError}},
+        {"closed", {expected.closed, seen.closed}}};
+    for (const auto& [what, pair] : numbers)
+        if (pair.first != pair.second)
+            return differs(what, pair.first, pair.second);
+    const std::pair<const char*, std::pair<const std::string*, const std::string*>> names[] = {
+        {"gauge background", {&expected.gaugeBack, &seen.gaugeBack}},
+        {"spin edit colour", {&expected.spinColour, &seen.spinColour}},
+        {"Power's caption colour", {&expected.powerColour, &seen.powerColour}},
+        {"MUTE's caption colour", {&expected.muteColour, &seen.muteColour}},
+        {"focus", {&expected.focus, &seen.focus}}};
+    for (const auto& [what, pair] : names)
+        if (*pair.first != *pair.second)
+            return differs(what, *pair.first, *pair.second);
+    if (auto d = firstOf("error report", expected.errorReports, seen.errorReports, quoted);
+        !d.empty())
+        return d;
+    if (!showsAsStatus(expected.status, seen.status))
+        return differs("status line", expected.status, seen.status);
     return {};
 }

@@ -4,24 +4,30 @@
 #include <string>
 #include <vector>
 
-// One port operation; consecutive identical reads are counted in one entry, so that a minute
-// of monitoring stays short.
-struct PortEvent {
-    bool write;
-    int port;
-    int value;
-    long times;
-    bool operator==(const PortEvent&) const = default;
+// One thing that happens in the receiver's or the log's sight, in order: a port operation
+// (consecutive identical reads counted in one entry, so that a minute of monitoring stays
+// short), a change of the log's line count, or the window closing.
+struct TraceEvent {
+    enum Kind { Read, Write, LogLines, Close };
+    Kind kind;
+    int port = 0;
+    int value = 0;
+    long times = 1;
+    bool operator==(const TraceEvent&) const = default;
 };
 
-class Traffic {
+// The trace of one side, handed over a step at a time.
+class Trace {
 public:
-    void read(int port, int value);
+    void read(int port, int value, long times = 1);
     void write(int port, int value);
-    const std::vector<PortEvent>& events() const { return events_; }
+    void logLines(int count);
+    void close();
+    // What happened since the last take.
+    std::vector<TraceEvent> take();
 
 private:
-    std::vector<PortEvent> events_;
+    std::vector<TraceEvent> events_;
 };
 
 // The hardware on the other side of the port, the same for the model and the real panel: the
@@ -37,17 +43,37 @@ private:
     int control_ = 0x0C;
 };
 
-// What can be seen of the panel after a step.
+// The locales a run may start in: their time separators differ (':' and '.'), and so do their
+// decimal separators, which the spin edit accepts.
+enum class RunLocale { C, Finnish, Count };
+
+// What a user and the receiver can see of the panel after a step.
 struct PanelObservation {
-    std::vector<PortEvent> traffic;
+    std::vector<TraceEvent> trace; // this step's only
     std::vector<std::u16string> log;
     std::u16string display;
     int gauge = 0;
+    std::string gaugeBack;
+    int tuning = 0;
+    int speed = 0;
+    std::u16string portText;
+    std::u16string stationText;
+    std::u16string spinText;
+    std::string spinColour;
+    bool onDown = false;
+    bool ofDown = false;
+    std::string powerColour;
+    int powerTag = 0;
+    std::string muteColour;
+    int muteTag = 0;
+    std::string focus;
     bool sleepArmed = false;
     std::int64_t sleepInterval = 0;
     bool scanning = false;
     std::int64_t scanInterval = 0;
-    int errorReports = 0;
+    std::vector<std::u16string> errorReports;
+    bool portBoxError = false;
+    std::u16string status;
     bool closed = false;
 };
 

@@ -1,6 +1,6 @@
-// Drives the whole window with sequences of user actions read from the fuzzer's bytes and
-// checks every step against the plain model of the panel. A difference is reported with the
-// sequence that produced it, shrunk to a short one.
+// Drives the whole window with runs of user actions read from the fuzzer's bytes and checks
+// every step against the plain model of the panel. A difference is reported with the run that
+// produced it, shrunk to a short one.
 #include "ModelCheck.h"
 #include "PanelActions.h"
 
@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<PanelAction> actions = DecodeActions(data, size);
-    if (actions.size() > MostActions)
-        actions.resize(MostActions);
-    if (CheckAgainstModel(actions).empty())
+    PanelRun run = DecodeRun(data, size);
+    if (run.actions.size() > MostActions)
+        run.actions.resize(MostActions);
+    if (CheckAgainstModel(run).empty())
         return 0;
-    const std::vector<PanelAction> shortest = Shrink(actions);
+    const PanelRun shortest = Shrink(run);
     std::fprintf(stderr, "divergence: %s\nsteps:\n%s", CheckAgainstModel(shortest).c_str(),
                  Describe(shortest).c_str());
     std::abort();

@@ -41,6 +41,23 @@ TEST_F(LiveWindow, TheSleepDelayPassingUnderAnErrorBoxStillSwitchesOffAndCloses)
     EXPECT_EQ(port.writes().back(), Wrote(io::ControlPort, io::PowerOff));
 }
 
+// On the system's clock a scan step and a monitor tick may fall due in the same wake-up as the
+// sleep timer's end; none of them, nor anything later, may reach the port after the 0x3B.
+TEST_F(LiveWindow, NothingReachesThePortAfterTheSleepTimersPowerOff) {
+    QTest::keyClick(form->TrackBar2, Qt::Key_Home);
+    ASSERT_EQ(form->Timer3->interval(), 1);
+    QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton);
+    // A user's shortest delay is a minute; the test does not wait that long.
+    form->Timer2->setInterval(300);
+    ASSERT_TRUE(WaitUntil([this] { return !form->isVisible(); }, 20s));
+    // The loop goes on, as it does for another window of the program or a box still open;
+    // the closed panel stays still.
+    RunEventLoop(50ms);
+    ASSERT_FALSE(port.ops.empty());
+    EXPECT_EQ(port.ops.back(), Wrote(io::ControlPort, io::PowerOff));
+}
+
 TEST_F(LiveWindow, ClosingWhileTheScanAndTheMonitorRunReleasesEverything) {
     form->CheckBox1->setChecked(true);
     form->TrackBar2->setPosition(1);

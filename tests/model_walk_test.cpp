@@ -2,30 +2,110 @@
 // of the panel. The seeds are fixed, so a failure repeats; it is reported shrunk.
 #include "ModelCheck.h"
 #include "PanelActions.h"
+#include "PanelObservation.h"
 
 #include <gtest/gtest.h>
 #include <random>
 
 namespace {
 
-std::vector<PanelAction> walk(unsigned seed, std::size_t bytes) {
+PanelRun walk(unsigned seed, std::size_t bytes) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> data(bytes);
     for (auto& byte : data)
         byte = static_cast<std::uint8_t>(random());
-    return DecodeActions(data.data(), data.size());
+    return DecodeRun(data.data(), data.size());
 }
 
 TEST(ModelWalk, ThePanelDoesWhatTheModelDoesAtEveryStep) {
     for (unsigned seed = 1; seed <= 60; ++seed) {
-        const std::vector<PanelAction> actions = walk(seed, 240);
-        const std::string difference = CheckAgainstModel(actions);
+        const PanelRun run = walk(seed, 240);
+        const std::string difference = CheckAgainstModel(run);
         if (difference.empty())
             continue;
-        const std::vector<PanelAction> shortest = Shrink(actions);
+        const PanelRun shortest = Shrink(run);
         FAIL() << "seed " << seed << ": " << CheckAgainstModel(shortest) << "\nsteps:\n"
                << Describe(shortest);
     }
+}
+
+PanelAction typeSpin(const std::u16string& text) {
+    PanelAction action;
+    action.kind = PanelAction::TypeSpin;
+    action.text = text;
+    return action;
+}
+
+PanelAction spinUp() {
+    PanelAction action;
+    action.kind = PanelAction::SpinKey;
+    action.a = 1;
+    return action;
+}
+
+// A press on a slider's thumb or a click that opens the station list takes the focus, which
+// pulls a typed sleep delay back into range before the next step counts from it.
+TEST(ModelWalk, TheModelMovesTheFocusAsTheMouseDoes) {
+    PanelAction drag;
+    drag.kind = PanelAction::Drag;
+    drag.a = 1;
+    drag.points = {60};
+    PanelAction pick;
+    pick.kind = PanelAction::StationClick;
+    pick.a = 2;
+    for (const PanelAction& moving : {drag, pick}) {
+        const PanelRun run{0, {typeSpin(u"0"), moving, spinUp()}};
+        EXPECT_EQ(CheckAgainstModel(run), "") << Describe(run);
+    }
+}
+
+PanelAction act(PanelAction::Kind kind, int a = 0, int b = 0, std::u16string text = {}) {
+    PanelAction action;
+    action.kind = kind;
+    action.a = a;
+    action.b = b;
+    action.text = std::move(text);
+    return action;
+}
+
+// Short runs of the actions a user has beyond the slider keys and the buttons, each with
+// something to see, in both locales; and runs the fuzzer once found the model wrong on.
+TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
+    using A = PanelAction;
+    const std::vector<std::vector<PanelAction>> runs = {
+        // The logged display typed over, then put back by the next tick.
+        {act(A::Check, 1), act(A::Advance, 3), act(A::TypeDisplay, 0, 0, u"12"),
+         act(A::TypeDisplay), act(A::Advance, 2)},
+        // A station name typed with Enter picks nothing; a pick from the list does.
+        {act(A::TypeStation, 0, 1, u"Классик"), act(A::StationKey, 1), act(A::StationClick, 4)},
+        // Refused characters, the empty text, the arrows.
+        {act(A::TypeSpin, 0, 0, u"a5,.$"), act(A::TypeSpin), act(A::SpinArrow, 1),
+         act(A::SpinArrow, 0), act(A::SpinArrow, 0)},
+        // Clicks in the channel on both sides and the wheel, each slider.
+        {act(A::SliderClick, 1, 200), act(A::SliderClick, 1, 0), act(A::Wheel, 1, 3),
+         act(A::Wheel, 2, -2), act(A::SliderClick, 2, 90)},
+        // A port picked from the list, an empty one, a rejected one mended.
+        {act(A::PortPick, 1), act(A::Advance, 2), act(A::TypePort), act(A::Advance, 2),
+         act(A::TypePort, 0, 0, u"88a"), act(A::Advance, 2), act(A::TypePort, 0, 0, u"889"),
+         act(A::Advance, 2)},
+        // Shift+Tab, a part of a full log deleted, the gap line.
+        {act(A::Tab, 0, 1), act(A::Tab, 0, 1), act(A::Check, 1), act(A::FillLog, 70'000),
+         act(A::Click, 6), act(A::Advance, 3), act(A::Click, 6), act(A::Advance, 3),
+         act(A::DeleteLines, 5), act(A::Click, 6), act(A::Advance, 3)},
+        // Late ticks at speed 1, the sleep timer due among them, and the user closing.
+        {act(A::SliderKey, 2, KeyHome), act(A::Click, 7), act(A::Busy, 7),
+         act(A::TypeSpin, 0, 0, u"1"), act(A::Click, 3), act(A::Busy, 59'999), act(A::Busy, 5)},
+        {act(A::Click, 7), act(A::Advance, 250), act(A::Close), act(A::Advance, 250)},
+        // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
+        // empty display changes nothing.
+        {act(A::SpinArrow, 0)},
+        {act(A::Check, 1), act(A::TypeDisplay)},
+    };
+    for (int locale = 0; locale < static_cast<int>(RunLocale::Count); ++locale)
+        for (const auto& actions : runs) {
+            const PanelRun run{locale, actions};
+            EXPECT_EQ(CheckAgainstModel(run), "") << Describe(run);
+        }
 }
 
 } // namespace

@@ -137,6 +137,36 @@ TEST_F(Monitor, TheUserCanStillMendARejectedText) {
     EXPECT_EQ(form->ComboBox1->text(), "888");
 }
 
+// A rejected port text, mended key by key: the port box and the display get back exactly what
+// they had, the names and descriptions a screen reader reads included.
+TEST_F(Monitor, MendingARejectedTextPutsBackWhatTheFieldsHadBefore) {
+    QLineEdit* portBox = form->ComboBox1->lineEdit();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->ComboBox1);
+    const QString description = box->text(QAccessible::Description);
+    const QString name = box->text(QAccessible::Name);
+    const QString toolTip = form->ComboBox1->toolTip();
+    const QPalette boxColours = form->ComboBox1->palette();
+    const QPalette displayColours = form->Edit1->palette();
+    ASSERT_FALSE(description.isEmpty());
+    QTest::mouseClick(portBox, Qt::LeftButton);
+    QTest::keyClick(portBox, Qt::Key_End);
+    QTest::keyClick(portBox, Qt::Key_A);
+    advance(1ms);
+    ASSERT_TRUE(portBoxNotice()->shown());
+    ASSERT_NE(box->text(QAccessible::Description), description);
+    QTest::keyClick(portBox, Qt::Key_Backspace);
+    advance(1ms);
+    ASSERT_FALSE(portBoxNotice()->shown());
+    EXPECT_EQ(box->text(QAccessible::Description), description);
+    EXPECT_EQ(box->text(QAccessible::Name), name);
+    EXPECT_EQ(form->ComboBox1->accessibleDescription(), description);
+    EXPECT_EQ(form->ComboBox1->toolTip(), toolTip);
+    EXPECT_EQ(form->ComboBox1->palette(), boxColours);
+    EXPECT_EQ(form->ComboBox1->palette().resolveMask(), boxColours.resolveMask());
+    EXPECT_EQ(form->Edit1->palette(), displayColours);
+    EXPECT_EQ(form->Edit1->palette().resolveMask(), displayColours.resolveMask());
+}
+
 // Watching 889, the user types "abc" into the port box, then retunes: the display keeps the
 // last byte read, greyed as no longer current, and the status line keeps its font.
 TEST_F(Monitor, WhileThePortBoxIsInErrorTheDisplayIsShownStale) {

@@ -17,7 +17,8 @@ inline void Raise(const NotifyEvent& event, QObject* sender) {
 }
 
 // Raised by the user or a timer, the outermost handler on the stack: an error ends it and goes
-// to the notice, if one is given, or else to the error report. Nothing crosses into Qt.
+// to the notice, if one is given, or else to the error report. Nothing crosses into Qt, and
+// nothing is raised for a control of a form whose close has begun.
 void RaiseFromEventLoop(const NotifyEvent& event, QObject* sender,
                         ErrorNotice* notice = nullptr) noexcept;
 

@@ -16,6 +16,8 @@ void FieldErrorNotice::showError(const QString& message) {
         return;
     if (!shown_) {
         fieldPalette_ = field_->palette();
+        fieldToolTip_ = field_->toolTip();
+        fieldDescription_ = field_->accessibleDescription();
         dependentPalette_ = dependent_->palette();
         QPalette stale = dependentPalette_;
         stale.setColor(QPalette::Text, stale.color(QPalette::Disabled, QPalette::Text));
@@ -37,8 +39,8 @@ void FieldErrorNotice::clearError() {
     shown_ = false;
     message_.clear();
     field_->setPalette(fieldPalette_);
-    field_->setToolTip({});
-    field_->setAccessibleDescription({});
+    field_->setToolTip(fieldToolTip_);
+    field_->setAccessibleDescription(fieldDescription_);
     dependent_->setPalette(dependentPalette_);
     line_->setAlert(urgency_, {});
 }

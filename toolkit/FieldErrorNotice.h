@@ -35,6 +35,8 @@ private:
     QString message_;
     QPalette fieldPalette_;
     QPalette dependentPalette_;
+    QString fieldToolTip_;
+    QString fieldDescription_;
 };
 
 } // namespace tk

@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "Timer.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -33,8 +35,18 @@ void Form::showEvent(QShowEvent* event) {
     RaiseFromEventLoop(onActivate, this);
 }
 
+const Form* Form::of(const QObject* object) {
+    for (; object; object = object->parent())
+        if (const auto* form = qobject_cast<const Form*>(object))
+            return form;
+    return nullptr;
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();
+    closing_ = true;
+    for (Timer* timer : findChildren<Timer*>())
+        timer->end();
     QCoreApplication::quit();
 }
 

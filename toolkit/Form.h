@@ -10,7 +10,9 @@ namespace tk {
 
 // A main window. OnActivate is raised once, when the window is first shown at start-up (as it
 // first takes the focus), whether or not a window manager gives it the focus. Closing the
-// window ends the event loop, even while other windows of the program are open. Repaints are
+// window ends the event loop, even while other windows of the program are open, and once the
+// close has begun nothing of the window runs again: its timers stop for good, even those due
+// at the same moment, and no event queued for it raises a handler. Repaints are
 // paced to at most one frame every FrameMs: controls that change a thousand times a second
 // (the monitor, the scan) show their latest state without drawing every change.
 class Form : public QWidget {
@@ -23,6 +25,10 @@ public:
 
     NotifyEvent onActivate;
 
+    bool closing() const { return closing_; }
+    // The form whose close ends the handlers of this object, if any.
+    static const Form* of(const QObject* object);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -30,6 +36,7 @@ protected:
 
 private:
     bool activated_ = false;
+    bool closing_ = false;
     QElapsedTimer sinceFrame_;
     QTimer nextFrame_;
 };

@@ -43,6 +43,11 @@ void Timer::setInterval(std::int64_t milliseconds) {
     restart();
 }
 
+void Timer::end() {
+    ended_ = true;
+    restart();
+}
+
 void Timer::restart() {
     if (!engine_)
         return;

@@ -26,6 +26,10 @@ public:
     std::int64_t interval() const { return intervalMs_; }
     void setInterval(std::int64_t milliseconds);
 
+    // Stops the timer for good, as its form closes: no tick comes again, not even one due at
+    // this very moment, whatever Enabled and Interval are set to later.
+    void end();
+
     // Errors of the tick's handler go to this notice instead of the modal report.
     void setErrorNotice(ErrorNotice* notice) { notice_ = notice; }
 
@@ -34,7 +38,7 @@ public:
 private:
     friend class TimerEngine;
     Nanos deadline() const { return deadline_; }
-    bool running() const { return enabled_ && intervalMs_ > 0; }
+    bool running() const { return enabled_ && intervalMs_ > 0 && !ended_; }
     std::uint64_t serial() const { return serial_; }
     void restart();
     void fire(Nanos now);
@@ -43,6 +47,7 @@ private:
     TimerEngine* engine_;
     std::uint64_t serial_;
     bool enabled_ = true;
+    bool ended_ = false;
     std::int64_t intervalMs_ = 1000;
     Nanos deadline_{0};
     ErrorNotice* notice_ = nullptr;

@@ -53,6 +53,18 @@ void TimerEngine::rearm() {
 
 void TimerEngine::dispatchDue() {
     const Nanos t = now();
+    // Most wake-ups find one timer due (the monitor's, every millisecond): it fires without
+    // the bookkeeping that several need.
+    Timer* only = nullptr;
+    int dueCount = 0;
+    for (Timer* timer : running_)
+        if (timer->deadline() <= t && ++dueCount == 1)
+            only = timer;
+    if (dueCount == 1) {
+        only->fire(t);
+        rearm();
+        return;
+    }
     std::vector<Timer*> due;
     for (Timer* timer : running_)
         if (timer->deadline() <= t)
