@@ -77,7 +77,8 @@ test-asan: deps
 	QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 fuzz-build: deps
-	@cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@$(CONFIGURE) -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DDORVIKEL_FUZZ=ON -DDORVIKEL_TESTS=OFF \
+		-DDORVIKEL_BENCH=OFF
 	@cmake --build build-fuzz -j $(JOBS)
 
 # A short run of each fuzz target, as make test does.

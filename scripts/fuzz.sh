@@ -17,7 +17,7 @@ if [[ $target == panel_model_fuzz ]]; then
     export ASAN_OPTIONS=detect_leaks=0
     options=(-detect_leaks=0 -rss_limit_mb=4096)
 fi
-"build-fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
+"build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
     -artifact_prefix=fuzz/crashes/ "$scratch" "fuzz/seeds/$target" >"$scratch/log" 2>&1
 status=$?
 grep -E '^(Done|stat::number_of_executed_units|==|SUMMARY|divergence|disagreement|  )' \
