@@ -125,7 +125,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     io::ScopedPortBackend usePort(port);
 
     UseNoSessionBusWhereNoneRuns();
-    tk::BlockTerminationSignals();
+    BlockTerminationSignals();
     std::optional<DisplayGuard> guard(
         std::in_place,
         translations
@@ -146,13 +146,19 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIKEL_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    tk::SystemTimerEngine timers;
-    tk::ScopedTimerEngine useTimers(timers);
+    std::optional<tk::SystemTimerEngine> timers;
+    try {
+        timers.emplace();
+    } catch (const std::exception& e) {
+        printError(e);
+        return 1;
+    }
+    tk::ScopedTimerEngine useTimers(*timers);
 
     TForm1 Form1;
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
-    tk::CloseOnTerminationSignals(&Form1);
+    CloseOnTerminationSignals(&Form1);
     Form1.show();
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
@@ -171,6 +177,6 @@ int main(int argc, char** argv) {
         return answerAtOnce(argc, argv, translations);
     const int status = runPanel(argc, argv, line, translations);
     // Everything is closed and released by now.
-    tk::EndByTerminationSignal();
+    EndByTerminationSignal();
     return status;
 }

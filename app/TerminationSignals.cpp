@@ -6,7 +6,6 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace tk {
 namespace {
 
 // The signal that closed the window, if one did.
@@ -54,5 +53,3 @@ void EndByTerminationSignal() {
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     std::raise(received);
 }
-
-} // namespace tk

@@ -2,8 +2,6 @@
 
 class QWidget;
 
-namespace tk {
-
 // Blocks SIGINT, SIGTERM and SIGHUP in this thread and every thread started after it, so that
 // they arrive as events instead of killing the process. Call before the application object.
 void BlockTerminationSignals();
@@ -16,5 +14,3 @@ void CloseOnTerminationSignals(QWidget* window);
 // default action, so that a shell or a script sees an interrupted program (status 128 + the
 // signal's number). Otherwise returns.
 void EndByTerminationSignal();
-
-} // namespace tk

@@ -31,6 +31,12 @@ void TForm1::Edit1Change(QObject*) {
     RichEdit1->addLineOrCount(tk::TimeOfDay() + QStringLiteral("   data  ") + Edit1->text());
 }
 
+// The log's line for the data lines it could not record while it was full.
+QString TForm1::logGapLine(int linesLeftOut) {
+    return tk::TimeOfDay() + QStringLiteral("   ") +
+           tr("%n data line(s) not recorded while the log was full", nullptr, linesLeftOut);
+}
+
 void TForm1::SpeedButton1Click(QObject*) {
     TrackBar1->setPosition(TrackBar1->position() + 1);
 }

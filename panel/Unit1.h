@@ -19,6 +19,8 @@
 // The main window: the controls hold all of the panel's state, and each handler turns one
 // event into port traffic, log lines or timer settings.
 class TForm1 : public tk::Form {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* owner = nullptr);
 
@@ -74,6 +76,7 @@ public:
     void SpeedButton7Click(QObject* Sender);
 
 private:
+    static QString logGapLine(int linesLeftOut);
     void createControls();
     void describeControls();
     void bindEvents();

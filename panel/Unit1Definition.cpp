@@ -153,6 +153,7 @@ void TForm1::createControls() {
 
     StatusLine = place(new tk::StatusLine(this), "StatusLine", {4, 233, 325, StatusLineHeight});
     Timer1->setErrorNotice(new tk::FieldErrorNotice(ComboBox1, Edit1, StatusLine, PortBoxAlert));
+    RichEdit1->setGapLine(&TForm1::logGapLine);
     connect(RichEdit1, &tk::RichEdit::noticeChanged, StatusLine,
             [this](const QString& notice) { StatusLine->setAlert(LogFullAlert, notice); });
 
@@ -165,7 +166,7 @@ void TForm1::createControls() {
     setTabOrder(SpinEdit1, TrackBar2);
     setTabOrder(TrackBar2, TrackBar1);
 
-    // The window sizes itself to its contents.
+    // The definition's fixed size, with the status line below it.
     setFixedSize(329, 233 + StatusLineHeight);
 }
 
@@ -190,5 +191,5 @@ void TForm1::bindEvents() {
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {
-    StatusLine->setFact(QCoreApplication::translate("TForm1", "Port: %1").arg(way), details);
+    StatusLine->setFact(tr("Port: %1").arg(way), details);
 }

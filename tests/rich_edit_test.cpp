@@ -1,11 +1,9 @@
 #include "Error.h"
 #include "RichEdit.h"
-#include "TimeOfDay.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,8 +72,7 @@ TEST_F(RichEditTest, DefaultCapacityHoldsAbout3000DataLines) {
 }
 
 TEST_F(RichEditTest, LinesThatDoNotFitAreCountedAndTheGapIsRecordedWhenRoomComesBack) {
-    QLocale::setDefault(QLocale::c());
-    const tk::ScopedWallClock fixedTime([] { return QTime(9, 5, 7); });
+    log.setGapLine([](int linesLeftOut) { return QStringLiteral("gap of %1").arg(linesLeftOut); });
     QStringList notices;
     QObject::connect(&log, &tk::RichEdit::noticeChanged,
                      [&notices](const QString& notice) { notices << notice; });
@@ -92,9 +89,7 @@ TEST_F(RichEditTest, LinesThatDoNotFitAreCountedAndTheGapIsRecordedWhenRoomComes
     EXPECT_EQ(log.linesLeftOut(), 2); // nothing recorded yet: the count stands
     log.setCapacity(100);
     log.addLineOrCount(QStringLiteral("next"));
-    EXPECT_EQ(
-        log.lines(),
-        (QStringList{"", "09:05:07   2 data line(s) not recorded while the log was full", "next"}));
+    EXPECT_EQ(log.lines(), (QStringList{"", "gap of 2", "next"}));
     EXPECT_EQ(log.linesLeftOut(), 0);
     EXPECT_EQ(notices.last(), QString());
     // No widget of its own is laid over the text.
@@ -102,6 +97,7 @@ TEST_F(RichEditTest, LinesThatDoNotFitAreCountedAndTheGapIsRecordedWhenRoomComes
 }
 
 TEST_F(RichEditTest, RecordingWaitsUntilTheGapLineFitsToo) {
+    log.setGapLine([](int) { return QStringLiteral("gap"); });
     log.setCapacity(12);
     log.addLineOrCount(QStringLiteral("0123456789"));
     log.addLineOrCount(QStringLiteral("0123456789"));
@@ -110,6 +106,17 @@ TEST_F(RichEditTest, RecordingWaitsUntilTheGapLineFitsToo) {
     log.addLineOrCount(QStringLiteral("0123456789")); // fits alone, but not with the gap line
     EXPECT_EQ(log.lines(), QStringList{""});
     EXPECT_EQ(log.linesLeftOut(), 2);
+}
+
+TEST_F(RichEditTest, WithoutAGapLineRecordingResumesAtOnce) {
+    log.setCapacity(12);
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    log.selectAll();
+    QTest::keyClick(&log, Qt::Key_Delete);
+    log.addLineOrCount(QStringLiteral("0123456789"));
+    EXPECT_EQ(log.lines(), (QStringList{"", "0123456789"}));
+    EXPECT_EQ(log.linesLeftOut(), 0);
 }
 
 // Found by the model fuzzer: a shortcut's key event may carry its letter as text (as QTest

@@ -5,8 +5,12 @@
 #include "SystemTimerEngine.h"
 #include "Timer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,6 +182,30 @@ TEST(SystemTimerEngine, DeliversTicksFromTheEventLoop) {
     timer.setInterval(1);
     timer.onTimer = [&ticks](QObject*) { ++ticks; };
     EXPECT_TRUE(WaitUntil([&ticks] { return ticks >= 5; }, 10s));
+}
+
+// With no descriptor left to the process, the engine cannot exist: it says so in words the
+// start-up can show, instead of an error that nothing catches.
+TEST(SystemTimerEngine, ExplainsWhenNoDescriptorIsLeft) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit exhausted = before;
+    exhausted.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &exhausted), 0);
+    std::string message;
+    try {
+        tk::SystemTimerEngine engine;
+    } catch (const tk::Error& error) {
+        message = error.what();
+    }
+    setrlimit(RLIMIT_NOFILE, &before);
+    const std::string reason = std::strerror(EMFILE);
+    EXPECT_EQ(message, "The panel's timer could not be created (" + reason +
+                           "). Close some programs, or raise the limit of open files (ulimit -n), "
+                           "and start it again.");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "RichEdit.h"
 
 #include "Error.h"
-#include "TimeOfDay.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -50,29 +49,24 @@ void RichEdit::addLine(const QString& line) {
 }
 
 void RichEdit::addLineOrCount(const QString& line) {
-    if (fits(1 + line.size())) {
-        if (leftOut_ == 0) {
-            append(line);
-            return;
-        }
-        const QString gap = gapLine();
-        if (fits(1 + gap.size() + 1 + line.size())) {
+    // After a gap, the gap line goes in only together with the line that ends it.
+    const bool resuming = leftOut_ > 0;
+    const QString gap = resuming && gapLine_ ? gapLine_(leftOut_) : QString();
+    const qsizetype gapSize = gap.isNull() ? 0 : 1 + gap.size();
+    if (fits(gapSize + 1 + line.size())) {
+        if (!gap.isNull())
             append(gap);
-            append(line);
+        append(line);
+        if (resuming) {
             leftOut_ = 0;
             emit noticeChanged({});
-            return;
         }
+        return;
     }
     ++leftOut_;
     emit noticeChanged(tr("Log full: %n data line(s) not recorded. Delete some of the log to "
                           "resume recording.",
                           nullptr, leftOut_));
-}
-
-QString RichEdit::gapLine() const {
-    return TimeOfDay() + QStringLiteral("   ") +
-           tr("%n data line(s) not recorded while the log was full", nullptr, leftOut_);
 }
 
 void RichEdit::insertFromMimeData(const QMimeData* source) {

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <functional>
 
 namespace tk {
 
@@ -24,9 +25,15 @@ public:
     // raises "RichEdit line insertion error".
     void addLine(const QString& line);
 
+    // The line that tells, when recording resumes, how many lines were left out; the owner of
+    // the log words it. Without one, recording resumes with no trace of the gap.
+    void setGapLine(std::function<QString(int linesLeftOut)> gapLine) {
+        gapLine_ = std::move(gapLine);
+    }
+
     // As addLine, but a line that does not fit is left out and counted, and the count is
-    // announced through noticeChanged. Recording resumes once a line fits again after a line
-    // that tells how many were left out, so the log keeps a trace of its gap.
+    // announced through noticeChanged. Recording resumes once a line fits again after the gap
+    // line, so the log keeps a trace of its gap.
     void addLineOrCount(const QString& line);
     int linesLeftOut() const { return leftOut_; }
     bool noticeShown() const { return leftOut_ > 0; }
@@ -42,10 +49,10 @@ protected:
 private:
     bool fits(qsizetype characters) const;
     void append(const QString& line);
-    QString gapLine() const;
 
     int capacity_ = DefaultCapacity;
     int leftOut_ = 0;
+    std::function<QString(int)> gapLine_;
 };
 
 } // namespace tk

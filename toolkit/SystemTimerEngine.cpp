@@ -1,12 +1,12 @@
 #include "SystemTimerEngine.h"
 
+#include "Error.h"
+
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
-#include <string>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -25,8 +25,9 @@ timespec toTimespec(Nanos t) {
 SystemTimerEngine::SystemTimerEngine(QObject* parent)
     : QObject(parent), fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
     if (fd_ < 0)
-        throw std::runtime_error(std::string("Could not create the panel's timer: ") +
-                                 std::strerror(errno));
+        throw Error(tr("The panel's timer could not be created (%1). Close some programs, or "
+                       "raise the limit of open files (ulimit -n), and start it again.")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &SystemTimerEngine::onReadable);
 }

@@ -305,6 +305,14 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
         <source>The byte last read from the port named beside it</source>
         <translation>Байт, последним прочитанный из порта, указанного рядом</translation>
     </message>
+    <message numerus="yes">
+        <source>%n data line(s) not recorded while the log was full</source>
+        <translation>
+            <numerusform>%n строка данных не записана, пока журнал был полон</numerusform>
+            <numerusform>%n строки данных не записаны, пока журнал был полон</numerusform>
+            <numerusform>%n строк данных не записано, пока журнал был полон</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>io</name>
@@ -456,13 +464,12 @@ or add your user to the group that owns %3 (usually lp) and log in again:
             <numerusform>Журнал полон: не записано %n строк данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n data line(s) not recorded while the log was full</source>
-        <translation>
-            <numerusform>%n строка данных не записана, пока журнал был полон</numerusform>
-            <numerusform>%n строки данных не записаны, пока журнал был полон</numerusform>
-            <numerusform>%n строк данных не записано, пока журнал был полон</numerusform>
-        </translation>
+</context>
+<context>
+    <name>tk::SystemTimerEngine</name>
+    <message>
+        <source>The panel&apos;s timer could not be created (%1). Close some programs, or raise the limit of open files (ulimit -n), and start it again.</source>
+        <translation>Не удалось создать таймер панели (%1). Закройте часть программ или увеличьте предел открытых файлов (ulimit -n) и запустите её снова.</translation>
     </message>
 </context>
 </TS>
