@@ -131,10 +131,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     result.exitNow = false;
     result.diagnose = parser.isSet(diagnose);
     if (parser.isSet(device)) {
-        result.port = CommandLine::Port::Device;
-        result.devicePath = rawValue(argc, argv, "device");
+        result.port.only = io::PortWay::Parport;
+        result.port.devicePath = rawValue(argc, argv, "device");
     } else if (parser.isSet(simulate)) {
-        result.port = CommandLine::Port::Simulated;
+        result.port.only = io::PortWay::Simulated;
     }
     return result;
 }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "PortAccess.h"
+
 #include <QString>
 #include <string>
 
 // What the command line asks for. It is read before anything else happens, so --help,
 // --version and mistakes are answered without a display, a port or a capability.
 struct CommandLine {
-    enum class Port { Automatic, Device, Simulated };
-
     bool exitNow = false; // answered at once (help, version, a mistake): print, end with exitCode
     int exitCode = 0;
     QString answer; // for standard output with exit code 0, else for standard error
-    Port port = Port::Automatic;
-    bool diagnose = false;  // --diagnose: report on the port and end, without a window
-    std::string devicePath; // the bytes given: a path need not be text in the locale's encoding
+    // --device's path is kept as the bytes given: it need not be text in the locale's encoding.
+    io::PortChoice port;
+    bool diagnose = false; // --diagnose: report on the port and end, without a window
 };
 
 // Exit status for a mistake on the command line, as for any command-line program.

@@ -40,23 +40,11 @@ bool displayAvailable() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-io::PortAccess openPort(const CommandLine& line) {
-    switch (line.port) {
-    case CommandLine::Port::Device:
-        return io::OpenDeviceAccess(io::HostSystemCalls(), line.devicePath);
-    case CommandLine::Port::Simulated:
-        return io::SimulatedAccess();
-    case CommandLine::Port::Automatic:
-        break;
-    }
-    return io::OpenPortAccess(io::HostSystemCalls());
-}
-
-QString describeWay(const CommandLine& line, io::PortWay way, const std::string& devicePath) {
-    if (line.port == CommandLine::Port::Simulated)
+QString describeWay(const io::PortChoice& choice, io::PortWay way) {
+    if (choice.only == io::PortWay::Simulated)
         return QCoreApplication::translate(
             "Project1", "simulated receiver (--simulate: no hardware is touched)");
-    return QString::fromStdString(io::DescribeWay(way, devicePath));
+    return QString::fromStdString(io::DescribeWay(way, choice.devicePath));
 }
 
 void printError(const std::exception& error) {
@@ -110,11 +98,9 @@ int answerAtOnce(int argc, char** argv, Translations& translations) {
 int runPanel(int argc, char** argv, const CommandLine& line, Translations& translations) {
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
-    const std::string devicePath =
-        line.port == CommandLine::Port::Device ? line.devicePath : io::ParportPath;
     io::PortAccess access;
     try {
-        access = openPort(line);
+        access = io::OpenChosenAccess(io::HostSystemCalls(), line.port);
     } catch (const std::exception& e) {
         printError(e);
         return 1;
@@ -137,9 +123,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     QApplication app(argc, argv);
     guard.reset();
     translations.install();
-    const QString way = describeWay(line, access.way, devicePath);
+    const QString way = describeWay(line.port, access.way);
     const QString notice = QString::fromStdString(
-        io::RefusalNotice(access, programPath(), devicePath) +
+        io::RefusalNotice(access, programPath(), line.port.devicePath) +
         io::WarningNotice(io::PortWarnings(access.way, io::KernelParports(io::HostSystemCalls()))));
     WriteText(stderr, notice);
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));

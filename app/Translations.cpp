@@ -22,15 +22,14 @@ Translations::Translations() {
     if (own_.load(locale, QStringLiteral("dorvikel"), QStringLiteral("_"),
                   QStringLiteral(":/i18n"))) {
         portWords = &own_;
-        io::UseTranslation(translatePortWords);
+        usePortWords_.emplace(translatePortWords);
     }
 }
 
 Translations::~Translations() {
-    if (portWords == &own_) {
-        io::UseTranslation(nullptr);
+    usePortWords_.reset();
+    if (portWords == &own_)
         portWords = nullptr;
-    }
 }
 
 void Translations::install() {

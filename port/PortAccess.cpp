@@ -123,6 +123,18 @@ PortAccess SimulatedAccess() {
     return access;
 }
 
+PortAccess OpenChosenAccess(SystemCalls& calls, const PortChoice& choice) {
+    switch (choice.only.value_or(PortWay::Direct)) {
+    case PortWay::Parport:
+        return OpenDeviceAccess(calls, choice.devicePath);
+    case PortWay::Simulated:
+        return SimulatedAccess();
+    case PortWay::Direct:
+        break; // the best way is tried first anyway
+    }
+    return OpenPortAccess(calls, choice.devicePath);
+}
+
 std::string DescribeWay(PortWay way, const std::string& devicePath) {
     switch (way) {
     case PortWay::Direct:

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath,
 
 // The simulated receiver, asked for: no hardware is tried, and nothing was refused.
 PortAccess SimulatedAccess();
+
+// The way the user asks for. None: the best there is, as OpenPortAccess tries them; Parport:
+// only the device at the path; Simulated: no hardware at all.
+struct PortChoice {
+    std::optional<PortWay> only;
+    std::string devicePath = ParportPath;
+};
+
+// Opens the way asked for; a new way is added here, in PortWay and in DescribeWay.
+PortAccess OpenChosenAccess(SystemCalls& calls, const PortChoice& choice);
 
 // A short name of the way in use, for the window's status line.
 std::string DescribeWay(PortWay way, const std::string& devicePath = ParportPath);

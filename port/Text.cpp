@@ -3,17 +3,14 @@
 #include <vector>
 
 namespace io {
-namespace {
 
-Translation current = nullptr;
-
-} // namespace
-
-void UseTranslation(Translation translation) {
-    current = translation;
+Translation& TranslationSetting() {
+    static Translation current = nullptr;
+    return current;
 }
 
 std::string Translate(const char* context, const char* source) {
+    const Translation current = TranslationSetting();
     return current ? current(context, source) : std::string(source);
 }
 

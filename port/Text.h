@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedSwap.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -9,8 +11,9 @@ namespace io {
 // user's language; without a translation they stay English. The English text is the key.
 using Translation = std::string (*)(const char* context, const char* source);
 
-// Chooses the translation; nullptr goes back to English.
-void UseTranslation(Translation translation);
+// The translation in use; nullptr is English. Changed only through ScopedTranslation.
+Translation& TranslationSetting();
+using ScopedTranslation = seam::ScopedSwap<Translation, &TranslationSetting>;
 
 // The source text in the user's language. The context keeps one meaning per key.
 std::string Translate(const char* context, const char* source);

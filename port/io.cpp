@@ -3,8 +3,6 @@
 #include "PortBackend.h"
 #include "SimulatedReceiver.h"
 
-#include <utility>
-
 namespace io {
 namespace {
 
@@ -13,20 +11,19 @@ PortBackend& defaultBackend() {
     return receiver;
 }
 
-PortBackend* current = &defaultBackend();
-
 } // namespace
 
+PortBackend*& PortBackendSetting() {
+    static PortBackend* current = &defaultBackend();
+    return current;
+}
+
 std::uint8_t InPort(int port) {
-    return current->read(static_cast<std::uint16_t>(port));
+    return PortBackendSetting()->read(static_cast<std::uint16_t>(port));
 }
 
 void OutPort(int port, int value) {
-    current->write(static_cast<std::uint16_t>(port), static_cast<std::uint8_t>(value));
-}
-
-PortBackend& UsePortBackend(PortBackend& backend) {
-    return *std::exchange(current, &backend);
+    PortBackendSetting()->write(static_cast<std::uint16_t>(port), static_cast<std::uint8_t>(value));
 }
 
 } // namespace io

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedSwap.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,20 +28,13 @@ inline constexpr std::array<int, 5> StationCodes{10, 23, 58, 94, 204};
 std::uint8_t InPort(int port);
 void OutPort(int port, int value);
 
-// Chooses the way InPort and OutPort reach the hardware; the backend must outlive its use.
-// Returns the way chosen before.
-PortBackend& UsePortBackend(PortBackend& backend);
+// The way InPort and OutPort reach the hardware; changed only through ScopedPortBackend.
+PortBackend*& PortBackendSetting();
 
-// Sends InPort and OutPort a way for the life of a scope, then puts back the way before.
-class ScopedPortBackend {
+// Sends InPort and OutPort a way for the life of a scope; the backend must outlive it.
+class ScopedPortBackend : public seam::ScopedSwap<PortBackend*, &PortBackendSetting> {
 public:
-    explicit ScopedPortBackend(PortBackend& backend) : previous_(UsePortBackend(backend)) {}
-    ~ScopedPortBackend() { UsePortBackend(previous_); }
-    ScopedPortBackend(const ScopedPortBackend&) = delete;
-    ScopedPortBackend& operator=(const ScopedPortBackend&) = delete;
-
-private:
-    PortBackend& previous_;
+    explicit ScopedPortBackend(PortBackend& backend) : ScopedSwap(&backend) {}
 };
 
 } // namespace io

@@ -44,6 +44,36 @@ TEST(PortAccess, TheParallelPortDeviceIsClaimedWithItsDataLinesDriving) {
     EXPECT_EQ(io::DescribeWay(access.way), "/dev/parport0");
 }
 
+// What the command line asks for decides which ways are tried at all, with every way open.
+struct ChoiceCase {
+    io::PortChoice request;
+    io::PortWay way;
+    std::vector<std::string> calls;
+};
+
+class ChosenAccess : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChosenAccess, TriesOnlyTheWaysAskedFor) {
+    FakeSystemCalls calls;
+    calls.iopermResult = 0;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    const io::PortAccess access = io::OpenChosenAccess(calls, GetParam().request);
+    EXPECT_EQ(access.way, GetParam().way);
+    EXPECT_EQ(calls.calls, GetParam().calls);
+    EXPECT_TRUE(access.refusals.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortAccess, ChosenAccess,
+    ::testing::Values(ChoiceCase{{},
+                                 io::PortWay::Direct,
+                                 {"ioperm 0 65536 on", "socketpair", "fork", "close server's end",
+                                  "ioperm 0 65536 off"}},
+                      ChoiceCase{{io::PortWay::Parport, "/dev/parport1"},
+                                 io::PortWay::Parport,
+                                 {"open /dev/parport1", "PPCLAIM", "PPDATADIR 0"}},
+                      ChoiceCase{{io::PortWay::Simulated}, io::PortWay::Simulated, {}}));
+
 struct RefusalCase {
     int ioperm;
     int open;

@@ -99,11 +99,12 @@ std::string inRussian(const char* context, const char* source) {
 
 TEST(KernelFacts, WarnInTheUsersLanguage) {
     ASSERT_TRUE(russian.load(QStringLiteral(":/i18n/dorvikel_ru.qm")));
-    io::UseTranslation(inRussian);
     FakeSystemCalls calls;
     calls.files = port("parport0", "53264\t53256\n", "PCSPP\n");
-    const auto warnings = io::PortWarnings(io::PortWay::Direct, io::KernelParports(calls));
-    io::UseTranslation(nullptr);
+    const auto warnings = [&calls] {
+        const io::ScopedTranslation useRussian(inRussian);
+        return io::PortWarnings(io::PortWay::Direct, io::KernelParports(calls));
+    }();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], HasSubstr("0xD010 (53264)"));
     EXPECT_THAT(warnings[0], HasSubstr("--device /dev/parport0"));

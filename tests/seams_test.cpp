@@ -1,15 +1,17 @@
 // Every process-wide seam (the port's way, the timers' engine, the error report's presenter,
-// the wall clock) is set through a scope object that puts back exactly what was there before,
-// however the scope is left.
+// the wall clock, the port layer's translation) is set through a scope object that puts back
+// exactly what was there before, however the scope is left.
 #include "ErrorReport.h"
 #include "ManualTimerEngine.h"
 #include "PanelFixture.h"
 #include "SimulatedReceiver.h"
+#include "Text.h"
 #include "TimeOfDay.h"
 #include "io.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 namespace {
 
@@ -17,23 +19,20 @@ namespace {
 struct SeamState {
     io::PortBackend* port;
     tk::TimerEngine* timers;
-    QString presented;
+    const std::type_info* presenter;
     QTime time;
+    io::Translation translation;
     bool operator==(const SeamState&) const = default;
 };
 
 SeamState current() {
-    io::SimulatedReceiver probe;
-    const tk::WallClock clock = tk::SetWallClock({});
-    tk::SetWallClock(clock);
-    SeamState state{&io::UsePortBackend(probe), nullptr, {}, clock()};
-    io::UsePortBackend(*state.port);
-    state.timers = tk::TimerEngine::install(nullptr);
-    tk::TimerEngine::install(state.timers);
-    tk::ErrorReport::Presenter presenter = tk::ErrorReport::setPresenter(
-        [&state](const QString& message) { state.presented = message; });
-    tk::ErrorReport::setPresenter(std::move(presenter));
-    return state;
+    return {io::PortBackendSetting(), tk::TimerEngineSetting(),
+            &tk::ErrorPresenterSetting().target_type(), tk::WallClockSetting()(),
+            io::TranslationSetting()};
+}
+
+std::string inPirate(const char*, const char* source) {
+    return std::string("arr ") + source;
 }
 
 TEST(Seams, NestedScopesPutBackExactlyWhatWasThereBefore) {
@@ -46,6 +45,8 @@ TEST(Seams, NestedScopesPutBackExactlyWhatWasThereBefore) {
         CapturedErrors errors;
         tk::ScopedWallClock innerTime([] { return QTime(4, 5, 6); });
         EXPECT_EQ(tk::TimeOfDay().left(2), "04");
+        const io::ScopedTranslation translation(inPirate);
+        EXPECT_EQ(io::Translate("io", "port"), "arr port");
         {
             ScopedRecordingPort innerPort;
             io::OutPort(io::DataPort, 7);

@@ -22,19 +22,15 @@ void showModalBox(const QString& message) {
         Qt::QueuedConnection);
 }
 
-ErrorReport::Presenter& presenter() {
+} // namespace
+
+ErrorReport::Presenter& ErrorPresenterSetting() {
     static ErrorReport::Presenter current = showModalBox;
     return current;
 }
 
-} // namespace
-
 void ErrorReport::show(const QString& message) {
-    presenter()(message);
-}
-
-ErrorReport::Presenter ErrorReport::setPresenter(Presenter next) {
-    return std::exchange(presenter(), std::move(next));
+    ErrorPresenterSetting()(message);
 }
 
 QString MessageOf(const std::exception_ptr& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedSwap.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -15,24 +17,12 @@ public:
     using Presenter = std::function<void(const QString& message)>;
 
     static void show(const QString& message);
-
-    // Replaces how messages are presented (tests record them); returns the previous presenter.
-    static Presenter setPresenter(Presenter presenter);
 };
 
-// Presents the report's messages another way for the life of a scope (tests record them),
-// then puts back the presenter before.
-class ScopedErrorPresenter {
-public:
-    explicit ScopedErrorPresenter(ErrorReport::Presenter presenter)
-        : previous_(ErrorReport::setPresenter(std::move(presenter))) {}
-    ~ScopedErrorPresenter() { ErrorReport::setPresenter(std::move(previous_)); }
-    ScopedErrorPresenter(const ScopedErrorPresenter&) = delete;
-    ScopedErrorPresenter& operator=(const ScopedErrorPresenter&) = delete;
-
-private:
-    ErrorReport::Presenter previous_;
-};
+// How the report's messages are presented; changed only through ScopedErrorPresenter (tests
+// record them).
+ErrorReport::Presenter& ErrorPresenterSetting();
+using ScopedErrorPresenter = seam::ScopedSwap<ErrorReport::Presenter, &ErrorPresenterSetting>;
 
 // The message an exception carries, for the report or a notice.
 QString MessageOf(const std::exception_ptr& error);

@@ -3,14 +3,10 @@
 #include <QRegularExpression>
 
 namespace tk {
-namespace {
-
-WallClock& wallClock() {
+WallClock& WallClockSetting() {
     static WallClock clock = [] { return QTime::currentTime(); };
     return clock;
 }
-
-} // namespace
 
 QString TimeSeparator(const QLocale& locale) {
     // The literal text between the first run of hours and the minutes, quotes removed.
@@ -38,11 +34,7 @@ QString FormatTimeOfDay(QTime time, const QLocale& locale) {
 }
 
 QString TimeOfDay() {
-    return FormatTimeOfDay(wallClock()(), QLocale());
-}
-
-WallClock SetWallClock(WallClock clock) {
-    return std::exchange(wallClock(), std::move(clock));
+    return FormatTimeOfDay(WallClockSetting()(), QLocale());
 }
 
 } // namespace tk

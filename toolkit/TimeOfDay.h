@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedSwap.h"
+
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -17,21 +19,9 @@ QString FormatTimeOfDay(QTime time, const QLocale& locale);
 // The current local time formatted as above.
 QString TimeOfDay();
 
-// Replaces the source of the current time (tests fix it); returns the previous source.
+// The source of the current time; changed only through ScopedWallClock (tests fix it).
 using WallClock = std::function<QTime()>;
-WallClock SetWallClock(WallClock clock);
-
-// Reads the time of day from another clock for the life of a scope, then puts back the one
-// before.
-class ScopedWallClock {
-public:
-    explicit ScopedWallClock(WallClock clock) : previous_(SetWallClock(std::move(clock))) {}
-    ~ScopedWallClock() { SetWallClock(std::move(previous_)); }
-    ScopedWallClock(const ScopedWallClock&) = delete;
-    ScopedWallClock& operator=(const ScopedWallClock&) = delete;
-
-private:
-    WallClock previous_;
-};
+WallClock& WallClockSetting();
+using ScopedWallClock = seam::ScopedSwap<WallClock, &WallClockSetting>;
 
 } // namespace tk

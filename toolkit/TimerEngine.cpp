@@ -9,13 +9,14 @@
 #include <utility>
 
 namespace tk {
-namespace {
 
-TimerEngine* installed = nullptr;
-
-} // namespace
+TimerEngine*& TimerEngineSetting() {
+    static TimerEngine* installed = nullptr;
+    return installed;
+}
 
 TimerEngine::~TimerEngine() {
+    TimerEngine*& installed = TimerEngineSetting();
     if (installed == this)
         installed = nullptr;
     for (Timer* timer : running_)
@@ -23,13 +24,10 @@ TimerEngine::~TimerEngine() {
 }
 
 TimerEngine& TimerEngine::current() {
+    TimerEngine*& installed = TimerEngineSetting();
     if (installed == nullptr)
         installed = new SystemTimerEngine(QCoreApplication::instance());
     return *installed;
-}
-
-TimerEngine* TimerEngine::install(TimerEngine* engine) {
-    return std::exchange(installed, engine);
 }
 
 void TimerEngine::start(Timer* timer) {

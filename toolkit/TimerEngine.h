@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedSwap.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -25,9 +27,6 @@ public:
 
     // The engine new timers join: the one installed, or else the system's.
     static TimerEngine& current();
-    // Installs an engine for timers created from now on; nullptr returns to the system's.
-    // Returns the engine installed before, if any.
-    static TimerEngine* install(TimerEngine* engine);
 
 protected:
     // Asks for dispatchDue() to be called once the deadline has passed; none: no timer runs.
@@ -44,16 +43,14 @@ private:
     std::vector<Timer*> running_;
 };
 
-// Installs an engine for the life of a scope, then puts back the one before.
-class ScopedTimerEngine {
-public:
-    explicit ScopedTimerEngine(TimerEngine& engine) : previous_(TimerEngine::install(&engine)) {}
-    ~ScopedTimerEngine() { TimerEngine::install(previous_); }
-    ScopedTimerEngine(const ScopedTimerEngine&) = delete;
-    ScopedTimerEngine& operator=(const ScopedTimerEngine&) = delete;
+// The engine installed for timers created from now on; none: the system's. Changed only
+// through ScopedTimerEngine.
+TimerEngine*& TimerEngineSetting();
 
-private:
-    TimerEngine* previous_;
+// Installs an engine for the life of a scope.
+class ScopedTimerEngine : public seam::ScopedSwap<TimerEngine*, &TimerEngineSetting> {
+public:
+    explicit ScopedTimerEngine(TimerEngine& engine) : ScopedSwap(&engine) {}
 };
 
 } // namespace tk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <utility>
+
+namespace seam {
+
+// The one way a process-wide setting (the port's way, the timers' engine, the error report's
+// presenter, the wall clock, the port layer's translation) is replaced: for the life of a
+// scope, putting back exactly what was there before however the scope is left. Setting gives
+// the setting's one place.
+template <typename T, T& (*Setting)()> class ScopedSwap {
+public:
+    explicit ScopedSwap(T value) : previous_(std::exchange(Setting(), std::move(value))) {}
+    ~ScopedSwap() { Setting() = std::move(previous_); }
+    ScopedSwap(const ScopedSwap&) = delete;
+    ScopedSwap& operator=(const ScopedSwap&) = delete;
+
+private:
+    T previous_;
+};
+
+} // namespace seam
