@@ -9,7 +9,8 @@ SOAK_SECONDS ?= 600
 CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
 .PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
-	fuzz soak bench format clean deb deb-check hwtest translations translations-check atspi-check
+	fuzz soak bench format clean deb deb-check hwtest translations translations-check atspi-check \
+	tree-save tree-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,15 +22,28 @@ build: deps
 run: build
 	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
 
-# The fast tests alone, in one process, for the edit-compile-test loop.
-check: deps
-	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target dorvikel_tests
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/dorvikel_tests --gtest_brief=1
+# The fast tests alone, in one process, for the edit-compile-test loop: a build of its own
+# without optimisation, with Qt's and the test framework's headers precompiled; the install and
+# configure steps run only when that build does not exist yet (ninja reconfigures by itself).
+CHECK_DIR ?= build-check
+check:
+	@[ -f $(CHECK_DIR)/build.ninja ] || { bash scripts/install-deps.sh && $(CONFIGURE) -B $(CHECK_DIR) \
+		-DCMAKE_BUILD_TYPE=Debug -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
+	@cmake --build $(CHECK_DIR) -j $(JOBS) --target dorvikel_tests
+	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/dorvikel_tests --gtest_brief=1
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: format-check translations-check test-plain atspi-check hwtest desktop-check deb-check tidy fuzz-check test-asan
+# It fails too if it left the source tree changed.
+test: tree-save format-check translations-check test-plain atspi-check hwtest desktop-check \
+	deb-check tidy fuzz-check test-asan tree-check
+
+tree-save:
+	@bash scripts/tree-state.sh save
+
+tree-check:
+	@bash scripts/tree-state.sh check
+
 
 # Fails on any file that clang-format would change; make format changes them.
 format-check: deps
@@ -102,4 +116,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-fuzz build-deb
+	rm -rf build build-check build-asan build-fuzz build-deb

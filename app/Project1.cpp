@@ -62,7 +62,8 @@ bool dropCapabilities() {
 }
 
 // The answer goes to standard output with status 0; one that cannot be written there (a full
-// disk, a closed pipe) is an error, as for any command-line program.
+// disk) is an error, as for any command-line program. A closed pipe ends the program by
+// SIGPIPE first, as it does for ls.
 int answer(const CommandLine& line) {
     if (line.exitCode != 0) {
         WriteText(stderr, line.answer);
@@ -84,6 +85,8 @@ int answerAtOnce(int argc, char** argv, Translations& translations) {
         return 1;
     QCoreApplication app(argc, argv);
     translations.install();
+    // Read again now that the translations are installed: the first reading, before any
+    // application, could word its answer only in English.
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.exitNow)
         return answer(line);

@@ -89,6 +89,8 @@ void TForm1::Timer2Timer(QObject*) {
     close();
 }
 
+// Mute is arithmetic on the byte read back from the control register, not a bit toggle: after
+// Power is pressed while muted, the sum carries past bit 3.
 void TForm1::SpeedButton5Click(QObject*) {
     if (SpeedButton5->tag() == 0) {
         io::OutPort(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
@@ -105,6 +107,7 @@ void TForm1::TrackBar2Change(QObject*) {
     Timer3->setInterval(TrackBar2->position());
 }
 
+// At the top the scan sends 255 and then 1 in the same tick: code 0 is never sent.
 void TForm1::Timer3Timer(QObject*) {
     TrackBar1->setPosition(TrackBar1->position() + 1);
     if (TrackBar1->position() == 255)

@@ -4,8 +4,8 @@
 
 namespace io {
 
-// Port instructions executed by the program itself, once the kernel has granted it the
-// whole I/O space with ioperm.
+// Port instructions, run only inside the port server, which alone keeps the I/O permission
+// that ioperm granted over the whole I/O space.
 class DirectPorts : public PortBackend {
 public:
     std::uint8_t read(std::uint16_t port) override;

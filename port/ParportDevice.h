@@ -12,8 +12,8 @@ class SystemCalls;
 // only the three registers of its own port, which it maps to 888, 889 and 890.
 class ParportDevice : public PortBackend {
 public:
-    // The kernel keeps bits 4 and 5 of the control register for itself (bit 5 would turn
-    // the data lines into inputs), so only these bits of a control byte are sent.
+    // The kernel keeps bits 4 to 7 of the control register for itself (bit 5 would turn the
+    // data lines into inputs), so only the four line bits of a control byte are sent.
     static constexpr std::uint8_t ControlLines = 0x0F;
 
     // Takes an open, claimed descriptor of the device.

@@ -82,6 +82,8 @@ std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& 
     // The data lines must drive the receiver, whatever the last user of the port left.
     int forward = 0;
     rc = calls.ioctl(fd, PPDATADIR, &forward);
+    // Owned before the answer is looked at: a refusal then releases the claim and closes the
+    // descriptor through the device's destructor, as every other end of it does.
     auto device = std::make_unique<ParportDevice>(calls, fd, path);
     if (rc < 0) {
         refusals.push_back(Format(Translate("io", "%1 would not drive its data lines (%2)."),

@@ -41,7 +41,8 @@ PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath,
 PortAccess SimulatedAccess();
 
 // The way the user asks for. None: the best there is, as OpenPortAccess tries them; Parport:
-// only the device at the path; Simulated: no hardware at all.
+// only the device at the path; Simulated: no hardware at all. Direct is not offered on the
+// command line; asked for, it means the best there is, as None does.
 struct PortChoice {
     std::optional<PortWay> only;
     std::string devicePath = ParportPath;

@@ -10,7 +10,8 @@ namespace io {
 class SimulatedReceiver : public PortBackend {
 public:
     // After the BIOS's power-on self test the data register holds 0x00 and the control
-    // register 0x0C (INIT and SELECT IN high, strobe idle).
+    // register 0x0C: pin 16 nINIT high, pin 17 nSELECTIN low (selected), pins 1 and 14 high
+    // (strobe and autofeed idle).
     static constexpr std::uint8_t BootData = 0x00;
     static constexpr std::uint8_t BootControl = 0x0C;
 

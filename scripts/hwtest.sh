@@ -2,7 +2,9 @@
 # Boots Debian's own kernel under QEMU (software emulation; no KVM needed) with an ISA parallel
 # port at 0x378 and an initramfs of static busybox, the kernel's parallel-port modules and the
 # static port test, and runs that test as root, as a member of lp, as a user without access,
-# and while another process holds the device. The guest's output comes back on the serial line.
+# and while another process holds the device; a second boot with the port at 0x278 checks the
+# direct way's warning, and dorvikel --diagnose runs as root, as lp and as a stranger. The
+# guest's output comes back on the serial line.
 set -euo pipefail
 build=${1:-build}
 guest_test=$build/tests/hardware/dorvikel_guest_port_test

@@ -4,8 +4,8 @@
 
 namespace seam {
 
-// The one way a process-wide setting (the port's way, the timers' engine, the error report's
-// presenter, the wall clock, the port layer's translation) is replaced: for the life of a
+// The one way code replaces a process-wide setting (the port's way, the timers' engine, the error
+// report's presenter, the wall clock, the port layer's translation) is replaced: for the life of a
 // scope, putting back exactly what was there before however the scope is left. Setting gives
 // the setting's one place.
 template <typename T, T& (*Setting)()> class ScopedSwap {

@@ -30,14 +30,16 @@ public:
         advance(1ms); // the display shows 0, logged once
     }
 
-    void typePortText(const QString& text) { form->ComboBox1->setText(text); }
+    // Sets the port box's text as a program would: what the monitor makes of any text,
+    // whatever way it came; typing itself is driven in monitor_test and the model walks.
+    void setPortText(const QString& text) { form->ComboBox1->setText(text); }
     void pasteInto(QWidget* field, const QString& text) {
         QApplication::clipboard()->setText(text);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
-    // A few ticks, timed so that a slow one would show in the test's own time.
+    // A few of the monitor's ticks, one millisecond apart on the manual clock.
     void tick(int count = 3) {
         for (int i = 0; i < count; ++i)
             advance(1ms);
@@ -79,9 +81,9 @@ const QString OneMegabyte(1 << 20, u'7');
 INSTANTIATE_TEST_SUITE_P(
     Panel, BadInput,
     ::testing::Values(
-        BadInputCase{"PortEmpty", [](BadInput& t) { t.typePortText(QString()); },
+        BadInputCase{"PortEmpty", [](BadInput& t) { t.setPortText(QString()); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
-        BadInputCase{"PortBlanks", [](BadInput& t) { t.typePortText(QStringLiteral("   ")); },
+        BadInputCase{"PortBlanks", [](BadInput& t) { t.setPortText(QStringLiteral("   ")); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
         BadInputCase{"PortMegabytePasted",
                      [](BadInput& t) { t.pasteInto(t.form->ComboBox1, OneMegabyte); },
@@ -90,27 +92,26 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_LE(ShownByToolTip(t.form->ComboBox1->toolTip()).size(), 201);
                      }},
         BadInputCase{"PortFullWidthDigits",
-                     [](BadInput& t) { t.typePortText(QString::fromUtf8("８８８")); },
+                     [](BadInput& t) { t.setPortText(QString::fromUtf8("８８８")); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
         BadInputCase{"PortArabicIndicDigits",
-                     [](BadInput& t) { t.typePortText(QString::fromUtf8("٨٨٨")); },
+                     [](BadInput& t) { t.setPortText(QString::fromUtf8("٨٨٨")); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
         BadInputCase{"PortNul",
-                     [](BadInput& t) { t.typePortText(QStringView(u"88\u00008", 4).toString()); },
+                     [](BadInput& t) { t.setPortText(QStringView(u"88\u00008", 4).toString()); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
         BadInputCase{"PortControlCharacter",
-                     [](BadInput& t) { t.typePortText(QStringLiteral("\t888")); },
+                     [](BadInput& t) { t.setPortText(QStringLiteral("\t888")); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
         BadInputCase{"PortOverflow",
-                     [](BadInput& t) { t.typePortText(QStringLiteral("4294967296")); },
+                     [](BadInput& t) { t.setPortText(QStringLiteral("4294967296")); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
         BadInputCase{"PortHexWithoutDigits",
-                     [](BadInput& t) { t.typePortText(QStringLiteral("0x")); },
+                     [](BadInput& t) { t.setPortText(QStringLiteral("0x")); },
                      [](BadInput& t) { t.expectPortTextRejected(); }},
-        BadInputCase{"PortNegative", [](BadInput& t) { t.typePortText(QStringLiteral("-1")); },
+        BadInputCase{"PortNegative", [](BadInput& t) { t.setPortText(QStringLiteral("-1")); },
                      [](BadInput& t) { t.expectReads(65535, QStringLiteral("255")); }},
-        BadInputCase{"PortAllOnes",
-                     [](BadInput& t) { t.typePortText(QStringLiteral("$FFFFFFFF")); },
+        BadInputCase{"PortAllOnes", [](BadInput& t) { t.setPortText(QStringLiteral("$FFFFFFFF")); },
                      [](BadInput& t) { t.expectReads(65535, QStringLiteral("255")); }},
         BadInputCase{"DisplayTypedInto",
                      [](BadInput& t) {

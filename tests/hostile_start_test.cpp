@@ -40,8 +40,8 @@ struct Ended {
     QString err;
 };
 
-// The program run through sh, for what QProcess cannot give it: bytes that are not UTF-8, a
-// full output.
+// The program run through sh with no display, for what QProcess cannot give it: a full
+// output, an empty argument, a locale of the test's own.
 Ended endOf(const QString& script, const std::function<void(QProcessEnvironment&)>& adjust = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -88,7 +88,8 @@ TEST_P(ControlPlaces, EachControlIsFoundByItsNameWhereTheDefinitionPutsIt) {
     }
 }
 
-// Labels size themselves to their captions: only their places are fixed.
+// Label1, Label3 and Label5 size themselves to their captions, so only their places are
+// checked; Label4 keeps the size it is given.
 INSTANTIATE_TEST_SUITE_P(
     StartState, ControlPlaces,
     ::testing::Values(PlaceCase{"Panel1", "Form1", {0, 0, 329, 233}, {}},

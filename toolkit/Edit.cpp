@@ -2,6 +2,8 @@
 
 namespace tk {
 
+// A change from code raises OnChange inside setText, so its errors reach the caller; the
+// user's typing raises it from the event loop, whose errors go to the report.
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!settingFromCode_)

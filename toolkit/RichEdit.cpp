@@ -29,7 +29,8 @@ QStringList RichEdit::lines() const {
     return result;
 }
 
-// Each appended line takes its characters and a line break.
+// Whether this many more characters keep the log within its capacity; a caller counts a line
+// as its characters and one for its line break.
 bool RichEdit::fits(qsizetype characters) const {
     return length() + characters <= capacity_;
 }

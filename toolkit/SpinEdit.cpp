@@ -36,6 +36,8 @@ bool allDigits(QStringView text) {
 SpinEdit::SpinEdit(QWidget* parent)
     : Edit(parent), up_(makeStepButton(this, Qt::UpArrow)),
       down_(makeStepButton(this, Qt::DownArrow)) {
+    // The decimal separator is let through, as the control always has; a text holding it is
+    // no number, and counts as the minimum.
     const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9+\\-%1]*").arg(separator)), this));

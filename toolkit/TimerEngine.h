@@ -43,8 +43,9 @@ private:
     std::vector<Timer*> running_;
 };
 
-// The engine installed for timers created from now on; none: the system's. Changed only
-// through ScopedTimerEngine.
+// The engine installed for timers created from now on. ScopedTimerEngine installs one for a
+// scope; otherwise the first timer installs the system's engine for good, and an engine being
+// destroyed takes itself out.
 TimerEngine*& TimerEngineSetting();
 
 // Installs an engine for the life of a scope.
