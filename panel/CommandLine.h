@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Commands.h"
+
 #include <QString>
 #include <string>
 
@@ -12,8 +14,9 @@ struct CommandLine {
     int exitCode = 0;
     QString answer; // for standard output with exit code 0, else for standard error
     Port port = Port::Automatic;
-    bool diagnose = false;  // --diagnose: report on the port and end, without a window
-    std::string devicePath; // the bytes given: a path need not be text in the locale's encoding
+    bool diagnose = false;     // --diagnose: report on the port and end, without a window
+    std::string devicePath;    // the bytes given: a path need not be text in the locale's encoding
+    remote::Commands commands; // for the running panel, or the new one
 };
 
 // Exit status for a mistake on the command line, as for any command-line program.
