@@ -62,7 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"MissingValue", {"--device"}, 2, "", "Usage: dorvikel"},
         CommandCase{"StrayArgument", {"radio"}, 2, "", "unexpected argument 'radio'"},
         CommandCase{
-            "BothWays", {"--simulate", "--device", "/dev/parport1"}, 2, "", "cannot go together"}),
+            "BothWays", {"--simulate", "--device", "/dev/parport1"}, 2, "", "cannot go together"},
+        CommandCase{"HelpShowsAWakeUp", {"--help"}, 0, "systemd-run --user", ""},
+        CommandCase{"TuneAbove255", {"--tune", "256"}, 2, "", "code from 0 to 255, not '256'"},
+        CommandCase{"TuneNotANumber", {"--tune", "5x"}, 2, "", "code from 0 to 255, not '5x'"},
+        CommandCase{"TuneAndStation",
+                    {"--tune", "5", "--station", "1"},
+                    2,
+                    "",
+                    "--tune and --station cannot go together"},
+        CommandCase{
+            "PowerIsAState", {"--power", "toggle"}, 2, "", "--power takes on or off, not 'toggle'"},
+        CommandCase{"MuteIsAState", {"--mute=1"}, 2, "", "--mute takes on or off, not '1'"},
+        CommandCase{"AStationNeedsAName", {"--station", " "}, 2, "", "--station needs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, SimulateTouchesNoHardwareAndNeedsNoNotice) {
