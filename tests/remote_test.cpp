@@ -12,6 +12,7 @@
 #include <QDBusServer>
 #include <QDBusVariant>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -186,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
                       NeighbourCase{"PreviousBetweenPresets", -1, 60, "Previous", "Классик", 58},
                       NeighbourCase{"NextAboveTheLastWraps", -1, 250, "Next", "Хит FM", 10}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The list shows the item picked even when it is the current one, under a text typed over it,
+// and the station line names it.
+TEST_F(Remote, APickOfTheCurrentStationUnderTypedTextLogsItsName) {
+    pickStation(0);
+    form->TrackBar1->setPosition(5);
+    show();
+    form->ComboBox2->setFocus();
+    form->ComboBox2->lineEdit()->selectAll();
+    TypeText(form->ComboBox2->lineEdit(), QStringLiteral("Маяк"));
+    ASSERT_EQ(form->ComboBox2->text(), QStringLiteral("Маяк"));
+    ASSERT_EQ(form->ComboBox2->itemIndex(), 0);
+    ASSERT_EQ(player("Next").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(form->RichEdit1->lines().last(), QStringLiteral("09:05:07   радио  Хит FM"));
+    EXPECT_EQ(form->ComboBox2->text(), QStringLiteral("Хит FM"));
+}
 
 TEST_F(Remote, MetadataNamesTheStationAtAPresetAndTheCodeBetween) {
     pickStation(2);
