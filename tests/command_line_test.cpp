@@ -16,12 +16,14 @@ struct Answer {
     QString err;
 };
 
-// The program started with no display at all.
+// The program started with no display at all, and no session bus: no panel of the desktop's
+// is told anything.
 Answer answerOf(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     UseLanguage(environment, locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(DORVIKEL_BINARY), arguments);
@@ -74,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "PowerIsAState", {"--power", "toggle"}, 2, "", "--power takes on or off, not 'toggle'"},
         CommandCase{"MuteIsAState", {"--mute=1"}, 2, "", "--mute takes on or off, not '1'"},
-        CommandCase{"AStationNeedsAName", {"--station", " "}, 2, "", "--station needs"}),
+        CommandCase{"AStationNeedsAName", {"--station", " "}, 2, "", "--station needs"},
+        // With no panel running, a command needs a new one, and that needs a display.
+        CommandCase{
+            "ACommandWithNoPanelAndNoDisplay", {"--power", "on"}, 1, "", "there is no display"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, SimulateTouchesNoHardwareAndNeedsNoNotice) {
