@@ -46,10 +46,10 @@ std::optional<int> failed(const QDBusConnection& bus, const QDBusMessage& reply,
         (commands.station && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error."
                                                                 "InvalidArgs"))) {
         say(Messages::noSuchStation(commands.station.value_or(QString()), stationNames(bus)));
-        return 2;
+        return MistakeStatus;
     }
     say(Messages::noAnswer(reply.errorMessage()));
-    return 1;
+    return FailureStatus;
 }
 
 int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
@@ -75,7 +75,7 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool portChosen
         io::DropAllCapabilities();
     } catch (const std::exception& e) {
         say(QStringLiteral("dorvikel: ") + QString::fromStdString(e.what()) + u'\n');
-        return 1;
+        return FailureStatus;
     }
     QCoreApplication app(argc, argv);
     installLanguage();
@@ -96,7 +96,7 @@ std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& 
         return std::nullopt;
     if (portChosen) {
         say(Messages::portOptionWhileRunning());
-        return 2;
+        return MistakeStatus;
     }
     if (commands.any())
         return tellCommands(bus, commands, say);

@@ -6,6 +6,11 @@
 
 namespace remote {
 
+// The statuses a start ends with when it cannot do what it was told: a mistake on the command
+// line (as for any command-line program), or a failure outside it.
+inline constexpr int MistakeStatus = 2;
+inline constexpr int FailureStatus = 1;
+
 // Where a line for the user goes (standard error, in the terminal's encoding).
 using Say = std::function<void(const QString& text)>;
 

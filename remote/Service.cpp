@@ -35,7 +35,7 @@ std::optional<int> Service::start(const Commands& commands, bool portChosen, con
     }
     if (const std::optional<QString> mistake = apply(commands)) {
         say(*mistake);
-        return 2;
+        return MistakeStatus;
     }
     return std::nullopt;
 }
