@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "CommandOptions.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,8 +26,11 @@ CommandLine mistake(const QString& message) {
     CommandLine result;
     result.exitNow = true;
     result.exitCode = UsageError;
-    result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
-                    Words::tr("Usage: dorvikel [--device path | --simulate]") + u'\n';
+    result.answer =
+        QStringLiteral("dorvikel: ") + message + u'\n' +
+        Words::tr("Usage: dorvikel [--device path | --simulate] [--tune code | --station name] "
+                  "[--power on|off] [--mute on|off]") +
+        u'\n';
     return result;
 }
 
@@ -91,6 +96,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                   "when a real port would be used, 1 when only the simulated receiver is "
                   "left. Needs no display."));
     parser.addOptions({help, version, device, simulate, diagnose});
+    const remote::CommandOptions commands;
+    commands.addTo(parser);
     for (const char* name : QtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -116,12 +123,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
                                  "/dev/parport1"));
     CommandLine result;
+    if (const std::optional<QString> wrong = commands.read(parser, result.commands))
+        return mistake(*wrong);
     result.exitNow = true;
     if (parser.isSet(help)) {
         // Qt leaves off the last line's end when that line was wrapped.
         result.answer = parser.helpText();
         if (!result.answer.endsWith(u'\n'))
             result.answer += u'\n';
+        result.answer += remote::CommandOptions::examples();
         return result;
     }
     if (parser.isSet(version)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Commands.h"
 #include "PortAccess.h"
 
 #include <QString>
@@ -13,7 +14,8 @@ struct CommandLine {
     QString answer; // for standard output with exit code 0, else for standard error
     // --device's path is kept as the bytes given: it need not be text in the locale's encoding.
     io::PortChoice port;
-    bool diagnose = false; // --diagnose: report on the port and end, without a window
+    bool diagnose = false;     // --diagnose: report on the port and end, without a window
+    remote::Commands commands; // for the running panel, or the new one
 };
 
 // Exit status for a mistake on the command line, as for any command-line program.

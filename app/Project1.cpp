@@ -5,9 +5,11 @@
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
+#include "HandOver.h"
 #include "ParportFacts.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
+#include "Service.h"
 #include "SessionBus.h"
 #include "StandardStreams.h"
 #include "SystemCalls.h"
@@ -45,6 +47,14 @@ QString describeWay(const io::PortChoice& choice, io::PortWay way) {
         return QCoreApplication::translate(
             "Project1", "simulated receiver (--simulate: no hardware is touched)");
     return QString::fromStdString(io::DescribeWay(way, choice.devicePath));
+}
+
+bool portChosen(const CommandLine& line) {
+    return line.port.only.has_value();
+}
+
+void sayOnStandardError(const QString& text) {
+    WriteText(stderr, text);
 }
 
 void printError(const std::exception& error) {
@@ -113,7 +123,6 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     io::FallbackPort port(std::move(access.backend));
     io::ScopedPortBackend usePort(port);
 
-    UseNoSessionBusWhereNoneRuns();
     BlockTerminationSignals();
     std::optional<DisplayGuard> guard(
         std::in_place,
@@ -145,6 +154,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     tk::ScopedTimerEngine useTimers(*timers);
 
     TForm1 Form1;
+    remote::Service remote(Form1, remote::SessionBusOrNone());
+    if (const auto status = remote.start(line.commands, portChosen(line), sayOnStandardError))
+        return *status;
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
@@ -162,6 +174,12 @@ int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.diagnose && !line.exitNow)
         return RunDiagnosis(argc, argv, translations);
+    UseNoSessionBusWhereNoneRuns();
+    if (!line.exitNow)
+        if (const auto status = remote::HandOverBeforeStart(
+                argc, argv, line.commands, portChosen(line), [&] { translations.install(); },
+                sayOnStandardError))
+            return *status;
     if (line.exitNow || !displayAvailable())
         return answerAtOnce(argc, argv, translations);
     const int status = runPanel(argc, argv, line, translations);

@@ -18,6 +18,9 @@ ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArg
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     UseLanguage(environment, locale);
+    // Off the desktop's session bus, so that each run is a panel of its own, not a second
+    // start that hands over to a panel of the desktop or of another test.
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     // LeakSanitizer cannot run under a tracer; it does run in the untraced starts.
     if (!wrapper.isEmpty())
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));

@@ -16,12 +16,14 @@ struct Answer {
     QString err;
 };
 
-// The program started with no display at all.
+// The program started with no display at all, and no session bus: no panel of the desktop's
+// is told anything.
 Answer answerOf(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     UseLanguage(environment, locale);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(DORVIKEL_BINARY), arguments);
@@ -62,7 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"MissingValue", {"--device"}, 2, "", "Usage: dorvikel"},
         CommandCase{"StrayArgument", {"radio"}, 2, "", "unexpected argument 'radio'"},
         CommandCase{
-            "BothWays", {"--simulate", "--device", "/dev/parport1"}, 2, "", "cannot go together"}),
+            "BothWays", {"--simulate", "--device", "/dev/parport1"}, 2, "", "cannot go together"},
+        CommandCase{"HelpShowsAWakeUp", {"--help"}, 0, "systemd-run --user", ""},
+        CommandCase{"TuneAbove255", {"--tune", "256"}, 2, "", "code from 0 to 255, not '256'"},
+        CommandCase{"TuneNotANumber", {"--tune", "5x"}, 2, "", "code from 0 to 255, not '5x'"},
+        CommandCase{"TuneAndStation",
+                    {"--tune", "5", "--station", "1"},
+                    2,
+                    "",
+                    "--tune and --station cannot go together"},
+        CommandCase{
+            "PowerIsAState", {"--power", "toggle"}, 2, "", "--power takes on or off, not 'toggle'"},
+        CommandCase{"MuteIsAState", {"--mute=1"}, 2, "", "--mute takes on or off, not '1'"},
+        CommandCase{"AStationNeedsAName", {"--station", " "}, 2, "", "--station needs"},
+        // With no panel running, a command needs a new one, and that needs a display.
+        CommandCase{
+            "ACommandWithNoPanelAndNoDisplay", {"--power", "on"}, 1, "", "there is no display"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, SimulateTouchesNoHardwareAndNeedsNoNotice) {

@@ -100,6 +100,16 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},
         {act(A::Check, 1), act(A::TypeDisplay)},
+        // Calls from outside the window: each media control and command over a muted
+        // power-off, the ends of the station list, a tune, a station with the log full.
+        {act(A::Click, 6), act(A::Click, 5), act(A::Remote, CallStop), act(A::Remote, CallPlay),
+         act(A::Remote, CallPlayPause), act(A::Remote, CallPause), act(A::Remote, CallPlayPause),
+         act(A::Remote, CallPowerOn), act(A::Remote, CallMuteOn), act(A::Remote, CallMuteOn),
+         act(A::Remote, CallPowerOff), act(A::Remote, CallMuteOff), act(A::Advance, 3)},
+        {act(A::Remote, CallPrevious), act(A::Remote, CallNext), act(A::Remote, CallTune, 60),
+         act(A::Remote, CallPrevious), act(A::Remote, CallTune, 250), act(A::Remote, CallNext),
+         act(A::TypeStation, 0, 0, u"x"), act(A::Remote, CallStation, 0), act(A::FillLog, 70'000),
+         act(A::Remote, CallStation, 3), act(A::Advance, 3)},
     };
     for (int locale = 0; locale < static_cast<int>(RunLocale::Count); ++locale)
         for (const auto& actions : runs) {

@@ -4,10 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: dorvikel [--device path | --simulate]</source>
-        <translation>Использование: dorvikel [--device путь | --simulate]</translation>
-    </message>
-    <message>
         <source>Control panel of an FM receiver on the PC&apos;s parallel port: tuning, presets, power and mute, band scan, a port monitor and a sleep timer.</source>
         <translation>Панель управления FM-приёмником на параллельном порту компьютера: настройка, станции, питание и приглушение, сканирование диапазона, наблюдение за портом и таймер сна.</translation>
     </message>
@@ -46,6 +42,10 @@
     <message>
         <source>Report what the program finds of the parallel port (each way to it, the ports the kernel knows, warnings, the registers as pin levels) and exit: 0 when a real port would be used, 1 when only the simulated receiver is left. Needs no display.</source>
         <translation>Сообщить, что программа знает о параллельном порте (каждый путь к нему, порты, известные ядру, предупреждения, регистры как уровни на контактах), и выйти: 0, если будет использован настоящий порт, 1, если остался только имитатор приёмника. Дисплей не нужен.</translation>
+    </message>
+    <message>
+        <source>Usage: dorvikel [--device path | --simulate] [--tune code | --station name] [--power on|off] [--mute on|off]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate] [--tune код | --station имя] [--power on|off] [--mute on|off]</translation>
     </message>
 </context>
 <context>
@@ -445,6 +445,101 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>pin %1 %2 %3</source>
         <translation>контакт %1 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>remote</name>
+    <message>
+        <source>Tune to this code, 0 to 255, as the tuning slider does.</source>
+        <translation>Настроить на этот код, от 0 до 255, как это делает движок настройки.</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>код</translation>
+    </message>
+    <message>
+        <source>Pick this station from the list, by its name or its place in the list (1 to 5), as a pick with the mouse does.</source>
+        <translation>Выбрать эту станцию из списка, по её имени или месту в списке (от 1 до 5), как при выборе мышью.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>Switch the receiver on or off with the Power button; already in that state, nothing is written.</source>
+        <translation>Включить или выключить приёмник кнопкой Power; если он уже в этом состоянии, ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Mute or unmute with the MUTE button; already in that state, nothing is written.</source>
+        <translation>Выключить или включить звук кнопкой MUTE; если он уже в этом состоянии, ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>--tune and --station cannot go together</source>
+        <translation>--tune и --station нельзя указывать вместе</translation>
+    </message>
+    <message>
+        <source>--tune needs a code from 0 to 255, not &apos;%1&apos;</source>
+        <translation>--tune требует код от 0 до 255, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--station needs a station&apos;s name or its place in the list</source>
+        <translation>--station требует имя станции или её место в списке</translation>
+    </message>
+    <message>
+        <source>--%1 takes on or off, not &apos;%2&apos;</source>
+        <translation>--%1 принимает on или off, а не «%2»</translation>
+    </message>
+    <message>
+        <source>
+Commands go to the panel already running in this session, or to a new one when
+none runs; a second start without them brings the running panel to the front.
+  dorvikel --station Классик       pick a station by its name
+  dorvikel --station 3 --power on  the third station, the receiver on
+  dorvikel --tune 94 --mute off    tune to code 94, the sound on
+A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):
+  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
+or with a systemd user timer:
+  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
+</source>
+        <translation>
+Команды получает панель, уже запущенная в этом сеансе, или новая, если её нет;
+повторный запуск без команд выводит запущенную панель на передний план.
+  dorvikel --station Классик       выбрать станцию по имени
+  dorvikel --station 3 --power on  третья станция, приёмник включён
+  dorvikel --tune 94 --mute off    настроить на код 94, звук включён
+Будильник в 7:00 по будням через cron (crontab -e; в пути ваш номер пользователя):
+  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
+или через таймер systemd пользователя:
+  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: a panel is already running in this session; it is brought to the front.
+</source>
+        <translation>dorvikel: панель уже запущена в этом сеансе; она выведена на передний план.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: a panel is already running in this session; --device and --simulate choose the port of a new panel only: close the running one first, or leave the option out.
+</source>
+        <translation>dorvikel: панель уже запущена в этом сеансе; --device и --simulate выбирают порт только для новой панели: сначала закройте запущенную или уберите этот параметр.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: there is no station &apos;%1&apos;; the list: %2 (or a place in it, 1 to %3).
+</source>
+        <translation>dorvikel: станции «%1» нет; список: %2 (или место в нём, от 1 до %3).
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the running panel did not answer (%1).
+</source>
+        <translation>dorvikel: запущенная панель не ответила (%1).
+</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Код %1</translation>
     </message>
 </context>
 <context>

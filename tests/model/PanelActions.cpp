@@ -135,6 +135,10 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
         case PanelAction::DeleteLines:
             action.a = in.next() % 16;
             break;
+        case PanelAction::Remote:
+            action.a = in.next() % RemoteCallCount;
+            action.b = action.a == CallTune ? in.next() : in.next() % 5;
+            break;
         case PanelAction::Close:
             // Rarely: nothing happens after it.
             if (in.next() % 8 != 0)
@@ -174,7 +178,10 @@ std::string Describe(const PanelAction& action) {
         "slider key", "slider set",    "click",        "check",        "type port",  "type spin",
         "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
         "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
-        "wheel",      "pick port",     "close",        "delete lines", "busy"};
+        "wheel",      "pick port",     "close",        "delete lines", "busy",       "remote"};
+    static const char* const calls[] = {"Play",    "Pause",    "PlayPause", "Stop",
+                                        "Next",    "Previous", "power on",  "power off",
+                                        "mute on", "mute off", "tune",      "station"};
     static const char* const keys[] = {"Right", "Left", "PageUp", "PageDown", "Home", "End"};
     std::ostringstream out;
     out << names[action.kind];
@@ -231,6 +238,11 @@ std::string Describe(const PanelAction& action) {
     case PanelAction::PortPick:
     case PanelAction::DeleteLines:
         out << ' ' << action.a;
+        break;
+    case PanelAction::Remote:
+        out << ' ' << calls[action.a];
+        if (action.a == CallTune || action.a == CallStation)
+            out << ' ' << action.b;
         break;
     default:
         break;

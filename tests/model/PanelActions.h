@@ -31,6 +31,7 @@ struct PanelAction {
         Close,        // the user closes the window
         DeleteLines,  // a: lines selected from the log's start with the keyboard and deleted
         Busy,         // a: milliseconds that pass while the loop is busy: each due tick once, late
+        Remote,       // a: a call from outside the window (RemoteCalls); b: its code or station
         KindCount
     };
     Kind kind = Tab;
@@ -49,6 +50,24 @@ std::u16string PastedText(int characters);
 
 // The slider keys, in the order the action's b counts them.
 enum SliderKeys { KeyRight, KeyLeft, KeyPageUp, KeyPageDown, KeyHome, KeyEnd, SliderKeyCount };
+
+// What the desktop's media controls and a second start ask of the panel, in the order the
+// action's a counts them.
+enum RemoteCalls {
+    CallPlay,
+    CallPause,
+    CallPlayPause,
+    CallStop,
+    CallNext,
+    CallPrevious,
+    CallPowerOn,
+    CallPowerOff,
+    CallMuteOn,
+    CallMuteOff,
+    CallTune,
+    CallStation,
+    RemoteCallCount
+};
 
 // A run: the locale the program starts in (RunLocale), then the user's actions.
 struct PanelRun {

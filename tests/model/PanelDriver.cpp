@@ -1,6 +1,7 @@
 #include "PanelDriver.h"
 
 #include "FieldErrorNotice.h"
+#include "Player.h"
 #include "Unit1.h"
 
 #include <QAbstractItemView>
@@ -168,6 +169,8 @@ PanelDriver::PanelDriver(RunLocale locale)
     QLocale::setDefault(localeOf(locale));
     QApplication::setDoubleClickInterval(0);
     form_ = std::make_unique<TForm1>();
+    controls_ = std::make_unique<remote::Controls>(*form_);
+    player_ = std::make_unique<remote::Player>(*controls_);
     form_->installEventFilter(this);
     QTextDocument* log = form_->RichEdit1->document();
     connect(log, &QTextDocument::blockCountChanged, this,
@@ -180,6 +183,8 @@ PanelDriver::PanelDriver(RunLocale locale)
 }
 
 PanelDriver::~PanelDriver() {
+    player_.reset();
+    controls_.reset();
     form_.reset();
     QApplication::setDoubleClickInterval(doubleClickMs_);
     qInstallMessageHandler(passOn);
@@ -335,6 +340,49 @@ void PanelDriver::apply(const PanelAction& action) {
         break;
     case PanelAction::Close:
         f.close();
+        break;
+    case PanelAction::Remote:
+        callFromOutside(action.a, action.b);
+        break;
+    default:
+        break;
+    }
+}
+
+void PanelDriver::callFromOutside(int call, int value) {
+    const remote::Player& p = *player_;
+    switch (call) {
+    case CallPlay:
+        p.play();
+        break;
+    case CallPause:
+        p.pause();
+        break;
+    case CallPlayPause:
+        p.playPause();
+        break;
+    case CallStop:
+        p.stop();
+        break;
+    case CallNext:
+        p.next();
+        break;
+    case CallPrevious:
+        p.previous();
+        break;
+    case CallPowerOn:
+    case CallPowerOff:
+        p.setPower(call == CallPowerOn);
+        break;
+    case CallMuteOn:
+    case CallMuteOff:
+        p.setMute(call == CallMuteOn);
+        break;
+    case CallTune:
+        p.tune(value);
+        break;
+    case CallStation:
+        p.pickStation(value);
         break;
     default:
         break;

@@ -15,6 +15,10 @@ class TForm1;
 namespace tk {
 class TrackBar;
 }
+namespace remote {
+class Controls;
+class Player;
+} // namespace remote
 
 // The real window on a manual clock and a recording port, driven by a user's actions as real
 // events: key presses, mouse clicks, drags and the wheel to the controls, values set through
@@ -53,6 +57,7 @@ private:
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
     void deleteLines(int count);
+    void callFromOutside(int call, int value);
     bool closed() const;
 
     Trace trace_;
@@ -66,6 +71,9 @@ private:
         [this](const QString& message) { errorReports_.push_back(message.toStdU16String()); }};
     tk::ScopedWallClock movingTime_;
     std::unique_ptr<TForm1> form_;
+    // The desktop's media controls and a second start's commands, as the bus delivers them.
+    std::unique_ptr<remote::Controls> controls_;
+    std::unique_ptr<remote::Player> player_;
     bool logChanged_ = true;
     PanelObservation seen_;
 };

@@ -230,6 +230,75 @@ void PanelModel::act(const PanelAction& action) {
     case PanelAction::Close:
         close();
         break;
+    case PanelAction::Remote:
+        remoteCall(action.a, action.b);
+        break;
+    default:
+        break;
+    }
+}
+
+// A call from outside is a click on Power or MUTE, a pick from the list or the tuning slider
+// set, none of which moves the focus. The player plays while on and not muted; on and off are
+// states; Next and Previous pick the preset above or below the tuning, round at the ends.
+void PanelModel::remoteCall(int call, int value) {
+    const auto power = [this](bool on) {
+        if ((powerTag_ != 0) != on)
+            click(6);
+    };
+    const auto mute = [this](bool on) {
+        if ((muteTag_ != 0) != on)
+            click(5);
+    };
+    const bool playing = powerTag_ && !muteTag_;
+    int station = -1;
+    switch (call) {
+    case CallPlayPause:
+        if (playing) {
+            click(5);
+            break;
+        }
+        [[fallthrough]];
+    case CallPlay:
+        power(true);
+        mute(false);
+        break;
+    case CallPause:
+        if (playing)
+            click(5);
+        break;
+    case CallStop:
+        power(false);
+        break;
+    case CallNext:
+        for (int i = 4; i >= 0; --i)
+            if (StationCodes[i] > tuning_)
+                station = i;
+        pickStation(station < 0 ? 0 : station);
+        break;
+    case CallPrevious:
+        for (int i = 0; i < 5; ++i)
+            if (StationCodes[i] < tuning_)
+                station = i;
+        pickStation(station < 0 ? 4 : station);
+        break;
+    case CallPowerOn:
+    case CallPowerOff:
+        power(call == CallPowerOn);
+        break;
+    case CallMuteOn:
+    case CallMuteOff:
+        mute(call == CallMuteOn);
+        break;
+    case CallTune:
+        if (value != tuning_) {
+            tuning_ = value;
+            tuningChanged();
+        }
+        break;
+    case CallStation:
+        pickStation(value);
+        break;
     default:
         break;
     }

@@ -51,6 +51,7 @@ private:
 
     // Handlers.
     void click(int button);
+    void remoteCall(int call, int value);
     void monitorTick();
     std::u16string rejection() const;
     void scanTick();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace remote {
+
+// The panel's name on the session bus: whoever holds it is the one panel of the session.
+inline const QString PanelService = QStringLiteral("org.dorvikel.dorvikel");
+inline const QString MprisService = QStringLiteral("org.mpris.MediaPlayer2.dorvikel");
+inline const QString ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
+inline const QString MprisInterface = QStringLiteral("org.mpris.MediaPlayer2");
+inline const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+inline const QString PanelInterface = QStringLiteral("org.dorvikel.dorvikel.Panel");
+inline const QString NoSuchStationError =
+    QStringLiteral("org.dorvikel.dorvikel.Error.NoSuchStation");
+
+// Longer than any station's name or place; a longer text is refused unread.
+inline constexpr int LongestStationText = 64;
+
+} // namespace remote

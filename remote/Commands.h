@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace remote {
+
+// What the command line asks the panel to do, through the running one or a new one. On and off
+// are states: a panel already in that state is left as it is.
+struct Commands {
+    std::optional<int> tune;        // a tuning code, 0 to 255
+    std::optional<QString> station; // a station's name, or its place in the list from 1
+    std::optional<bool> power;
+    std::optional<bool> mute;
+
+    bool any() const { return tune || station || power || mute; }
+};
+
+} // namespace remote

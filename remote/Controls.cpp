@@ -1,0 +1,82 @@
+#include "Controls.h"
+
+#include "ComboBox.h"
+#include "SpeedButton.h"
+#include "TrackBar.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QMetaObject>
+#include <stdexcept>
+
+namespace remote {
+
+namespace {
+
+template <class Control> Control& find(QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        throw std::logic_error(std::string("the window has no control named ") + name);
+    return *control;
+}
+
+} // namespace
+
+Controls::Controls(QWidget& window)
+    : window_(window), power_(find<tk::SpeedButton>(window, "SpeedButton6")),
+      mute_(find<tk::SpeedButton>(window, "SpeedButton5")),
+      tuning_(find<tk::TrackBar>(window, "TrackBar1")),
+      stations_(find<tk::ComboBox>(window, "ComboBox2")) {}
+
+bool Controls::poweredOn() const {
+    return power_.tag() != 0;
+}
+
+bool Controls::muted() const {
+    return mute_.tag() != 0;
+}
+
+int Controls::tuningCode() const {
+    return tuning_.position();
+}
+
+QStringList Controls::stationNames() const {
+    QStringList names;
+    for (int i = 0; i < stations_.count(); ++i)
+        names << stations_.itemText(i);
+    return names;
+}
+
+void Controls::clickPower() const {
+    power_.click();
+}
+
+void Controls::clickMute() const {
+    mute_.click();
+}
+
+// What the list itself does when the user picks an item with the mouse or the keyboard.
+void Controls::pickStation(int index) const {
+    stations_.setCurrentIndex(index);
+    emit stations_.activated(index);
+}
+
+void Controls::tuneTo(int code) const {
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&tuning_);
+    if (slider && slider->valueInterface())
+        slider->valueInterface()->setCurrentValue(code);
+}
+
+void Controls::raiseWindow() const {
+    if (window_.isMinimized())
+        window_.showNormal();
+    window_.show();
+    window_.raise();
+    window_.activateWindow();
+}
+
+void Controls::closeWindow() const {
+    QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+}
+
+} // namespace remote

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace tk {
+class ComboBox;
+class SpeedButton;
+class TrackBar;
+} // namespace tk
+
+namespace remote {
+
+// The window's controls that a command from outside reaches, found by their names in the
+// window's definition. Every action is one a user can take: a click on a button, a pick from
+// the station list, the tuning slider set as a screen reader sets it; so the window's own
+// handlers do the work, with their log lines and port traffic.
+class Controls {
+public:
+    // Throws std::logic_error when the window lacks one of the controls.
+    explicit Controls(QWidget& window);
+
+    QWidget& window() const { return window_; }
+    tk::SpeedButton& powerButton() const { return power_; }
+    tk::SpeedButton& muteButton() const { return mute_; }
+    tk::TrackBar& tuning() const { return tuning_; }
+    tk::ComboBox& stations() const { return stations_; }
+
+    // The buttons' on/off flags, as the window keeps them.
+    bool poweredOn() const;
+    bool muted() const;
+    int tuningCode() const;
+    QStringList stationNames() const;
+
+    void clickPower() const;
+    void clickMute() const;
+    void pickStation(int index) const;
+    void tuneTo(int code) const;
+    void raiseWindow() const;
+    // Closes the window as the user's close does, once the current event is over.
+    void closeWindow() const;
+
+private:
+    QWidget& window_;
+    tk::SpeedButton& power_;
+    tk::SpeedButton& mute_;
+    tk::TrackBar& tuning_;
+    tk::ComboBox& stations_;
+};
+
+} // namespace remote

@@ -1,0 +1,136 @@
+#include "HandOver.h"
+
+#include "BusNames.h"
+#include "Capabilities.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <cerrno>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace remote {
+
+namespace {
+
+// The child's status when no panel runs: the start goes on.
+constexpr int NoPanelRuns = 100;
+constexpr int AnswerTimeoutMs = 10'000;
+
+QDBusMessage call(const QDBusConnection& bus, const QString& interface, const QString& method,
+                  const QVariantList& arguments = {}) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(PanelService, ObjectPath, interface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, AnswerTimeoutMs);
+}
+
+QStringList stationNames(const QDBusConnection& bus) {
+    const QDBusMessage reply =
+        call(bus, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+             {PanelInterface, QStringLiteral("Stations")});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toStringList();
+}
+
+// Gives the status to end with when the call failed.
+std::optional<int> failed(const QDBusConnection& bus, const QDBusMessage& reply,
+                          const Commands& commands, const Say& say) {
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return std::nullopt;
+    if (reply.errorName() == NoSuchStationError ||
+        (commands.station && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error."
+                                                                "InvalidArgs"))) {
+        say(Messages::noSuchStation(commands.station.value_or(QString()), stationNames(bus)));
+        return MistakeStatus;
+    }
+    say(Messages::noAnswer(reply.errorMessage()));
+    return FailureStatus;
+}
+
+int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
+    std::vector<std::pair<QString, QVariant>> calls;
+    if (commands.station)
+        calls.emplace_back(QStringLiteral("PickStation"), *commands.station);
+    if (commands.tune)
+        calls.emplace_back(QStringLiteral("Tune"), *commands.tune);
+    if (commands.power)
+        calls.emplace_back(QStringLiteral("SetPower"), *commands.power);
+    if (commands.mute)
+        calls.emplace_back(QStringLiteral("SetMute"), *commands.mute);
+    for (const auto& [method, argument] : calls)
+        if (const std::optional<int> status =
+                failed(bus, call(bus, PanelInterface, method, {argument}), commands, say))
+            return *status;
+    return 0;
+}
+
+int askOnTheBus(int argc, char** argv, const Commands& commands, bool portChosen,
+                const std::function<void()>& installLanguage, const Say& say) {
+    try {
+        io::DropAllCapabilities();
+    } catch (const std::exception& e) {
+        say(QStringLiteral("dorvikel: ") + QString::fromStdString(e.what()) + u'\n');
+        return FailureStatus;
+    }
+    QCoreApplication app(argc, argv);
+    installLanguage();
+    return TellRunningPanel(QDBusConnection::sessionBus(), commands, portChosen, say)
+        .value_or(NoPanelRuns);
+}
+
+} // namespace
+
+bool SessionBusConfigured() {
+    return qgetenv("DBUS_SESSION_BUS_ADDRESS") != "disabled:";
+}
+
+std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
+                                    bool portChosen, const Say& say) {
+    if (!bus.isConnected() || !bus.interface() ||
+        !bus.interface()->isServiceRegistered(PanelService).value())
+        return std::nullopt;
+    if (portChosen) {
+        say(Messages::portOptionWhileRunning());
+        return MistakeStatus;
+    }
+    if (commands.any())
+        return tellCommands(bus, commands, say);
+    if (const std::optional<int> status =
+            failed(bus, call(bus, MprisInterface, QStringLiteral("Raise")), commands, say))
+        return status;
+    say(Messages::raised());
+    return 0;
+}
+
+std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
+                                       bool portChosen,
+                                       const std::function<void()>& installLanguage,
+                                       const Say& say) {
+    if (!SessionBusConfigured())
+        return std::nullopt;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        const int code = askOnTheBus(argc, argv, commands, portChosen, installLanguage, say);
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return std::nullopt;
+    // A child that could not ask (it crashed) leaves the start to go on: a new panel still
+    // finds a running one when it takes the bus name.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == NoPanelRuns)
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+} // namespace remote

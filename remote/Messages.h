@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace remote {
+
+// The statuses a start ends with when it cannot do what it was told: a mistake on the command
+// line (as for any command-line program), or a failure outside it.
+inline constexpr int MistakeStatus = 2;
+inline constexpr int FailureStatus = 1;
+
+// Where a line for the user goes (standard error, in the terminal's encoding).
+using Say = std::function<void(const QString& text)>;
+
+// The lines a start that hands over to the running panel ends with, in the user's language.
+struct Messages {
+    static QString raised();
+    static QString portOptionWhileRunning();
+    static QString noSuchStation(const QString& station, const QStringList& names);
+    static QString noAnswer(const QString& reason);
+};
+
+} // namespace remote

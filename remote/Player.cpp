@@ -1,0 +1,127 @@
+#include "Player.h"
+
+#include "io.h"
+
+#include <QCoreApplication>
+#include <QDBusObjectPath>
+
+namespace remote {
+
+namespace {
+
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(remote)
+};
+
+constexpr int StationCount = static_cast<int>(io::StationCodes.size());
+
+} // namespace
+
+Playback Player::status() const {
+    if (!controls_.poweredOn())
+        return Playback::Stopped;
+    return controls_.muted() ? Playback::Paused : Playback::Playing;
+}
+
+QString Player::statusName() const {
+    switch (status()) {
+    case Playback::Stopped:
+        return QStringLiteral("Stopped");
+    case Playback::Paused:
+        return QStringLiteral("Paused");
+    case Playback::Playing:
+        break;
+    }
+    return QStringLiteral("Playing");
+}
+
+QVariantMap Player::metadata() const {
+    const int code = controls_.tuningCode();
+    const QStringList names = controls_.stationNames();
+    QString title = Words::tr("Code %1").arg(code);
+    for (int i = 0; i < StationCount && i < names.size(); ++i)
+        if (io::StationCodes[i] == code)
+            title = names[i];
+    return {
+        {QStringLiteral("mpris:trackid"),
+         QVariant::fromValue(
+             QDBusObjectPath(QStringLiteral("/org/dorvikel/dorvikel/code/%1").arg(code)))},
+        {QStringLiteral("xesam:title"), title},
+    };
+}
+
+void Player::play() const {
+    if (!controls_.poweredOn())
+        controls_.clickPower();
+    if (controls_.muted())
+        controls_.clickMute();
+}
+
+void Player::pause() const {
+    if (status() == Playback::Playing)
+        controls_.clickMute();
+}
+
+void Player::playPause() const {
+    if (status() == Playback::Playing)
+        pause();
+    else
+        play();
+}
+
+void Player::stop() const {
+    if (controls_.poweredOn())
+        controls_.clickPower();
+}
+
+void Player::next() const {
+    controls_.pickStation(neighbour(true));
+}
+
+void Player::previous() const {
+    controls_.pickStation(neighbour(false));
+}
+
+void Player::setPower(bool on) const {
+    if (controls_.poweredOn() != on)
+        controls_.clickPower();
+}
+
+void Player::setMute(bool on) const {
+    if (controls_.muted() != on)
+        controls_.clickMute();
+}
+
+std::optional<int> Player::findStation(const QString& nameOrPlace) const {
+    const QString wanted = nameOrPlace.trimmed();
+    const QStringList names = controls_.stationNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    bool number = false;
+    const int place = wanted.toInt(&number);
+    if (number && place >= 1 && place <= names.size())
+        return place - 1;
+    return std::nullopt;
+}
+
+// The nearest preset above (or below) the tuning code; past the last one, the first (or the
+// last) again.
+int Player::neighbour(bool up) const {
+    const int code = controls_.tuningCode();
+    int best = -1;
+    int wrap = 0;
+    for (int i = 0; i < StationCount; ++i) {
+        const int candidate = io::StationCodes[i];
+        if ((up ? candidate < io::StationCodes[wrap] : candidate > io::StationCodes[wrap]))
+            wrap = i;
+        const bool beyond = up ? candidate > code : candidate < code;
+        const bool nearer = best < 0 || (up ? candidate < io::StationCodes[best]
+                                            : candidate > io::StationCodes[best]);
+        if (beyond && nearer)
+            best = i;
+    }
+    return best < 0 ? wrap : best;
+}
+
+} // namespace remote

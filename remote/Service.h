@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Announcer.h"
+#include "BusObject.h"
+#include "Commands.h"
+#include "Controls.h"
+#include "Messages.h"
+#include "Player.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <optional>
+#include <vector>
+
+namespace remote {
+
+// The panel on the session bus: the desktop's media controls (MPRIS) and the command line's
+// commands, on one object, under the panel's names.
+class Service {
+public:
+    // A connection that is not connected leaves the panel off the bus; commands still work.
+    Service(QWidget& window, const QDBusConnection& connection);
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // Puts the panel on the bus and carries out the command line's commands. Gives the status
+    // to end the program with at once: a command's mistake (2), or another panel that took
+    // the name meanwhile and was told instead.
+    std::optional<int> start(const Commands& commands, bool portChosen, const Say& say);
+
+    // Carries out commands in order: the station or the code, Power, then MUTE. A station
+    // that is not in the list stops it before anything is done; gives the mistake.
+    std::optional<QString> apply(const Commands& commands) const;
+
+    // Adds the object on its path, for a connection of one's own (a peer's).
+    void exportOn(QDBusConnection& connection);
+
+private:
+    enum class Names { Taken, Held, Other };
+    Names takeNames();
+    void announce(const QVariantMap& changed);
+
+    Controls controls_;
+    Player player_;
+    BusObject object_;
+    QDBusConnection connection_;
+    // The connections the object is on, told of every change.
+    std::vector<QDBusConnection> listeners_;
+    Announcer announcer_;
+    bool published_ = false;
+};
+
+// The session bus, unless the start-up found none (then a connection that is not connected).
+QDBusConnection SessionBusOrNone();
+
+} // namespace remote

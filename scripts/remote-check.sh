@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The panel from outside its window, end to end: the real binary with --simulate on a virtual
+# display inside a private session bus, driven as the desktop's media controls (busctl,
+# playerctl) and as scripts (a second dorvikel with commands) drive it.
+# Usage: remote-check.sh [BINARY]   (build/dorvikel when not given)
+set -euo pipefail
+binary=$(realpath "${1:-build/dorvikel}")
+if [[ ${DORVIKEL_IN_SESSION:-} != 1 ]]; then
+    for need in dbus-run-session dbus-monitor busctl playerctl Xvfb /usr/libexec/at-spi-bus-launcher; do
+        command -v "$need" >/dev/null ||
+            { echo "remote: missing $need (packages dbus, systemd, playerctl, xvfb, at-spi2-core)" >&2; exit 1; }
+    done
+    # The bus daemons' own chatter is left out; the test's lines and any failure stay.
+    set +e
+    DORVIKEL_IN_SESSION=1 timeout 180 dbus-run-session -- bash "$0" "$binary" 2>&1 |
+        grep -v -e 'Failed to set fd limit' -e 'atspi.Registry' -e '^dbus-daemon'
+    exit "${PIPESTATUS[0]}"
+fi
+
+runtime=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+read -r -t 10 -u "$displayfd" number || { echo "remote: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$number XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
+
+fail() { echo "remote: $*" >&2; exit 1; }
+say() { echo "remote: $*"; }
+player=(org.mpris.MediaPlayer2.dorvikel /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player)
+panel=(org.dorvikel.dorvikel /org/mpris/MediaPlayer2 org.dorvikel.dorvikel.Panel)
+get() { timeout 10 busctl --user -j get-property "${player[@]}" "$1"; }
+call() { timeout 10 busctl --user call "${player[@]}" "$@"; }
+expect() { # what, got, wanted (a fixed string the answer holds)
+    [[ $2 == *"$3"* ]] || fail "$1: wanted $3, got $2"
+    say "$1: $2"
+}
+waitFor() { # what, command...
+    local what=$1; shift
+    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    fail "gave up waiting for $what"
+}
+# Runs dorvikel; its status and its standard error, on one line.
+run() {
+    local status=0
+    timeout 20 "$binary" "$@" 2>"$runtime/err" >/dev/null || status=$?
+    echo "status $status: $(tr '\n' ' ' <"$runtime/err")"
+}
+nameHeld() { busctl --user status org.dorvikel.dorvikel; }
+
+"$binary" --simulate 2>"$runtime/panel.err" &
+first=$!
+waitFor "the panel on the bus" nameHeld
+dbus-monitor --session "type='signal',path='/org/mpris/MediaPlayer2',member='PropertiesChanged'" \
+    >"$runtime/signals" 2>/dev/null &
+waitFor "the monitor" test -s "$runtime/signals"
+
+expect "status at start" "$(get PlaybackStatus)" '"data":"Stopped"'
+quit() { timeout 10 busctl --user call org.mpris.MediaPlayer2.dorvikel /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2 Quit; }
+call PlayPause
+expect "status after PlayPause" "$(get PlaybackStatus)" '"data":"Playing"'
+call Next
+expect "metadata after Next" "$(get Metadata)" '"xesam:title":{"type":"s","data":"Хит FM"}'
+
+expect "a second start" "$(run)" "status 0: dorvikel: a panel is already running"
+expect "a second start with --simulate" "$(run --simulate)" "status 2: dorvikel: a panel is already running"
+expect "--station Классик" "$(run --station Классик)" "status 0: "
+expect "metadata after --station" "$(get Metadata)" \
+    '"mpris:trackid":{"type":"o","data":"/org/dorvikel/dorvikel/code/58"},"xesam:title":{"type":"s","data":"Классик"}'
+log=$(/usr/bin/python3 tests/e2e/panel_log.py)
+expect "the panel's log" "$(tail -n1 <<<"$log")" "   радио  Классик"
+expect "--station Маяк" "$(run --station Маяк)" "status 2: dorvikel: there is no station 'Маяк'"
+expect "--tune 300" "$(run --tune 300)" "status 2: dorvikel: --tune needs a code from 0 to 255"
+
+expect "--power off" "$(run --power off)" "status 0: "
+expect "status after --power off" "$(get PlaybackStatus)" '"data":"Stopped"'
+expect "--power on" "$(run --power on)" "status 0: "
+expect "--power on again" "$(run --power on)" "status 0: "
+expect "status after --power on twice" "$(get PlaybackStatus)" '"data":"Playing"'
+
+# Malformed calls: refused, and nothing changes.
+for bad in "Tune s 57" "Tune i 300" "PickStation i 3" "SetPower s on" "Explode"; do
+    # shellcheck disable=SC2086
+    if timeout 10 busctl --user call "${panel[@]}" $bad 2>"$runtime/err"; then
+        fail "the call $bad was taken"
+    fi
+    say "refused: $bad: $(cat "$runtime/err")"
+done
+huge=$(head -c 100000 /dev/zero | tr '\0' 'x')
+timeout 10 busctl --user call "${panel[@]}" PickStation s "$huge" 2>"$runtime/err" &&
+    fail "a huge station name was taken"
+say "refused: PickStation with 100000 characters: $(cat "$runtime/err")"
+expect "metadata after the malformed calls" "$(get Metadata)" '"data":"Классик"'
+expect "status after the malformed calls" "$(get PlaybackStatus)" '"data":"Playing"'
+
+# The desktop's view, as its media controls read it.
+expect "playerctl status" "$(timeout 10 playerctl -p dorvikel status)" "Playing"
+metadata=$(timeout 10 playerctl -p dorvikel metadata)
+[[ $metadata == *"xesam:title"*"Классик"* ]] || fail "playerctl metadata: $metadata"
+say "playerctl metadata:"
+printf '%s\n' "$metadata" | sed 's/^/remote:   /'
+
+# Each change of status was told once: Playing, then Stopped and Playing; the second
+# --power on wrote nothing, so told nothing.
+sleep 0.5
+told=$(grep -A1 'string "PlaybackStatus"' "$runtime/signals" | grep -o 'string "[A-Z][a-z]*"' |
+    grep -v PlaybackStatus | tr '\n' ' ')
+expect "status changes told" "$told" 'string "Playing" string "Stopped" string "Playing" '
+[[ $told == 'string "Playing" string "Stopped" string "Playing" ' ]] || fail "status told more often: $told"
+
+quit
+status=0
+timeout 10 tail --pid="$first" -f /dev/null || fail "the panel did not close on Quit"
+wait "$first" || status=$?
+expect "the panel's status after Quit" "$status" 0
+
+# With no panel running, a start with commands starts one and tells it.
+"$binary" --simulate --station 2 --power on 2>"$runtime/panel.err" &
+second=$!
+waitFor "the new panel on the bus" nameHeld
+expect "a new panel told its commands" "$(get Metadata)" '"data":"Мелодия"'
+expect "and switched on" "$(get PlaybackStatus)" '"data":"Playing"'
+quit
+timeout 10 tail --pid="$second" -f /dev/null || fail "the new panel did not close on Quit"
+say "all passed"
