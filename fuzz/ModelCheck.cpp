@@ -3,10 +3,25 @@
 #include "PanelDriver.h"
 #include "PanelModel.h"
 
-std::string CheckAgainstModel(const PanelRun& run) {
+ReusedWindows::ReusedWindows() = default;
+ReusedWindows::~ReusedWindows() = default;
+
+PanelDriver& ReusedWindows::forRun(RunLocale locale) {
+    std::unique_ptr<PanelDriver>& window = windows_[static_cast<int>(locale)];
+    if (!window || !window->reset()) {
+        window.reset();
+        window = std::make_unique<PanelDriver>(locale);
+    }
+    return *window;
+}
+
+std::string CheckAgainstModel(const PanelRun& run, ReusedWindows* windows) {
     const auto locale = static_cast<RunLocale>(run.locale);
+    std::unique_ptr<PanelDriver> fresh;
+    PanelDriver& panel =
+        windows ? windows->forRun(locale) : *(fresh = std::make_unique<PanelDriver>(locale));
+    const PanelDriver::Playing playing(panel);
     PanelModel model(locale);
-    PanelDriver panel(locale);
     if (std::string difference = Difference(model.observed(), panel.observed());
         !difference.empty())
         return "at the start: " + difference;
@@ -22,13 +37,13 @@ std::string CheckAgainstModel(const PanelRun& run) {
     return {};
 }
 
-PanelRun Shrink(PanelRun run) {
+PanelRun Shrink(PanelRun run, ReusedWindows* windows) {
     for (bool shorter = true; shorter;) {
         shorter = false;
         for (std::size_t i = run.actions.size(); i-- > 0;) {
             PanelRun without = run;
             without.actions.erase(without.actions.begin() + static_cast<std::ptrdiff_t>(i));
-            if (!CheckAgainstModel(without).empty()) {
+            if (!CheckAgainstModel(without, windows).empty()) {
                 run = std::move(without);
                 shorter = true;
             }

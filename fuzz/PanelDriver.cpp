@@ -1,5 +1,6 @@
 #include "PanelDriver.h"
 
+#include "Colors.h"
 #include "FieldErrorNotice.h"
 #include "Unit1.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
@@ -114,7 +116,14 @@ void pickFromList(QComboBox* box, int index) {
     const QRect arrow =
         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
-    // The list ignores a release that comes within a double-click time of its opening.
+    // The list ignores a release until a double-click time has passed since its opening, on
+    // the real clock, and until the loop has run the timer that marks that: the interval is 0
+    // while a driver plays, yet in the same millisecond is too soon all the same.
+    QElapsedTimer opened;
+    opened.start();
+    do
+        QCoreApplication::processEvents();
+    while (opened.elapsed() <= QApplication::doubleClickInterval());
     QCoreApplication::processEvents();
     QAbstractItemView* list = box->view();
     const QRect item = list->visualRect(list->model()->index(index, 0));
@@ -158,16 +167,37 @@ void PanelDriver::Port::write(std::uint16_t port, std::uint8_t value) {
     trace_.write(port, value);
 }
 
-PanelDriver::PanelDriver(RunLocale locale)
-    : doubleClickMs_(QApplication::doubleClickInterval()), movingTime_([this] {
-          return QTime(9, 5, 7).addMSecs(static_cast<int>(
-              std::chrono::duration_cast<std::chrono::milliseconds>(timers_.now()).count() %
-              (24 * 60 * 60 * 1000)));
-      }) {
-    passOn = qInstallMessageHandler(withoutPlatformNotes);
-    QLocale::setDefault(localeOf(locale));
+PanelDriver::Playing::Playing(PanelDriver& driver)
+    : port_(driver.port_), errors_([&driver](const QString& message) {
+          driver.errorReports_.push_back(message.toStdU16String());
+      }),
+      clock_([&driver] {
+          const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+              driver.timers_.now() - driver.origin_);
+          return QTime(9, 5, 7).addMSecs(static_cast<int>(ms.count() % (24 * 60 * 60 * 1000)));
+      }),
+      passOn_(qInstallMessageHandler(withoutPlatformNotes)),
+      doubleClickMs_(QApplication::doubleClickInterval()) {
+    if (passOn_ != withoutPlatformNotes)
+        passOn = passOn_;
+    QLocale::setDefault(localeOf(driver.locale_));
     QApplication::setDoubleClickInterval(0);
-    form_ = std::make_unique<TForm1>();
+}
+
+PanelDriver::Playing::~Playing() {
+    QApplication::setDoubleClickInterval(doubleClickMs_);
+    qInstallMessageHandler(passOn_);
+    QApplication::clipboard()->clear();
+    QLocale::setDefault(QLocale::c());
+}
+
+PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
+    const Playing playing(*this);
+    {
+        // The timers join the manual clock as the window creates them.
+        const tk::ScopedTimerEngine manualClock(timers_);
+        form_ = std::make_unique<TForm1>();
+    }
     form_->installEventFilter(this);
     QTextDocument* log = form_->RichEdit1->document();
     connect(log, &QTextDocument::blockCountChanged, this,
@@ -177,14 +207,61 @@ PanelDriver::PanelDriver(RunLocale locale)
     form_->activateWindow();
     QApplication::setActiveWindow(form_.get());
     form_->RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
+    TForm1& f = *form_;
+    start_ = {f.ComboBox1->text(),  f.ComboBox2->text(),     f.Edit1->text(),
+              f.SpinEdit1->value(), f.TrackBar1->position(), f.TrackBar2->position()};
 }
 
 PanelDriver::~PanelDriver() {
+    const Playing playing(*this);
     form_.reset();
-    QApplication::setDoubleClickInterval(doubleClickMs_);
-    qInstallMessageHandler(passOn);
-    QApplication::clipboard()->clear();
-    QLocale::setDefault(QLocale::c());
+}
+
+bool PanelDriver::reset() {
+    TForm1& f = *form_;
+    if (closed() || f.RichEdit1->linesLeftOut() > 0)
+        return false;
+    const Playing playing(*this);
+    // Logging off first, so that putting the display back logs nothing; the focus to the log
+    // before the spin edit is set, as leaving it may change its text.
+    f.CheckBox1->setChecked(false);
+    f.CheckBox2->setChecked(false);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
+    f.Timer2->setEnabled(false);
+    f.Timer3->setEnabled(false);
+    f.SpeedButton4->setLatched(true);
+    f.SpinEdit1->setColor(tk::clWindow());
+    // Through the handlers, which set the sleep and scan intervals from these.
+    f.SpinEdit1->setValue(start_.sleepDelay);
+    f.TrackBar2->setPosition(start_.speed);
+    f.TrackBar1->setPosition(start_.tuning);
+    f.Gauge1->setProgress(start_.tuning);
+    f.Gauge1->setBackColor(tk::clWindow());
+    for (tk::SpeedButton* button : {f.SpeedButton5, f.SpeedButton6}) {
+        button->setTag(0);
+        button->setFontColor(tk::clWindowText());
+    }
+    f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(start_.port));
+    f.ComboBox1->setText(start_.port);
+    f.ComboBox1->findChild<tk::FieldErrorNotice*>()->clearError();
+    f.ComboBox2->setCurrentIndex(-1);
+    f.ComboBox2->setText(start_.station);
+    f.Edit1->setText(start_.display);
+    f.RichEdit1->clear();
+    // This run's clock starts now: the monitor's first tick is one interval away, as in a
+    // window just built, and the others start when they are enabled.
+    f.Timer1->setEnabled(false);
+    f.Timer1->setEnabled(true);
+    // The platform's answer to the activation, which would close a list opened before it came.
+    QCoreApplication::processEvents();
+    origin_ = timers_.now();
+    port_.reset();
+    trace_.take();
+    errorReports_.clear();
+    logChanged_ = true;
+    return true;
 }
 
 bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 // of the panel. The seeds are fixed, so a failure repeats; it is reported shrunk.
 #include "ModelCheck.h"
 #include "PanelActions.h"
+#include "PanelDriver.h"
 #include "PanelObservation.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,63 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
             const PanelRun run{locale, actions};
             EXPECT_EQ(CheckAgainstModel(run), "") << Describe(run);
         }
+}
+
+// Plays a run on a window and keeps what was seen at the start and after each step.
+std::vector<PanelObservation> play(PanelDriver& panel, const PanelRun& run) {
+    const PanelDriver::Playing playing(panel);
+    std::vector<PanelObservation> seen{panel.observed()};
+    for (const PanelAction& action : run.actions) {
+        panel.apply(panel.resolve(action));
+        seen.push_back(panel.observed());
+    }
+    return seen;
+}
+
+// A window put back to its start after a run plays the next run exactly as a new window does,
+// step by step: after a run that changes every control and timer, and after random walks.
+TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
+    using A = PanelAction;
+    const std::vector<PanelAction> everything = {act(A::Check, 1),
+                                                 act(A::Check, 2),
+                                                 act(A::Click, 6),
+                                                 act(A::Click, 5),
+                                                 act(A::Click, 7),
+                                                 act(A::Click, 3),
+                                                 act(A::TypeSpin, 0, 0, u"3"),
+                                                 act(A::TypePort, 0, 0, u"8x"),
+                                                 act(A::StationClick, 2),
+                                                 act(A::SliderKey, 2, KeyHome),
+                                                 act(A::SliderClick, 1, 150),
+                                                 act(A::FillLog, 300),
+                                                 act(A::Advance, 40),
+                                                 act(A::PortPick, 2),
+                                                 act(A::Tab)};
+    int putBack = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        PanelRun next = walk(seed + 1000, 160);
+        // A list opened at once: the platform's answer to the window's activation would close it.
+        if (seed == 1)
+            next.actions.insert(next.actions.begin(), act(A::StationClick, 3));
+        const PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 160);
+        const auto locale = static_cast<RunLocale>(next.locale);
+        PanelDriver again(locale);
+        play(again, {next.locale, first.actions});
+        // Another window is the active one when this one is put back, as in a fuzzer's run.
+        const PanelDriver other(locale);
+        if (!again.reset())
+            continue;
+        ++putBack;
+        const std::vector<PanelObservation> reused = play(again, next);
+        PanelDriver fresh(locale);
+        const std::vector<PanelObservation> seen = play(fresh, next);
+        for (std::size_t step = 0; step < seen.size(); ++step)
+            ASSERT_EQ(Difference(seen[step], reused[step]), "")
+                << "seed " << seed << ", after step " << step << " of\n"
+                << Describe(next);
+    }
+    // Most first runs leave a window that can be put back; the rest close it or fill the log.
+    EXPECT_GE(putBack, 8);
 }
 
 } // namespace
