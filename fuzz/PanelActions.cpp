@@ -78,7 +78,12 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             action.b = in.next16() % 540 - 20;
             break;
         case PanelAction::Click:
+        case PanelAction::Shortcut:
             action.a = 1 + in.next() % 8;
+            break;
+        case PanelAction::HoldArrow:
+            action.a = in.next() % 2;
+            action.b = in.next() % 8;
             break;
         case PanelAction::Check:
             action.a = 1 + in.next() % 2;
@@ -171,10 +176,11 @@ std::string utf8(const std::u16string& text) {
 
 std::string Describe(const PanelAction& action) {
     static const char* const names[] = {
-        "slider key", "slider set",    "click",        "check",        "type port",  "type spin",
-        "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
-        "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
-        "wheel",      "pick port",     "close",        "delete lines", "busy"};
+        "slider key",   "slider set",   "click",        "check",         "type port",
+        "type spin",    "spin key",     "station key",  "tab",           "clear log",
+        "fill log",     "advance",      "drag",         "click station", "type display",
+        "type station", "spin arrow",   "slider click", "wheel",         "pick port",
+        "close",        "delete lines", "busy",         "shortcut",      "hold arrow"};
     static const char* const keys[] = {"Right", "Left", "PageUp", "PageDown", "Home", "End"};
     std::ostringstream out;
     out << names[action.kind];
@@ -186,7 +192,11 @@ std::string Describe(const PanelAction& action) {
         out << " TrackBar" << action.a << " to " << action.b;
         break;
     case PanelAction::Click:
+    case PanelAction::Shortcut:
         out << " SpeedButton" << action.a;
+        break;
+    case PanelAction::HoldArrow:
+        out << (action.a ? " Up" : " Down") << " for " << action.b << " repeats";
         break;
     case PanelAction::Check:
         out << " CheckBox" << action.a;

@@ -31,6 +31,8 @@ struct PanelAction {
         Close,        // the user closes the window
         DeleteLines,  // a: lines selected from the log's start with the keyboard and deleted
         Busy,         // a: milliseconds that pass while the loop is busy: each due tick once, late
+        Shortcut,     // a: speed button 1 to 8, pressed with Alt and its letter from the keyboard
+        HoldArrow,    // a: 1 for the spin edit's up button, 0 for down; b: repeats while held
         KindCount
     };
     Kind kind = Tab;

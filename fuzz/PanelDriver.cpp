@@ -4,6 +4,7 @@
 #include "FieldErrorNotice.h"
 #include "Unit1.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -18,6 +19,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cstdio>
 
@@ -55,6 +57,18 @@ void giveFocus(QWidget* control) {
     else
         QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
             QAccessibleActionInterface::setFocusAction());
+}
+
+// Delivers at once the next event a control's own timer would, on the real clock: Qt keeps a
+// button's animated click and its repeat while held on timers the manual clock does not
+// drive. Says whether there was one.
+bool fireOwnTimer(QObject* control) {
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(control);
+    if (timers.isEmpty())
+        return false;
+    QTimerEvent event(timers.front().timerId);
+    QCoreApplication::sendEvent(control, &event);
+    return true;
 }
 
 // The offscreen platform says, at every opened list, what it cannot do (grab the keyboard,
@@ -270,6 +284,14 @@ bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+tk::SpeedButton* PanelDriver::speedButton(int number) const {
+    TForm1& f = *form_;
+    tk::SpeedButton* const buttons[] = {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3,
+                                        f.SpeedButton4, f.SpeedButton5, f.SpeedButton6,
+                                        f.SpeedButton7, f.SpeedButton8};
+    return buttons[number - 1];
+}
+
 bool PanelDriver::closed() const {
     return !form_->isVisible();
 }
@@ -333,11 +355,25 @@ void PanelDriver::apply(const PanelAction& action) {
     case PanelAction::SliderSet:
         QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(action.b);
         break;
-    case PanelAction::Click: {
-        tk::SpeedButton* const buttons[] = {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3,
-                                            f.SpeedButton4, f.SpeedButton5, f.SpeedButton6,
-                                            f.SpeedButton7, f.SpeedButton8};
-        QTest::mouseClick(buttons[action.a - 1], Qt::LeftButton);
+    case PanelAction::Click:
+        QTest::mouseClick(speedButton(action.a), Qt::LeftButton);
+        break;
+    case PanelAction::Shortcut: {
+        // The button goes down at the key and comes up, clicked, at its timer.
+        static const Qt::Key letters[] = {Qt::Key_U, Qt::Key_D, Qt::Key_O, Qt::Key_F,
+                                          Qt::Key_M, Qt::Key_P, Qt::Key_S, Qt::Key_T};
+        tk::SpeedButton* button = speedButton(action.a);
+        QTest::keyClick(focused(&f), letters[action.a - 1], Qt::AltModifier);
+        while (button->isDown() && fireOwnTimer(button))
+            ;
+        break;
+    }
+    case PanelAction::HoldArrow: {
+        QToolButton* arrow = action.a ? f.SpinEdit1->upButton() : f.SpinEdit1->downButton();
+        QTest::mousePress(arrow, Qt::LeftButton);
+        for (int repeat = 0; repeat < action.b; ++repeat)
+            fireOwnTimer(arrow);
+        QTest::mouseRelease(arrow, Qt::LeftButton);
         break;
     }
     case PanelAction::Check:

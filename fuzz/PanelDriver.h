@@ -13,8 +13,9 @@
 
 class TForm1;
 namespace tk {
+class SpeedButton;
 class TrackBar;
-}
+} // namespace tk
 
 // The real window on a manual clock and a recording port, driven by a user's actions as real
 // events: key presses, mouse clicks, drags and the wheel to the controls, values set through
@@ -88,6 +89,7 @@ private:
     void clickStation(int index);
     void deleteLines(int count);
     bool closed() const;
+    tk::SpeedButton* speedButton(int number) const;
 
     RunLocale locale_;
     Trace trace_;

@@ -124,7 +124,18 @@ void PanelModel::act(const PanelAction& action) {
         break;
     }
     case PanelAction::Click:
+    case PanelAction::Shortcut:
+        // Alt and a button's letter act as a click on it, from whatever has the focus, and
+        // move no focus (the letters are this program's choice).
         click(action.a);
+        break;
+    case PanelAction::HoldArrow:
+        // Held, the arrow steps at each repeat and once more as it is let go. The window's
+        // delay and pace of the repeats (400 ms, then every 100 ms) are not modelled: the
+        // run counts the repeats the hold lasted for, which is the driver's choice.
+        focus(Spin);
+        for (int step = 0; step <= action.b; ++step)
+            stepSpin(action.a ? 1 : -1);
         break;
     case PanelAction::Check:
         focus(action.a == 1 ? Logging : Inversion);

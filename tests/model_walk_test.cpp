@@ -97,6 +97,12 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         {act(A::SliderKey, 2, KeyHome), act(A::Click, 7), act(A::Busy, 7),
          act(A::TypeSpin, 0, 0, u"1"), act(A::Click, 3), act(A::Busy, 59'999), act(A::Busy, 5)},
         {act(A::Click, 7), act(A::Advance, 250), act(A::Close), act(A::Advance, 250)},
+        // Alt and a letter from a field, from the spin edit and from the log: each acts as a
+        // click; an arrow held for some repeats, then let go.
+        {act(A::TypePort, 0, 0, u"890"), act(A::Shortcut, 6), act(A::Shortcut, 5),
+         act(A::TypeSpin, 0, 0, u"3"), act(A::Shortcut, 1), act(A::Shortcut, 3),
+         act(A::HoldArrow, 1, 3), act(A::HoldArrow, 0, 0), act(A::Tab, 0, 1), act(A::Shortcut, 4),
+         act(A::Shortcut, 7), act(A::Advance, 250), act(A::Shortcut, 8), act(A::Shortcut, 2)},
         // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},
