@@ -127,8 +127,11 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             action.a = in.next() % 5;
             break;
         case PanelAction::SliderClick:
+        case PanelAction::HoldChannel:
             action.a = 1 + in.next() % 2;
             action.b = in.next() - 20;
+            if (action.kind == PanelAction::HoldChannel)
+                action.repeats = in.next() % 8;
             break;
         case PanelAction::Wheel:
             action.a = 1 + in.next() % 2;
@@ -176,11 +179,12 @@ std::string utf8(const std::u16string& text) {
 
 std::string Describe(const PanelAction& action) {
     static const char* const names[] = {
-        "slider key",   "slider set",   "click",        "check",         "type port",
-        "type spin",    "spin key",     "station key",  "tab",           "clear log",
-        "fill log",     "advance",      "drag",         "click station", "type display",
-        "type station", "spin arrow",   "slider click", "wheel",         "pick port",
-        "close",        "delete lines", "busy",         "shortcut",      "hold arrow"};
+        "slider key", "slider set",    "click",        "check",        "type port",  "type spin",
+        "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
+        "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
+        "wheel",      "pick port",     "close",        "delete lines", "busy",       "shortcut",
+        "hold arrow", "hold channel"};
+    static_assert(std::size(names) == PanelAction::KindCount);
     static const char* const keys[] = {"Right", "Left", "PageUp", "PageDown", "Home", "End"};
     std::ostringstream out;
     out << names[action.kind];
@@ -233,6 +237,10 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::SliderClick:
         out << " TrackBar" << action.a << " at x " << action.b;
+        break;
+    case PanelAction::HoldChannel:
+        out << " TrackBar" << action.a << " at x " << action.b << " for " << action.repeats
+            << " repeats";
         break;
     case PanelAction::Wheel:
         out << " TrackBar" << action.a << " by " << action.b;

@@ -296,26 +296,31 @@ bool PanelDriver::closed() const {
     return !form_->isVisible();
 }
 
-PanelAction PanelDriver::resolve(PanelAction action) const {
-    const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
-    if (action.kind == PanelAction::SliderClick) {
-        const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
-        const int x = across(slider, action.b);
-        action.values = {x < thumb.left() ? -1 : x > thumb.right() ? 1 : 0};
-        return action;
-    }
-    if (action.kind != PanelAction::Drag)
-        return action;
-    // As the slider itself maps a pointer's place to a position, keeping the grip's offset.
+// The position a pointer at x stands for, as the slider itself maps it, keeping the grip's
+// offset within the thumb.
+int PanelDriver::positionAt(const tk::TrackBar* slider, int x) const {
     const QRect groove = partOf(slider, QStyle::SC_SliderGroove);
     const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
     const int offset = grip(slider).x() - thumb.left();
     const int start = groove.x();
     const int span = groove.right() - thumb.width() + 1 - start;
+    return QStyle::sliderValueFromPosition(slider->minimum(), slider->maximum(), x - offset - start,
+                                           span, false);
+}
+
+PanelAction PanelDriver::resolve(PanelAction action) const {
+    const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
+    if (action.kind == PanelAction::SliderClick || action.kind == PanelAction::HoldChannel) {
+        const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
+        const int x = across(slider, action.b);
+        action.values = {x < thumb.left() ? -1 : x > thumb.right() ? 1 : 0, positionAt(slider, x)};
+        return action;
+    }
+    if (action.kind != PanelAction::Drag)
+        return action;
     action.values.clear();
     for (int x : action.points)
-        action.values.push_back(QStyle::sliderValueFromPosition(
-            slider->minimum(), slider->maximum(), x - offset - start, span, false));
+        action.values.push_back(positionAt(slider, x));
     return action;
 }
 
@@ -436,6 +441,14 @@ void PanelDriver::apply(const PanelAction& action) {
         QTest::mouseClick(slider, Qt::LeftButton, {},
                           QPoint(across(slider, action.b), grip(slider).y()));
         break;
+    case PanelAction::HoldChannel: {
+        const QPoint at(across(slider, action.b), grip(slider).y());
+        QTest::mousePress(slider, Qt::LeftButton, {}, at);
+        for (int repeat = 0; repeat < action.repeats; ++repeat)
+            fireOwnTimer(slider);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+        break;
+    }
     case PanelAction::Wheel:
         for (int notch = 0; notch < std::abs(action.b); ++notch)
             wheel(slider, grip(slider), action.b);

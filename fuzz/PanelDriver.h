@@ -90,6 +90,7 @@ private:
     void deleteLines(int count);
     bool closed() const;
     tk::SpeedButton* speedButton(int number) const;
+    int positionAt(const tk::TrackBar* slider, int x) const;
 
     RunLocale locale_;
     Trace trace_;

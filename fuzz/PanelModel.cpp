@@ -221,6 +221,39 @@ void PanelModel::act(const PanelAction& action) {
         scrolled(tuning, (tuning ? tuning_ : speed_) + 2 * side);
         break;
     }
+    case PanelAction::HoldChannel: {
+        // Held in the channel, the slider pages towards the press at once and again at each
+        // repeat, each page a scroll action, until a page would come within two pages of the
+        // position pressed at: then the thumb goes to that position and pages no more, but
+        // each later repeat is still raised as a scroll action that moves nothing (the style's
+        // and this toolkit's choice). On the thumb a hold only grips. How many repeats a hold
+        // lasted for is the driver's choice, not the window's delay and pace.
+        focus(tuning ? Tuning : Speed);
+        const int side = action.values.empty() ? 0 : action.values[0];
+        if (side == 0) {
+            scrolled(tuning, tuning ? tuning_ : speed_);
+            break;
+        }
+        const int pressed = action.values[1];
+        int& position = tuning ? tuning_ : speed_;
+        scrolled(tuning, position + 2 * side);
+        bool reached = false;
+        for (int repeat = 0; repeat < action.repeats; ++repeat) {
+            const int next = position + 2 * side;
+            if (reached) {
+                scrolled(tuning, position);
+            } else if (next > pressed - 4 && next < pressed + 4) {
+                reached = true;
+                if (pressed != position) {
+                    position = pressed;
+                    tuning ? tuningChanged() : speedChanged();
+                }
+            } else {
+                scrolled(tuning, next);
+            }
+        }
+        break;
+    }
     case PanelAction::Wheel: {
         // A notch scrolls three lines, no more than a page (2) a notch; up raises the position
         // (this toolkit's choice); the wheel does not move the focus. Each notch is a scroll

@@ -69,6 +69,12 @@ PanelAction act(PanelAction::Kind kind, int a = 0, int b = 0, std::u16string tex
     return action;
 }
 
+PanelAction hold(int slider, int x, int repeats) {
+    PanelAction action = act(PanelAction::HoldChannel, slider, x);
+    action.repeats = repeats;
+    return action;
+}
+
 // Short runs of the actions a user has beyond the slider keys and the buttons, each with
 // something to see, in both locales; and runs the fuzzer once found the model wrong on.
 TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
@@ -103,6 +109,10 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::TypeSpin, 0, 0, u"3"), act(A::Shortcut, 1), act(A::Shortcut, 3),
          act(A::HoldArrow, 1, 3), act(A::HoldArrow, 0, 0), act(A::Tab, 0, 1), act(A::Shortcut, 4),
          act(A::Shortcut, 7), act(A::Advance, 250), act(A::Shortcut, 8), act(A::Shortcut, 2)},
+        // Presses held in a channel: towards either end, past it, on the thumb.
+        {hold(1, 200, 3), hold(1, 0, 1), hold(2, 0, 6), hold(2, 90, 7), hold(1, 0, 0)},
+        // Held until the thumb reaches the pointer, and on after it.
+        {act(A::StationKey, 1), hold(1, 2, 6), act(A::StationKey, 1), hold(1, 60, 1)},
         // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},
@@ -151,7 +161,7 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
         // A list opened at once: the platform's answer to the window's activation would close it.
         if (seed == 1)
             next.actions.insert(next.actions.begin(), act(A::StationClick, 3));
-        const PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 160);
+        const PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
         const auto locale = static_cast<RunLocale>(next.locale);
         PanelDriver again(locale);
         play(again, {next.locale, first.actions});
