@@ -233,7 +233,7 @@ PanelDriver::~PanelDriver() {
 
 bool PanelDriver::reset() {
     TForm1& f = *form_;
-    if (closed() || f.RichEdit1->linesLeftOut() > 0)
+    if (closed() || f.RichEdit1->linesLeftOut() > 0 || listOpened_)
         return false;
     const Playing playing(*this);
     // Logging off first, so that putting the display back logs nothing; the focus to the log
@@ -270,6 +270,7 @@ bool PanelDriver::reset() {
     f.Timer1->setEnabled(true);
     // The platform's answer to the activation, which would close a list opened before it came.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     origin_ = timers_.now();
     port_.reset();
     trace_.take();
@@ -454,9 +455,11 @@ void PanelDriver::apply(const PanelAction& action) {
             wheel(slider, grip(slider), action.b);
         break;
     case PanelAction::StationClick:
+        listOpened_ = true;
         pickFromList(f.ComboBox2, action.a);
         break;
     case PanelAction::PortPick:
+        listOpened_ = true;
         pickFromList(f.ComboBox1, action.a);
         break;
     case PanelAction::Close:

@@ -148,12 +148,12 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
                                                  act(A::Click, 3),
                                                  act(A::TypeSpin, 0, 0, u"3"),
                                                  act(A::TypePort, 0, 0, u"8x"),
-                                                 act(A::StationClick, 2),
+                                                 act(A::StationKey, 1),
                                                  act(A::SliderKey, 2, KeyHome),
                                                  act(A::SliderClick, 1, 150),
                                                  act(A::FillLog, 300),
                                                  act(A::Advance, 40),
-                                                 act(A::PortPick, 2),
+                                                 act(A::TypePort, 0, 0, u"889"),
                                                  act(A::Tab)};
     int putBack = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -161,7 +161,11 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
         // A list opened at once: the platform's answer to the window's activation would close it.
         if (seed == 1)
             next.actions.insert(next.actions.begin(), act(A::StationClick, 3));
-        const PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
+        PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
+        // A window whose lists were opened is not put back.
+        std::erase_if(first.actions, [](const PanelAction& action) {
+            return action.kind == A::StationClick || action.kind == A::PortPick;
+        });
         const auto locale = static_cast<RunLocale>(next.locale);
         PanelDriver again(locale);
         play(again, {next.locale, first.actions});
