@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
@@ -268,9 +269,11 @@ bool PanelDriver::reset() {
     // window just built, and the others start when they are enabled.
     f.Timer1->setEnabled(false);
     f.Timer1->setEnabled(true);
-    // The platform's answer to the activation, which would close a list opened before it came.
+    // The platform's answer to the activation, which would close a list opened before it came:
+    // awaited until the platform says this window has the focus.
+    for (int round = 0; round < 100 && QGuiApplication::focusWindow() != f.windowHandle(); ++round)
+        QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
     origin_ = timers_.now();
     port_.reset();
     trace_.take();
