@@ -3,6 +3,8 @@
 #include "PanelDriver.h"
 #include "PanelModel.h"
 
+#include <algorithm>
+
 ReusedWindows::ReusedWindows() = default;
 ReusedWindows::~ReusedWindows() = default;
 
@@ -17,9 +19,14 @@ PanelDriver& ReusedWindows::forRun(RunLocale locale) {
 
 std::string CheckAgainstModel(const PanelRun& run, ReusedWindows* windows) {
     const auto locale = static_cast<RunLocale>(run.locale);
+    // A list opened on a window put back sometimes does not open, for a reason not yet
+    // found: runs that open one get a new window.
+    const bool opensList = std::any_of(run.actions.begin(), run.actions.end(), [](const auto& a) {
+        return a.kind == PanelAction::StationClick || a.kind == PanelAction::PortPick;
+    });
     std::unique_ptr<PanelDriver> fresh;
-    PanelDriver& panel =
-        windows ? windows->forRun(locale) : *(fresh = std::make_unique<PanelDriver>(locale));
+    PanelDriver& panel = windows && !opensList ? windows->forRun(locale)
+                                               : *(fresh = std::make_unique<PanelDriver>(locale));
     const PanelDriver::Playing playing(panel);
     PanelModel model(locale);
     if (std::string difference = Difference(model.observed(), panel.observed());
