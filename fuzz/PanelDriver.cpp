@@ -131,16 +131,18 @@ void pickFromList(QComboBox* box, int index) {
     const QRect arrow =
         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
-    // The list ignores a release until a double-click time has passed since its opening, on
-    // the real clock, and until the loop has run the timer that marks that: the interval is 0
-    // while a driver plays, yet in the same millisecond is too soon all the same.
+    // A user clicks an item once the list is shown. The list also ignores a release until a
+    // double-click time has passed since its opening, on the real clock, and until the loop
+    // has run the timer that marks that: the interval is 0 while a driver plays, yet in the
+    // same millisecond is too soon all the same.
+    QAbstractItemView* list = box->view();
     QElapsedTimer opened;
     opened.start();
     do
         QCoreApplication::processEvents();
-    while (opened.elapsed() <= QApplication::doubleClickInterval());
+    while ((opened.elapsed() <= QApplication::doubleClickInterval() || !list->isVisible()) &&
+           opened.elapsed() < 1000);
     QCoreApplication::processEvents();
-    QAbstractItemView* list = box->view();
     const QRect item = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
