@@ -9,21 +9,27 @@ ReusedWindows::ReusedWindows() = default;
 ReusedWindows::~ReusedWindows() = default;
 
 PanelDriver& ReusedWindows::forRun(RunLocale locale) {
-    std::unique_ptr<PanelDriver>& window = windows_[static_cast<int>(locale)];
-    if (!window || !window->reset()) {
-        window.reset();
-        window = std::make_unique<PanelDriver>(locale);
+    if (!window_ || locale_ != locale || !window_->reset()) {
+        window_.reset();
+        window_ = std::make_unique<PanelDriver>(locale);
+        locale_ = locale;
     }
-    return *window;
+    return *window_;
+}
+
+void ReusedWindows::drop() {
+    window_.reset();
 }
 
 std::string CheckAgainstModel(const PanelRun& run, ReusedWindows* windows) {
     const auto locale = static_cast<RunLocale>(run.locale);
-    // A list opened on a window put back sometimes does not open, for a reason not yet
-    // found: runs that open one get a new window.
+    // A list opened on a window put back was seen to fail now and then, for a reason not yet
+    // found: runs that open one get a new window, alone.
     const bool opensList = std::any_of(run.actions.begin(), run.actions.end(), [](const auto& a) {
         return a.kind == PanelAction::StationClick || a.kind == PanelAction::PortPick;
     });
+    if (windows && opensList)
+        windows->drop();
     std::unique_ptr<PanelDriver> fresh;
     PanelDriver& panel = windows && !opensList ? windows->forRun(locale)
                                                : *(fresh = std::make_unique<PanelDriver>(locale));

@@ -8,8 +8,10 @@
 
 class PanelDriver;
 
-// The windows of earlier runs, one per locale, each put back to its start for the next run
+// The window of the last run, put back to its start for the next run in the same locale
 // instead of building a new one: for a fuzzer, where building is most of a short run's cost.
+// Only one window lives at a time: picks from lists on a window beside another were seen to
+// fail now and then.
 class ReusedWindows {
 public:
     ReusedWindows();
@@ -19,9 +21,12 @@ public:
 
     // A window at its start in the run's locale: the last one put back, or a new one.
     PanelDriver& forRun(RunLocale locale);
+    // Lets the window go, for a run that needs a new one.
+    void drop();
 
 private:
-    std::unique_ptr<PanelDriver> windows_[static_cast<int>(RunLocale::Count)];
+    std::unique_ptr<PanelDriver> window_;
+    RunLocale locale_ = RunLocale::C;
 };
 
 // Plays the run's actions on the real window and on the model side by side and compares what
