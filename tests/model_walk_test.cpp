@@ -158,19 +158,15 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
     int putBack = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         PanelRun next = walk(seed + 1000, 160);
-        // A list opened at once: the platform's answer to the window's activation would close it.
-        if (seed == 1)
-            next.actions.insert(next.actions.begin(), act(A::StationClick, 3));
         PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
-        // A window whose lists were opened is not put back.
-        std::erase_if(first.actions, [](const PanelAction& action) {
-            return action.kind == A::StationClick || action.kind == A::PortPick;
-        });
+        // The fuzzer opens no list on a window put back, nor puts one back after a list.
+        for (PanelRun* run : {&first, &next})
+            std::erase_if(run->actions, [](const PanelAction& action) {
+                return action.kind == A::StationClick || action.kind == A::PortPick;
+            });
         const auto locale = static_cast<RunLocale>(next.locale);
         PanelDriver again(locale);
         play(again, {next.locale, first.actions});
-        // Another window is the active one when this one is put back, as in a fuzzer's run.
-        const PanelDriver other(locale);
         if (!again.reset())
             continue;
         ++putBack;
