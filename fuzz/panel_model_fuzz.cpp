@@ -26,11 +26,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Kept for the process, as the application is.
+    static auto* const windows = new ReusedWindows;
     PanelRun run = DecodeRun(data, size);
     if (run.actions.size() > MostActions)
         run.actions.resize(MostActions);
-    if (CheckAgainstModel(run).empty())
+    const std::string difference = CheckAgainstModel(run, windows);
+    if (difference.empty())
         return 0;
+    // Reported from new windows, so that a difference is never one a reset left behind.
+    if (CheckAgainstModel(run).empty()) {
+        std::fprintf(stderr,
+                     "divergence: a window put back to its start differs from a new one: "
+                     "%s\nsteps:\n%s",
+                     difference.c_str(), Describe(run).c_str());
+        std::abort();
+    }
     const PanelRun shortest = Shrink(run);
     std::fprintf(stderr, "divergence: %s\nsteps:\n%s", CheckAgainstModel(shortest).c_str(),
                  Describe(shortest).c_str());

@@ -2,6 +2,7 @@
 // of the panel. The seeds are fixed, so a failure repeats; it is reported shrunk.
 #include "ModelCheck.h"
 #include "PanelActions.h"
+#include "PanelDriver.h"
 #include "PanelObservation.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,12 @@ PanelAction act(PanelAction::Kind kind, int a = 0, int b = 0, std::u16string tex
     return action;
 }
 
+PanelAction hold(int slider, int x, int repeats) {
+    PanelAction action = act(PanelAction::HoldChannel, slider, x);
+    action.repeats = repeats;
+    return action;
+}
+
 // Short runs of the actions a user has beyond the slider keys and the buttons, each with
 // something to see, in both locales; and runs the fuzzer once found the model wrong on.
 TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
@@ -96,6 +103,16 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         {act(A::SliderKey, 2, KeyHome), act(A::Click, 7), act(A::Busy, 7),
          act(A::TypeSpin, 0, 0, u"1"), act(A::Click, 3), act(A::Busy, 59'999), act(A::Busy, 5)},
         {act(A::Click, 7), act(A::Advance, 250), act(A::Close), act(A::Advance, 250)},
+        // Alt and a letter from a field, from the spin edit and from the log: each acts as a
+        // click; an arrow held for some repeats, then let go.
+        {act(A::TypePort, 0, 0, u"890"), act(A::Shortcut, 6), act(A::Shortcut, 5),
+         act(A::TypeSpin, 0, 0, u"3"), act(A::Shortcut, 1), act(A::Shortcut, 3),
+         act(A::HoldArrow, 1, 3), act(A::HoldArrow, 0, 0), act(A::Tab, 0, 1), act(A::Shortcut, 4),
+         act(A::Shortcut, 7), act(A::Advance, 250), act(A::Shortcut, 8), act(A::Shortcut, 2)},
+        // Presses held in a channel: towards either end, past it, on the thumb.
+        {hold(1, 200, 3), hold(1, 0, 1), hold(2, 0, 6), hold(2, 90, 7), hold(1, 0, 0)},
+        // Held until the thumb reaches the pointer, and on after it.
+        {act(A::StationKey, 1), hold(1, 2, 6), act(A::StationKey, 1), hold(1, 60, 1)},
         // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},
@@ -116,6 +133,63 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
             const PanelRun run{locale, actions};
             EXPECT_EQ(CheckAgainstModel(run), "") << Describe(run);
         }
+}
+
+// Plays a run on a window and keeps what was seen at the start and after each step.
+std::vector<PanelObservation> play(PanelDriver& panel, const PanelRun& run) {
+    const PanelDriver::Playing playing(panel);
+    std::vector<PanelObservation> seen{panel.observed()};
+    for (const PanelAction& action : run.actions) {
+        panel.apply(panel.resolve(action));
+        seen.push_back(panel.observed());
+    }
+    return seen;
+}
+
+// A window put back to its start after a run plays the next run exactly as a new window does,
+// step by step: after a run that changes every control and timer, and after random walks.
+TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
+    using A = PanelAction;
+    const std::vector<PanelAction> everything = {act(A::Check, 1),
+                                                 act(A::Check, 2),
+                                                 act(A::Click, 6),
+                                                 act(A::Click, 5),
+                                                 act(A::Click, 7),
+                                                 act(A::Click, 3),
+                                                 act(A::TypeSpin, 0, 0, u"3"),
+                                                 act(A::TypePort, 0, 0, u"8x"),
+                                                 act(A::StationKey, 1),
+                                                 act(A::SliderKey, 2, KeyHome),
+                                                 act(A::SliderClick, 1, 150),
+                                                 act(A::FillLog, 300),
+                                                 act(A::Advance, 40),
+                                                 act(A::TypePort, 0, 0, u"889"),
+                                                 act(A::Tab)};
+    int putBack = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        PanelRun next = walk(seed + 1000, 160);
+        PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
+        // The fuzzer opens no list on a window put back, nor puts one back after a list.
+        for (PanelRun* run : {&first, &next})
+            std::erase_if(run->actions, [](const PanelAction& action) {
+                return action.kind == A::StationClick || action.kind == A::PortPick;
+            });
+        const auto locale = static_cast<RunLocale>(next.locale);
+        PanelDriver again(locale);
+        play(again, {next.locale, first.actions});
+        if (!again.reset())
+            continue;
+        ++putBack;
+        const std::vector<PanelObservation> reused = play(again, next);
+        PanelDriver fresh(locale);
+        const std::vector<PanelObservation> seen = play(fresh, next);
+        for (std::size_t step = 0; step < seen.size(); ++step)
+            ASSERT_EQ(Difference(seen[step], reused[step]), "")
+                << "seed " << seed << ", after step " << step << " of\n"
+                << Describe(next);
+    }
+    // Most first runs leave a window that can be put back; the rest close it or fill the log.
+    EXPECT_GE(putBack, 8);
 }
 
 } // namespace

@@ -78,7 +78,12 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             action.b = in.next16() % 540 - 20;
             break;
         case PanelAction::Click:
+        case PanelAction::Shortcut:
             action.a = 1 + in.next() % 8;
+            break;
+        case PanelAction::HoldArrow:
+            action.a = in.next() % 2;
+            action.b = in.next() % 8;
             break;
         case PanelAction::Check:
             action.a = 1 + in.next() % 2;
@@ -122,8 +127,11 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             action.a = in.next() % 5;
             break;
         case PanelAction::SliderClick:
+        case PanelAction::HoldChannel:
             action.a = 1 + in.next() % 2;
             action.b = in.next() - 20;
+            if (action.kind == PanelAction::HoldChannel)
+                action.repeats = in.next() % 8;
             break;
         case PanelAction::Wheel:
             action.a = 1 + in.next() % 2;
@@ -178,7 +186,9 @@ std::string Describe(const PanelAction& action) {
         "slider key", "slider set",    "click",        "check",        "type port",  "type spin",
         "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
         "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
-        "wheel",      "pick port",     "close",        "delete lines", "busy",       "remote"};
+        "wheel",      "pick port",     "close",        "delete lines", "busy",       "remote",
+        "shortcut",   "hold arrow",    "hold channel"};
+    static_assert(std::size(names) == PanelAction::KindCount);
     static const char* const calls[] = {"Play",    "Pause",    "PlayPause", "Stop",
                                         "Next",    "Previous", "power on",  "power off",
                                         "mute on", "mute off", "tune",      "station"};
@@ -193,7 +203,11 @@ std::string Describe(const PanelAction& action) {
         out << " TrackBar" << action.a << " to " << action.b;
         break;
     case PanelAction::Click:
+    case PanelAction::Shortcut:
         out << " SpeedButton" << action.a;
+        break;
+    case PanelAction::HoldArrow:
+        out << (action.a ? " Up" : " Down") << " for " << action.b << " repeats";
         break;
     case PanelAction::Check:
         out << " CheckBox" << action.a;
@@ -230,6 +244,10 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::SliderClick:
         out << " TrackBar" << action.a << " at x " << action.b;
+        break;
+    case PanelAction::HoldChannel:
+        out << " TrackBar" << action.a << " at x " << action.b << " for " << action.repeats
+            << " repeats";
         break;
     case PanelAction::Wheel:
         out << " TrackBar" << action.a << " by " << action.b;

@@ -32,6 +32,9 @@ struct PanelAction {
         DeleteLines,  // a: lines selected from the log's start with the keyboard and deleted
         Busy,         // a: milliseconds that pass while the loop is busy: each due tick once, late
         Remote,       // a: a call from outside the window (RemoteCalls); b: its code or station
+        Shortcut,     // a: speed button 1 to 8, pressed with Alt and its letter from the keyboard
+        HoldArrow,    // a: 1 for the spin edit's up button, 0 for down; b: repeats while held
+        HoldChannel,  // a: slider 1 or 2; b: a press in its channel, pixels across; repeats held
         KindCount
     };
     Kind kind = Tab;
@@ -39,9 +42,11 @@ struct PanelAction {
     int b = 0;
     std::u16string text;
     std::vector<int> points;
+    int repeats = 0; // of a held press in a slider's channel
     // Worked out from the slider's geometry before the step is played, in the slider's own
     // units: the positions a drag moves the thumb to; for a click in the channel, which side
-    // of the thumb it falls on (1 above, -1 below, 0 on the thumb).
+    // of the thumb it falls on (1 above, -1 below, 0 on the thumb) and the position it points
+    // at.
     std::vector<int> values;
 };
 

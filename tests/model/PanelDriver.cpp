@@ -1,15 +1,19 @@
 #include "PanelDriver.h"
 
+#include "Colors.h"
 #include "FieldErrorNotice.h"
 #include "Player.h"
 #include "Unit1.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
@@ -17,6 +21,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cstdio>
 
@@ -54,6 +59,18 @@ void giveFocus(QWidget* control) {
     else
         QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
             QAccessibleActionInterface::setFocusAction());
+}
+
+// Delivers at once the next event a control's own timer would, on the real clock: Qt keeps a
+// button's animated click and its repeat while held on timers the manual clock does not
+// drive. Says whether there was one.
+bool fireOwnTimer(QObject* control) {
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(control);
+    if (timers.isEmpty())
+        return false;
+    QTimerEvent event(timers.front().timerId);
+    QCoreApplication::sendEvent(control, &event);
+    return true;
 }
 
 // The offscreen platform says, at every opened list, what it cannot do (grab the keyboard,
@@ -115,9 +132,18 @@ void pickFromList(QComboBox* box, int index) {
     const QRect arrow =
         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
-    // The list ignores a release that comes within a double-click time of its opening.
-    QCoreApplication::processEvents();
+    // A user clicks an item once the list is shown. The list also ignores a release until a
+    // double-click time has passed since its opening, on the real clock, and until the loop
+    // has run the timer that marks that: the interval is 0 while a driver plays, yet in the
+    // same millisecond is too soon all the same.
     QAbstractItemView* list = box->view();
+    QElapsedTimer opened;
+    opened.start();
+    do
+        QCoreApplication::processEvents();
+    while ((opened.elapsed() <= QApplication::doubleClickInterval() || !list->isVisible()) &&
+           opened.elapsed() < 1000);
+    QCoreApplication::processEvents();
     const QRect item = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
@@ -159,16 +185,37 @@ void PanelDriver::Port::write(std::uint16_t port, std::uint8_t value) {
     trace_.write(port, value);
 }
 
-PanelDriver::PanelDriver(RunLocale locale)
-    : doubleClickMs_(QApplication::doubleClickInterval()), movingTime_([this] {
-          return QTime(9, 5, 7).addMSecs(static_cast<int>(
-              std::chrono::duration_cast<std::chrono::milliseconds>(timers_.now()).count() %
-              (24 * 60 * 60 * 1000)));
-      }) {
-    passOn = qInstallMessageHandler(withoutPlatformNotes);
-    QLocale::setDefault(localeOf(locale));
+PanelDriver::Playing::Playing(PanelDriver& driver)
+    : port_(driver.port_), errors_([&driver](const QString& message) {
+          driver.errorReports_.push_back(message.toStdU16String());
+      }),
+      clock_([&driver] {
+          const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+              driver.timers_.now() - driver.origin_);
+          return QTime(9, 5, 7).addMSecs(static_cast<int>(ms.count() % (24 * 60 * 60 * 1000)));
+      }),
+      passOn_(qInstallMessageHandler(withoutPlatformNotes)),
+      doubleClickMs_(QApplication::doubleClickInterval()) {
+    if (passOn_ != withoutPlatformNotes)
+        passOn = passOn_;
+    QLocale::setDefault(localeOf(driver.locale_));
     QApplication::setDoubleClickInterval(0);
-    form_ = std::make_unique<TForm1>();
+}
+
+PanelDriver::Playing::~Playing() {
+    QApplication::setDoubleClickInterval(doubleClickMs_);
+    qInstallMessageHandler(passOn_);
+    QApplication::clipboard()->clear();
+    QLocale::setDefault(QLocale::c());
+}
+
+PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
+    const Playing playing(*this);
+    {
+        // The timers join the manual clock as the window creates them.
+        const tk::ScopedTimerEngine manualClock(timers_);
+        form_ = std::make_unique<TForm1>();
+    }
     controls_ = std::make_unique<remote::Controls>(*form_);
     player_ = std::make_unique<remote::Player>(*controls_);
     form_->installEventFilter(this);
@@ -180,16 +227,69 @@ PanelDriver::PanelDriver(RunLocale locale)
     form_->activateWindow();
     QApplication::setActiveWindow(form_.get());
     form_->RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
+    TForm1& f = *form_;
+    start_ = {f.ComboBox1->text(),  f.ComboBox2->text(),     f.Edit1->text(),
+              f.SpinEdit1->value(), f.TrackBar1->position(), f.TrackBar2->position()};
 }
 
 PanelDriver::~PanelDriver() {
+    const Playing playing(*this);
     player_.reset();
     controls_.reset();
     form_.reset();
-    QApplication::setDoubleClickInterval(doubleClickMs_);
-    qInstallMessageHandler(passOn);
-    QApplication::clipboard()->clear();
-    QLocale::setDefault(QLocale::c());
+}
+
+bool PanelDriver::reset() {
+    TForm1& f = *form_;
+    if (closed() || f.RichEdit1->linesLeftOut() > 0 || listOpened_)
+        return false;
+    const Playing playing(*this);
+    // Logging off first, so that putting the display back logs nothing; the focus to the log
+    // before the spin edit is set, as leaving it may change its text.
+    f.CheckBox1->setChecked(false);
+    f.CheckBox2->setChecked(false);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
+    f.Timer2->setEnabled(false);
+    f.Timer3->setEnabled(false);
+    f.SpeedButton4->setLatched(true);
+    f.SpinEdit1->setColor(tk::clWindow());
+    // Through the handlers, which set the sleep and scan intervals from these.
+    f.SpinEdit1->setValue(start_.sleepDelay);
+    f.TrackBar2->setPosition(start_.speed);
+    f.TrackBar1->setPosition(start_.tuning);
+    f.Gauge1->setProgress(start_.tuning);
+    f.Gauge1->setBackColor(tk::clWindow());
+    for (tk::SpeedButton* button : {f.SpeedButton5, f.SpeedButton6}) {
+        button->setTag(0);
+        button->setFontColor(tk::clWindowText());
+    }
+    f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(start_.port));
+    f.ComboBox1->setText(start_.port);
+    f.ComboBox1->findChild<tk::FieldErrorNotice*>()->clearError();
+    f.ComboBox2->setCurrentIndex(-1);
+    f.ComboBox2->setText(start_.station);
+    f.Edit1->setText(start_.display);
+    f.RichEdit1->clear();
+    // This run's clock starts now: the monitor's first tick is one interval away, as in a
+    // window just built, and the others start when they are enabled.
+    f.Timer1->setEnabled(false);
+    f.Timer1->setEnabled(true);
+    // The platform's answer to the activation, which would close a list opened before it came:
+    // awaited until the platform says this window has the focus.
+    for (int round = 0; round < 100 && QGuiApplication::focusWindow() != f.windowHandle(); ++round)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // The media controls start anew too: nothing announced, nothing pending.
+    player_.reset();
+    player_ = std::make_unique<remote::Player>(*controls_);
+    origin_ = timers_.now();
+    port_.reset();
+    trace_.take();
+    errorReports_.clear();
+    logChanged_ = true;
+    return true;
 }
 
 bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {
@@ -198,30 +298,43 @@ bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+tk::SpeedButton* PanelDriver::speedButton(int number) const {
+    TForm1& f = *form_;
+    tk::SpeedButton* const buttons[] = {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3,
+                                        f.SpeedButton4, f.SpeedButton5, f.SpeedButton6,
+                                        f.SpeedButton7, f.SpeedButton8};
+    return buttons[number - 1];
+}
+
 bool PanelDriver::closed() const {
     return !form_->isVisible();
 }
 
-PanelAction PanelDriver::resolve(PanelAction action) const {
-    const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
-    if (action.kind == PanelAction::SliderClick) {
-        const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
-        const int x = across(slider, action.b);
-        action.values = {x < thumb.left() ? -1 : x > thumb.right() ? 1 : 0};
-        return action;
-    }
-    if (action.kind != PanelAction::Drag)
-        return action;
-    // As the slider itself maps a pointer's place to a position, keeping the grip's offset.
+// The position a pointer at x stands for, as the slider itself maps it, keeping the grip's
+// offset within the thumb.
+int PanelDriver::positionAt(const tk::TrackBar* slider, int x) const {
     const QRect groove = partOf(slider, QStyle::SC_SliderGroove);
     const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
     const int offset = grip(slider).x() - thumb.left();
     const int start = groove.x();
     const int span = groove.right() - thumb.width() + 1 - start;
+    return QStyle::sliderValueFromPosition(slider->minimum(), slider->maximum(), x - offset - start,
+                                           span, false);
+}
+
+PanelAction PanelDriver::resolve(PanelAction action) const {
+    const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
+    if (action.kind == PanelAction::SliderClick || action.kind == PanelAction::HoldChannel) {
+        const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
+        const int x = across(slider, action.b);
+        action.values = {x < thumb.left() ? -1 : x > thumb.right() ? 1 : 0, positionAt(slider, x)};
+        return action;
+    }
+    if (action.kind != PanelAction::Drag)
+        return action;
     action.values.clear();
     for (int x : action.points)
-        action.values.push_back(QStyle::sliderValueFromPosition(
-            slider->minimum(), slider->maximum(), x - offset - start, span, false));
+        action.values.push_back(positionAt(slider, x));
     return action;
 }
 
@@ -261,11 +374,25 @@ void PanelDriver::apply(const PanelAction& action) {
     case PanelAction::SliderSet:
         QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(action.b);
         break;
-    case PanelAction::Click: {
-        tk::SpeedButton* const buttons[] = {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3,
-                                            f.SpeedButton4, f.SpeedButton5, f.SpeedButton6,
-                                            f.SpeedButton7, f.SpeedButton8};
-        QTest::mouseClick(buttons[action.a - 1], Qt::LeftButton);
+    case PanelAction::Click:
+        QTest::mouseClick(speedButton(action.a), Qt::LeftButton);
+        break;
+    case PanelAction::Shortcut: {
+        // The button goes down at the key and comes up, clicked, at its timer.
+        static const Qt::Key letters[] = {Qt::Key_U, Qt::Key_D, Qt::Key_O, Qt::Key_F,
+                                          Qt::Key_M, Qt::Key_P, Qt::Key_S, Qt::Key_T};
+        tk::SpeedButton* button = speedButton(action.a);
+        QTest::keyClick(focused(&f), letters[action.a - 1], Qt::AltModifier);
+        while (button->isDown() && fireOwnTimer(button))
+            ;
+        break;
+    }
+    case PanelAction::HoldArrow: {
+        QToolButton* arrow = action.a ? f.SpinEdit1->upButton() : f.SpinEdit1->downButton();
+        QTest::mousePress(arrow, Qt::LeftButton);
+        for (int repeat = 0; repeat < action.b; ++repeat)
+            fireOwnTimer(arrow);
+        QTest::mouseRelease(arrow, Qt::LeftButton);
         break;
     }
     case PanelAction::Check:
@@ -328,14 +455,24 @@ void PanelDriver::apply(const PanelAction& action) {
         QTest::mouseClick(slider, Qt::LeftButton, {},
                           QPoint(across(slider, action.b), grip(slider).y()));
         break;
+    case PanelAction::HoldChannel: {
+        const QPoint at(across(slider, action.b), grip(slider).y());
+        QTest::mousePress(slider, Qt::LeftButton, {}, at);
+        for (int repeat = 0; repeat < action.repeats; ++repeat)
+            fireOwnTimer(slider);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+        break;
+    }
     case PanelAction::Wheel:
         for (int notch = 0; notch < std::abs(action.b); ++notch)
             wheel(slider, grip(slider), action.b);
         break;
     case PanelAction::StationClick:
+        listOpened_ = true;
         pickFromList(f.ComboBox2, action.a);
         break;
     case PanelAction::PortPick:
+        listOpened_ = true;
         pickFromList(f.ComboBox1, action.a);
         break;
     case PanelAction::Close:

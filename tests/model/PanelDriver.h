@@ -13,8 +13,9 @@
 
 class TForm1;
 namespace tk {
+class SpeedButton;
 class TrackBar;
-}
+} // namespace tk
 namespace remote {
 class Controls;
 class Player;
@@ -30,6 +31,31 @@ public:
     ~PanelDriver() override;
     PanelDriver(const PanelDriver&) = delete;
     PanelDriver& operator=(const PanelDriver&) = delete;
+
+    // What stands in for the program's surroundings while a driver plays: its port, its clock
+    // of the day, its record of error reports, its locale, no double clicks. One driver plays
+    // at a time; the surroundings before are put back at the end.
+    class Playing {
+    public:
+        explicit Playing(PanelDriver& driver);
+        ~Playing();
+        Playing(const Playing&) = delete;
+        Playing& operator=(const Playing&) = delete;
+
+    private:
+        io::ScopedPortBackend port_;
+        tk::ScopedErrorPresenter errors_;
+        tk::ScopedWallClock clock_;
+        QtMessageHandler passOn_;
+        int doubleClickMs_;
+    };
+
+    // Puts the window back as it was first shown, for another run, far cheaper than building
+    // a new one: every control, handler state and timer, the receiver, the clock of the day.
+    // False when that cannot be done (the window closed, or lines left out of a full log,
+    // whose count only recording can end) or is not trusted (after a list was opened: a pick
+    // that then opened nothing was seen on a window put back), and a new window is needed.
+    bool reset();
 
     // Works out what the user's gesture means in the controls' own units (a drag's pixels as
     // the positions the thumb takes), so that the model can be given the same step.
@@ -47,10 +73,20 @@ private:
         explicit Port(Trace& trace) : trace_(trace) {}
         std::uint8_t read(std::uint16_t port) override;
         void write(std::uint16_t port, std::uint8_t value) override;
+        void reset() { receiver_ = TestReceiver(); }
 
     private:
         TestReceiver receiver_;
         Trace& trace_;
+    };
+
+    struct Start {
+        QString port;
+        QString station;
+        QString display;
+        int sleepDelay;
+        int tuning;
+        int speed;
     };
 
     void advance(std::int64_t ms);
@@ -59,21 +95,22 @@ private:
     void deleteLines(int count);
     void callFromOutside(int call, int value);
     bool closed() const;
+    tk::SpeedButton* speedButton(int number) const;
+    int positionAt(const tk::TrackBar* slider, int x) const;
 
+    RunLocale locale_;
     Trace trace_;
     Port port_{trace_};
     tk::ManualTimerEngine timers_;
-    io::ScopedPortBackend usePort_{port_};
-    tk::ScopedTimerEngine useTimers_{timers_};
-    int doubleClickMs_;
+    // When this run's clock started, on the engine's, which a reset does not turn back.
+    tk::Nanos origin_{0};
     std::vector<std::u16string> errorReports_;
-    tk::ScopedErrorPresenter recordErrors_{
-        [this](const QString& message) { errorReports_.push_back(message.toStdU16String()); }};
-    tk::ScopedWallClock movingTime_;
     std::unique_ptr<TForm1> form_;
     // The desktop's media controls and a second start's commands, as the bus delivers them.
     std::unique_ptr<remote::Controls> controls_;
     std::unique_ptr<remote::Player> player_;
+    Start start_;
     bool logChanged_ = true;
+    bool listOpened_ = false;
     PanelObservation seen_;
 };

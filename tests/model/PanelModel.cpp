@@ -124,7 +124,18 @@ void PanelModel::act(const PanelAction& action) {
         break;
     }
     case PanelAction::Click:
+    case PanelAction::Shortcut:
+        // Alt and a button's letter act as a click on it, from whatever has the focus, and
+        // move no focus (the letters are this program's choice).
         click(action.a);
+        break;
+    case PanelAction::HoldArrow:
+        // Held, the arrow steps at each repeat and once more as it is let go. The window's
+        // delay and pace of the repeats (400 ms, then every 100 ms) are not modelled: the
+        // run counts the repeats the hold lasted for, which is the driver's choice.
+        focus(Spin);
+        for (int step = 0; step <= action.b; ++step)
+            stepSpin(action.a ? 1 : -1);
         break;
     case PanelAction::Check:
         focus(action.a == 1 ? Logging : Inversion);
@@ -208,6 +219,39 @@ void PanelModel::act(const PanelAction& action) {
         focus(tuning ? Tuning : Speed);
         const int side = action.values.empty() ? 0 : action.values.front();
         scrolled(tuning, (tuning ? tuning_ : speed_) + 2 * side);
+        break;
+    }
+    case PanelAction::HoldChannel: {
+        // Held in the channel, the slider pages towards the press at once and again at each
+        // repeat, each page a scroll action, until a page would come within two pages of the
+        // position pressed at: then the thumb goes to that position and pages no more, but
+        // each later repeat is still raised as a scroll action that moves nothing (the style's
+        // and this toolkit's choice). On the thumb a hold only grips. How many repeats a hold
+        // lasted for is the driver's choice, not the window's delay and pace.
+        focus(tuning ? Tuning : Speed);
+        const int side = action.values.empty() ? 0 : action.values[0];
+        if (side == 0) {
+            scrolled(tuning, tuning ? tuning_ : speed_);
+            break;
+        }
+        const int pressed = action.values[1];
+        int& position = tuning ? tuning_ : speed_;
+        scrolled(tuning, position + 2 * side);
+        bool reached = false;
+        for (int repeat = 0; repeat < action.repeats; ++repeat) {
+            const int next = position + 2 * side;
+            if (reached) {
+                scrolled(tuning, position);
+            } else if (next > pressed - 4 && next < pressed + 4) {
+                reached = true;
+                if (pressed != position) {
+                    position = pressed;
+                    tuning ? tuningChanged() : speedChanged();
+                }
+            } else {
+                scrolled(tuning, next);
+            }
+        }
         break;
     }
     case PanelAction::Wheel: {
