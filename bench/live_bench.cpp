@@ -7,15 +7,20 @@
 //   startup-panel, startup-empty, startup-label  time from the start of the process to the
 //            first paint of the panel, of an empty QWidget window, or of a window of one label
 //   memory   peak resident memory once the log is full
+#include "Edit.h"
 #include "PortServer.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
+#include "SpeedButton.h"
 #include "SystemCalls.h"
 #include "SystemTimerEngine.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "Unit1.h"
 #include "io.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>

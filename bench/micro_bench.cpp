@@ -1,12 +1,15 @@
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step
 // and one log append at a given fill.
 #include "ManualTimerEngine.h"
+#include "RichEdit.h"
 #include "SimulatedReceiver.h"
 #include "StrToInt.h"
+#include "Timer.h"
 #include "Unit1.h"
 #include "io.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>

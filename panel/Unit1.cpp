@@ -1,10 +1,19 @@
 #include "Unit1.h"
 
 #include "Colors.h"
+#include "ComboBox.h"
+#include "Edit.h"
+#include "Gauge.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
 #include "StrToInt.h"
 #include "TimeOfDay.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "io.h"
 
+#include <QCheckBox>
 #include <cstdint>
 
 namespace {

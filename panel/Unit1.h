@@ -1,20 +1,24 @@
 #pragma once
 
-#include "ComboBox.h"
-#include "Edit.h"
 #include "Form.h"
-#include "Gauge.h"
-#include "RichEdit.h"
-#include "SpeedButton.h"
-#include "SpinEdit.h"
-#include "StatusLine.h"
-#include "Timer.h"
-#include "TrackBar.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
+// The controls are named here only: a file that uses one includes its header, so a change to
+// one control rebuilds only what uses it.
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+namespace tk {
+class ComboBox;
+class Edit;
+class Gauge;
+class RichEdit;
+class SpeedButton;
+class SpinEdit;
+class StatusLine;
+class Timer;
+class TrackBar;
+} // namespace tk
 
 // The main window: the controls hold all of the panel's state, and each handler turns one
 // event into port traffic, log lines or timer settings.

@@ -4,10 +4,23 @@
 #include "Unit1.h"
 
 #include "Colors.h"
+#include "ComboBox.h"
+#include "Edit.h"
 #include "FieldErrorNotice.h"
 #include "Fonts.h"
+#include "Gauge.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "StatusLine.h"
+#include "Timer.h"
+#include "TrackBar.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 
 namespace {
 

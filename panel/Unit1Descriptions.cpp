@@ -1,8 +1,16 @@
 // What assistive technology says of each control, the tooltips of the terse ones, and the
 // speed buttons' keyboard shortcuts. The captions on screen stay as the definition gives them.
+#include "ComboBox.h"
 #include "DisplayPins.h"
+#include "Edit.h"
+#include "Gauge.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "TrackBar.h"
 #include "Unit1.h"
 
+#include <QCheckBox>
 #include <QKeySequence>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "ComboBox.h"
 #include "ErrorReport.h"
 
 #include <QDeadlineTimer>

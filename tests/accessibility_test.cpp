@@ -1,11 +1,20 @@
 // The panel as assistive technology sees and drives it, through Qt's accessibility interface.
+#include "ComboBox.h"
+#include "Edit.h"
+#include "Gauge.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "io.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QCheckBox>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -1,10 +1,17 @@
 // What the panel does with whatever a user types or pastes: a clear outcome each time, and no
 // crash, hang or lost state.
+#include "ComboBox.h"
+#include "Edit.h"
 #include "FieldErrorNotice.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpinEdit.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "io.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>

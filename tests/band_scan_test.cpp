@@ -1,6 +1,11 @@
+#include "Gauge.h"
 #include "PanelFixture.h"
+#include "SpeedButton.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "io.h"
 
+#include <QCheckBox>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "ErrorReport.h"
 #include "Event.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
 
 #include <QApplication>
 #include <QMessageBox>

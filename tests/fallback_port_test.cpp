@@ -1,8 +1,13 @@
+#include "ComboBox.h"
+#include "Edit.h"
 #include "FakeSystemCalls.h"
 #include "FallbackPort.h"
 #include "PanelFixture.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
+#include "SpeedButton.h"
+#include "StatusLine.h"
+#include "TrackBar.h"
 #include "io.h"
 
 #include <QLineEdit>

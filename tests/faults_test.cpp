@@ -1,10 +1,15 @@
 // Faults met while the real event loop runs: the clock here is the system's.
 #include "ErrorReport.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
 #include "SystemTimerEngine.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "io.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>

@@ -1,7 +1,13 @@
 // Wherever the keyboard focus is, the user can see it.
+#include "ComboBox.h"
+#include "Edit.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpinEdit.h"
+#include "TrackBar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,8 +1,14 @@
 // The panel driven from the keyboard alone, with real key events to the focused control.
+#include "ComboBox.h"
+#include "Edit.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpinEdit.h"
+#include "TrackBar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <gtest/gtest.h>
 

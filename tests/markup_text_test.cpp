@@ -1,9 +1,13 @@
 // Text the user types, or a path the program was given, is shown as text wherever it appears:
 // as markup it could load a file (an endless one, or a pipe that blocks the window) or change
 // the type of the whole line.
+#include "ComboBox.h"
 #include "PanelFixture.h"
+#include "SpeedButton.h"
+#include "StatusLine.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 #include <gmock/gmock.h>
 

@@ -1,11 +1,17 @@
+#include "ComboBox.h"
+#include "Edit.h"
 #include "ErrorReport.h"
 #include "FakeSystemCalls.h"
 #include "FieldErrorNotice.h"
 #include "PanelFixture.h"
 #include "PortAccess.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "StatusLine.h"
 #include "io.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "Colors.h"
+#include "Gauge.h"
 #include "PanelFixture.h"
+#include "SpeedButton.h"
 #include "io.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,12 @@
+#include "ComboBox.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "StatusLine.h"
+#include "TrackBar.h"
 #include "io.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 

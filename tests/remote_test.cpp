@@ -1,8 +1,13 @@
 // The panel driven from outside its window, as the desktop's media controls and a second start
 // drive it: D-Bus calls over a private peer connection to the window on the recording port.
 #include "BusNames.h"
+#include "ComboBox.h"
+#include "Gauge.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
 #include "Service.h"
+#include "SpeedButton.h"
+#include "TrackBar.h"
 #include "io.h"
 
 #include <QDBusArgument>

@@ -5,6 +5,7 @@
 #include "ManualTimerEngine.h"
 #include "PanelFixture.h"
 #include "SimulatedReceiver.h"
+#include "SpeedButton.h"
 #include "Text.h"
 #include "TimeOfDay.h"
 #include "io.h"

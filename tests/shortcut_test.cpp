@@ -1,5 +1,12 @@
 // The speed buttons from the keyboard: each one's shortcut acts exactly as a click does.
+#include "ComboBox.h"
+#include "Edit.h"
+#include "Gauge.h"
 #include "PanelFixture.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "io.h"
 
 #include <QAccessible>

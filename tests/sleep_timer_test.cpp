@@ -1,5 +1,10 @@
 #include "Colors.h"
+#include "ComboBox.h"
 #include "PanelFixture.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "io.h"
 
 #include <QAbstractItemView>

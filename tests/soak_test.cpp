@@ -2,8 +2,14 @@
 // tick with logging on, the scan at speed 1 and the sleep timer armed far ahead. Runs for
 // DORVIKEL_SOAK_SECONDS (30 by default; `make soak` runs ten minutes).
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
 #include "SystemTimerEngine.h"
+#include "Timer.h"
+#include "TrackBar.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QTest>
 #include <cstdio>

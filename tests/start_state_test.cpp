@@ -1,7 +1,19 @@
 #include "Colors.h"
+#include "ComboBox.h"
+#include "Edit.h"
+#include "Gauge.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "Timer.h"
+#include "TrackBar.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {

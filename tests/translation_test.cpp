@@ -1,8 +1,16 @@
 // The panel in Russian: the program's own words translated, the window's own texts exactly as
 // its definition gives them.
+#include "ComboBox.h"
 #include "PanelFixture.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "StatusLine.h"
+#include "TrackBar.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTranslator>
 #include <gtest/gtest.h>
 

@@ -1,7 +1,11 @@
 #include "Colors.h"
+#include "Gauge.h"
 #include "PanelFixture.h"
+#include "SpeedButton.h"
+#include "TrackBar.h"
 #include "io.h"
 
+#include <QCheckBox>
 #include <QTest>
 #include <gtest/gtest.h>
 

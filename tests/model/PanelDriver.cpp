@@ -1,8 +1,17 @@
 #include "PanelDriver.h"
 
 #include "Colors.h"
+#include "ComboBox.h"
+#include "Edit.h"
 #include "FieldErrorNotice.h"
+#include "Gauge.h"
 #include "Player.h"
+#include "RichEdit.h"
+#include "SpeedButton.h"
+#include "SpinEdit.h"
+#include "StatusLine.h"
+#include "Timer.h"
+#include "TrackBar.h"
 #include "Unit1.h"
 
 #include <QAbstractEventDispatcher>
@@ -10,9 +19,12 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
