@@ -187,6 +187,9 @@ TEST(SystemTimerEngine, DeliversTicksFromTheEventLoop) {
 // With no descriptor left to the process, the engine cannot exist: it says so in words the
 // start-up can show, instead of an error that nothing catches.
 TEST(SystemTimerEngine, ExplainsWhenNoDescriptorIsLeft) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks open descriptors too, and fail without them";
+#endif
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
     const int lowestFree = dup(0);
