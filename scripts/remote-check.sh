@@ -5,26 +5,16 @@
 # Usage: remote-check.sh [BINARY]   (build/dorvikel when not given)
 set -euo pipefail
 binary=$(realpath "${1:-build/dorvikel}")
+source "$(dirname "$0")/private-desktop.sh"
 if [[ ${DORVIKEL_IN_SESSION:-} != 1 ]]; then
     for need in dbus-run-session dbus-monitor busctl playerctl Xvfb /usr/libexec/at-spi-bus-launcher; do
         command -v "$need" >/dev/null ||
             { echo "remote: missing $need (packages dbus, systemd, playerctl, xvfb, at-spi2-core)" >&2; exit 1; }
     done
-    # The bus daemons' own chatter is left out; the test's lines and any failure stay.
-    set +e
-    DORVIKEL_IN_SESSION=1 timeout 180 dbus-run-session -- bash "$0" "$binary" 2>&1 |
-        grep -v -e 'Failed to set fd limit' -e 'atspi.Registry' -e '^dbus-daemon'
-    exit "${PIPESTATUS[0]}"
+    private_session 180 "$binary"
 fi
 
-runtime=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-read -r -t 10 -u "$displayfd" number || { echo "remote: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$number XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
-unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
+private_desktop remote
 
 fail() { echo "remote: $*" >&2; exit 1; }
 say() { echo "remote: $*"; }

@@ -1,0 +1,27 @@
+# Sourced by the end-to-end checks, which run the real panel apart from the user's desktop.
+
+# Runs the calling script again, with its binary, inside a private session bus for at most so
+# many seconds, and ends with its status; the bus daemons' own chatter is left out, the test's
+# lines and any failure stay. Returns only inside that session.
+# Usage: private_session SECONDS BINARY
+private_session() {
+    [[ ${DORVIKEL_IN_SESSION:-} == 1 ]] && return 0
+    set +e
+    DORVIKEL_IN_SESSION=1 timeout "$1" dbus-run-session -- bash "$0" "$2" 2>&1 |
+        grep -v -e 'Failed to set fd limit' -e 'atspi.Registry' -e '^dbus-daemon'
+    exit "${PIPESTATUS[0]}"
+}
+
+# Inside the session: the accessibility bus, a virtual display, a runtime folder of its own and
+# the plain C language, all stopped and removed when the script ends.
+# Usage: private_desktop NAME   (NAME prefixes the one line said if the display does not start)
+private_desktop() {
+    runtime=$(mktemp -d)
+    trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    read -r -t 10 -u "$displayfd" number || { echo "$1: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=:$number XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
+    unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
+}
