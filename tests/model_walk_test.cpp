@@ -147,7 +147,8 @@ std::vector<PanelObservation> play(PanelDriver& panel, const PanelRun& run) {
 }
 
 // A window put back to its start after a run plays the next run exactly as a new window does,
-// step by step: after a run that changes every control and timer, and after random walks.
+// step by step: after a run that changes every control and timer and picks from both lists, and
+// after random walks; the picks of the next run on the window put back included.
 TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
     using A = PanelAction;
     const std::vector<PanelAction> everything = {act(A::Check, 1),
@@ -164,16 +165,13 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
                                                  act(A::FillLog, 300),
                                                  act(A::Advance, 40),
                                                  act(A::TypePort, 0, 0, u"889"),
+                                                 act(A::PortPick, 2),
+                                                 act(A::StationClick, 3),
                                                  act(A::Tab)};
     int putBack = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         PanelRun next = walk(seed + 1000, 160);
-        PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
-        // The fuzzer opens no list on a window put back, nor puts one back after a list.
-        for (PanelRun* run : {&first, &next})
-            std::erase_if(run->actions, [](const PanelAction& action) {
-                return action.kind == A::StationClick || action.kind == A::PortPick;
-            });
+        const PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
         const auto locale = static_cast<RunLocale>(next.locale);
         PanelDriver again(locale);
         play(again, {next.locale, first.actions});

@@ -3,36 +3,23 @@
 #include "PanelDriver.h"
 #include "PanelModel.h"
 
-#include <algorithm>
-
 ReusedWindows::ReusedWindows() = default;
 ReusedWindows::~ReusedWindows() = default;
 
 PanelDriver& ReusedWindows::forRun(RunLocale locale) {
-    if (!window_ || locale_ != locale || !window_->reset()) {
-        window_.reset();
-        window_ = std::make_unique<PanelDriver>(locale);
-        locale_ = locale;
+    std::unique_ptr<PanelDriver>& window = windows_[static_cast<std::size_t>(locale)];
+    if (!window || !window->reset()) {
+        window.reset();
+        window = std::make_unique<PanelDriver>(locale);
     }
-    return *window_;
-}
-
-void ReusedWindows::drop() {
-    window_.reset();
+    return *window;
 }
 
 std::string CheckAgainstModel(const PanelRun& run, ReusedWindows* windows) {
     const auto locale = static_cast<RunLocale>(run.locale);
-    // A list opened on a window put back was seen to fail now and then, for a reason not yet
-    // found: runs that open one get a new window, alone.
-    const bool opensList = std::any_of(run.actions.begin(), run.actions.end(), [](const auto& a) {
-        return a.kind == PanelAction::StationClick || a.kind == PanelAction::PortPick;
-    });
-    if (windows && opensList)
-        windows->drop();
     std::unique_ptr<PanelDriver> fresh;
-    PanelDriver& panel = windows && !opensList ? windows->forRun(locale)
-                                               : *(fresh = std::make_unique<PanelDriver>(locale));
+    PanelDriver& panel =
+        windows ? windows->forRun(locale) : *(fresh = std::make_unique<PanelDriver>(locale));
     const PanelDriver::Playing playing(panel);
     PanelModel model(locale);
     if (std::string difference = Difference(model.observed(), panel.observed());

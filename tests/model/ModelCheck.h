@@ -3,15 +3,14 @@
 #include "PanelActions.h"
 #include "PanelObservation.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 class PanelDriver;
 
-// The window of the last run, put back to its start for the next run in the same locale
-// instead of building a new one: for a fuzzer, where building is most of a short run's cost.
-// Only one window lives at a time: picks from lists on a window beside another were seen to
-// fail now and then.
+// A window for each locale, put back to its start for the next run in that locale instead of
+// building a new one: for a fuzzer, where building is most of a short run's cost.
 class ReusedWindows {
 public:
     ReusedWindows();
@@ -21,12 +20,9 @@ public:
 
     // A window at its start in the run's locale: the last one put back, or a new one.
     PanelDriver& forRun(RunLocale locale);
-    // Lets the window go, for a run that needs a new one.
-    void drop();
 
 private:
-    std::unique_ptr<PanelDriver> window_;
-    RunLocale locale_ = RunLocale::C;
+    std::array<std::unique_ptr<PanelDriver>, static_cast<std::size_t>(RunLocale::Count)> windows_;
 };
 
 // Plays the run's actions on the real window and on the model side by side and compares what

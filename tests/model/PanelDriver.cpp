@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -35,6 +34,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <cstdio>
 
 namespace {
@@ -135,7 +135,11 @@ int across(const tk::TrackBar* slider, int x) {
     return std::clamp(x, 0, slider->width() - 1);
 }
 
-// Opens a combo box's list with a click on its arrow and clicks an item.
+// Opens a combo box's list with a click on its arrow, moves the pointer to an item and clicks
+// it. The list ignores a release until the pointer has travelled from where it opened the list,
+// or until a timer of its own has run: the move ends that wait as a user's hand does, so the
+// pick needs neither the event loop nor the real clock, and nothing the platform has queued
+// (a window's activation, which closes a list) can come in between.
 void pickFromList(QComboBox* box, int index) {
     QStyleOptionComboBox option;
     option.initFrom(box);
@@ -144,20 +148,14 @@ void pickFromList(QComboBox* box, int index) {
     const QRect arrow =
         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
-    // A user clicks an item once the list is shown. The list also ignores a release until a
-    // double-click time has passed since its opening, on the real clock, and until the loop
-    // has run the timer that marks that: the interval is 0 while a driver plays, yet in the
-    // same millisecond is too soon all the same.
     QAbstractItemView* list = box->view();
-    QElapsedTimer opened;
-    opened.start();
-    do
-        QCoreApplication::processEvents();
-    while ((opened.elapsed() <= QApplication::doubleClickInterval() || !list->isVisible()) &&
-           opened.elapsed() < 1000);
-    QCoreApplication::processEvents();
-    const QRect item = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QWidget* items = list->viewport();
+    const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, item, items->mapToGlobal(item), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    QApplication::sendEvent(items, &move);
+    QTest::mouseClick(items, Qt::LeftButton, {}, item);
 }
 
 // A notch of the wheel over a widget.
@@ -253,7 +251,7 @@ PanelDriver::~PanelDriver() {
 
 bool PanelDriver::reset() {
     TForm1& f = *form_;
-    if (closed() || f.RichEdit1->linesLeftOut() > 0 || listOpened_)
+    if (closed() || f.RichEdit1->linesLeftOut() > 0)
         return false;
     const Playing playing(*this);
     // Logging off first, so that putting the display back logs nothing; the focus to the log
@@ -288,8 +286,9 @@ bool PanelDriver::reset() {
     // window just built, and the others start when they are enabled.
     f.Timer1->setEnabled(false);
     f.Timer1->setEnabled(true);
-    // The platform's answer to the activation, which would close a list opened before it came:
-    // awaited until the platform says this window has the focus.
+    // What the platform queued in the last run (a list's activation and its drawing) and its
+    // answer to this activation, which would close a list opened before it came: taken until
+    // the platform says this window has the focus.
     for (int round = 0; round < 100 && QGuiApplication::focusWindow() != f.windowHandle(); ++round)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -480,11 +479,9 @@ void PanelDriver::apply(const PanelAction& action) {
             wheel(slider, grip(slider), action.b);
         break;
     case PanelAction::StationClick:
-        listOpened_ = true;
         pickFromList(f.ComboBox2, action.a);
         break;
     case PanelAction::PortPick:
-        listOpened_ = true;
         pickFromList(f.ComboBox1, action.a);
         break;
     case PanelAction::Close:

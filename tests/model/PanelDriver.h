@@ -53,8 +53,7 @@ public:
     // Puts the window back as it was first shown, for another run, far cheaper than building
     // a new one: every control, handler state and timer, the receiver, the clock of the day.
     // False when that cannot be done (the window closed, or lines left out of a full log,
-    // whose count only recording can end) or is not trusted (after a list was opened: a pick
-    // that then opened nothing was seen on a window put back), and a new window is needed.
+    // whose count only recording can end), and a new window is needed.
     bool reset();
 
     // Works out what the user's gesture means in the controls' own units (a drag's pixels as
@@ -111,6 +110,5 @@ private:
     std::unique_ptr<remote::Player> player_;
     Start start_;
     bool logChanged_ = true;
-    bool listOpened_ = false;
     PanelObservation seen_;
 };
