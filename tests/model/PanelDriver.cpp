@@ -304,9 +304,13 @@ bool PanelDriver::reset() {
 }
 
 bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form_.get() && event->type() == QEvent::Close)
+    if (watched != form_.get())
+        return false;
+    if (event->type() == QEvent::Close)
         trace_.close();
-    return false;
+    // The model has no pixels to compare: the window is drawn as it is shown, and not again at
+    // each turn of the loop between runs, which was most of the cost of a short run.
+    return event->type() == QEvent::UpdateRequest;
 }
 
 tk::SpeedButton* PanelDriver::speedButton(int number) const {
