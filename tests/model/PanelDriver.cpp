@@ -551,6 +551,7 @@ void PanelDriver::advance(std::int64_t ms) {
 const PanelObservation& PanelDriver::observed() {
     TForm1& f = *form_;
     seen_.trace = trace_.take();
+    seen_.logUntouched = !logChanged_;
     if (logChanged_) {
         seen_.log.clear();
         for (QTextBlock b = f.RichEdit1->document()->begin(); b.isValid(); b = b.next())

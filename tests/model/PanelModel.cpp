@@ -75,6 +75,8 @@ void PanelModel::apply(const PanelAction& action) {
 
 void PanelModel::refresh() {
     seen_.trace = trace_.take();
+    seen_.logUntouched = !logTouched_;
+    logTouched_ = false;
     seen_.gaugeBack = powerTag_ ? "clLime" : "clWindow";
     seen_.tuning = tuning_;
     seen_.speed = speed_;
@@ -564,6 +566,7 @@ std::u16string PanelModel::timeOfDay() const {
 }
 
 void PanelModel::logChanged(std::size_t linesBefore) {
+    logTouched_ = true;
     logLength_ = -1;
     for (const auto& line : seen_.log)
         logLength_ += 1 + static_cast<int>(line.size());
@@ -577,6 +580,7 @@ bool PanelModel::appendLine(const std::u16string& line) {
     if (logLength_ + needed > LogCapacity)
         return false;
     seen_.log.push_back(line);
+    logTouched_ = true;
     logLength_ += needed;
     trace_.logLines(static_cast<int>(seen_.log.size()));
     return true;

@@ -91,6 +91,8 @@ private:
     std::u16string spinText_ = u"10";
     std::optional<std::u16string> portError_;
     int logLength_ = 0;
+    // Whether the log was written to since the last observation.
+    bool logTouched_ = true;
     int leftOut_ = 0;
     bool onDown_ = false;
     bool armedColour_ = false;

@@ -126,8 +126,9 @@ bool showsAsStatus(const std::u16string& message, const std::u16string& shown) {
 std::string Difference(const PanelObservation& expected, const PanelObservation& seen) {
     if (auto d = firstOf("this step's trace, event", expected.trace, seen.trace, event); !d.empty())
         return d;
-    if (auto d = firstOf("log line", expected.log, seen.log, quoted); !d.empty())
-        return d;
+    if (!expected.logUntouched || !seen.logUntouched)
+        if (auto d = firstOf("log line", expected.log, seen.log, quoted); !d.empty())
+            return d;
     const std::pair<const char*, std::pair<const std::u16string*, const std::u16string*>> texts[] =
         {{"display", {&expected.display, &seen.display}},
          {"port box", {&expected.portText, &seen.portText}},

@@ -51,6 +51,9 @@ enum class RunLocale { C, Finnish, Count };
 struct PanelObservation {
     std::vector<TraceEvent> trace; // this step's only
     std::vector<std::u16string> log;
+    // Nothing was done to the log since the side's last observation, so the log is compared
+    // only when either side's changed: after a step that matched, unchanged logs still match.
+    bool logUntouched = false;
     std::u16string display;
     int gauge = 0;
     std::string gaugeBack;
