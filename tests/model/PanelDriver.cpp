@@ -275,13 +275,18 @@ bool PanelDriver::reset() {
         button->setTag(0);
         button->setFontColor(tk::clWindowText());
     }
+    // Texts are set only where they differ: each setting lays its text out anew, a good part of
+    // the cost of a short run.
     f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(start_.port));
-    f.ComboBox1->setText(start_.port);
+    if (f.ComboBox1->text() != start_.port)
+        f.ComboBox1->setText(start_.port);
     f.ComboBox1->findChild<tk::FieldErrorNotice*>()->clearError();
     f.ComboBox2->setCurrentIndex(-1);
-    f.ComboBox2->setText(start_.station);
+    if (f.ComboBox2->text() != start_.station)
+        f.ComboBox2->setText(start_.station);
     f.Edit1->setText(start_.display);
-    f.RichEdit1->clear();
+    if (!f.RichEdit1->document()->isEmpty())
+        f.RichEdit1->clear();
     // This run's clock starts now: the monitor's first tick is one interval away, as in a
     // window just built, and the others start when they are enabled.
     f.Timer1->setEnabled(false);
