@@ -169,7 +169,8 @@ std::vector<PanelObservation> play(PanelDriver& panel, const PanelRun& run) {
 }
 
 // A window put back to its start after a run plays the next run exactly as a new window does,
-// step by step: after a run that changes every control and timer, and after random walks.
+// step by step: after a run that changes every control and timer and loses the device, and
+// after random walks.
 TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
     using A = PanelAction;
     const std::vector<PanelAction> everything = {act(A::Check, 1),
@@ -186,19 +187,18 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
                                                  act(A::FillLog, 300),
                                                  act(A::Advance, 40),
                                                  act(A::TypePort, 0, 0, u"889"),
+                                                 act(A::Unplug),
+                                                 act(A::Advance, 3),
                                                  act(A::Tab)};
     int putBack = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         PanelRun next = walk(seed + 1000, 160);
         PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
-        // The fuzzer opens no list on a window put back, nor puts one back after a list; a
-        // window whose device was lost is built anew, so the first run keeps its device.
+        // The fuzzer opens no list on a window put back, nor puts one back after a list.
         for (PanelRun* run : {&first, &next})
             std::erase_if(run->actions, [](const PanelAction& action) {
                 return action.kind == A::StationClick || action.kind == A::PortPick;
             });
-        std::erase_if(first.actions,
-                      [](const PanelAction& action) { return action.kind == A::Unplug; });
         const auto locale = static_cast<RunLocale>(next.locale);
         PanelDriver again(locale);
         play(again, {next.locale, first.actions});

@@ -240,7 +240,7 @@ void PanelDriver::Port::write(std::uint16_t port, std::uint8_t value) {
 }
 
 PanelDriver::Playing::Playing(PanelDriver& driver)
-    : port_(driver.port_),
+    : port_(*driver.port_),
       errors_([&driver, show = tk::ErrorPresenterSetting()](const QString& message) {
           driver.errorReports_.push_back(message.toStdU16String());
           // As the program reports it: in a modal box once the event is done.
@@ -278,9 +278,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     }
     controls_ = std::make_unique<remote::Controls>(*form_);
     player_ = std::make_unique<remote::Player>(*controls_);
-    // As the program starts on the parallel-port device, and follows it when it is lost.
-    form_->showPortWay(QString::fromStdString(io::DescribeWay(io::PortWay::Parport)), {});
-    FollowPortFallback(port_.way(), *form_);
+    plugIn();
     form_->installEventFilter(this);
     QTextDocument* log = form_->RichEdit1->document();
     connect(log, &QTextDocument::blockCountChanged, this,
@@ -304,8 +302,15 @@ PanelDriver::~PanelDriver() {
 
 bool PanelDriver::reset() {
     TForm1& f = *form_;
-    if (closed() || f.RichEdit1->linesLeftOut() > 0 || listOpened_ || port_.way().fellBack())
+    if (closed() || f.RichEdit1->linesLeftOut() > 0 || listOpened_)
         return false;
+    // A device lost is plugged in again, as at a new start: a new port, before any plays on it.
+    if (port_->way().fellBack()) {
+        if (QWidget* shown = notice())
+            shown->close();
+        port_ = std::make_unique<Port>(trace_);
+        plugIn();
+    }
     const Playing playing(*this);
     // Logging off first, so that putting the display back logs nothing; the focus to the log
     // before the spin edit is set, as leaving it may change its text.
@@ -348,13 +353,19 @@ bool PanelDriver::reset() {
     player_.reset();
     player_ = std::make_unique<remote::Player>(*controls_);
     origin_ = timers_.now();
-    port_.device().reset();
+    port_->device().reset();
     trace_.take();
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
     logChanged_ = true;
     return true;
+}
+
+// As the program starts on the parallel-port device, and follows it when it is lost.
+void PanelDriver::plugIn() {
+    form_->showPortWay(QString::fromStdString(io::DescribeWay(io::PortWay::Parport)), {});
+    FollowPortFallback(port_->way(), *form_);
 }
 
 bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {
@@ -431,7 +442,7 @@ void PanelDriver::apply(const PanelAction& action) {
         return;
     if (OnThePanel(action.kind))
         takeBackPanel();
-    const bool lostBefore = port_.way().fellBack();
+    const bool lostBefore = port_->way().fellBack();
     act(action);
     runQueuedBoxes();
     // The platform's answer to the notice shown when the device was lost: it activates it.
@@ -558,7 +569,7 @@ void PanelDriver::act(const PanelAction& action) {
         callFromOutside(action.a, action.b);
         break;
     case PanelAction::Unplug:
-        port_.device().unplug();
+        port_->device().unplug();
         break;
     case PanelAction::NoticeKey:
         pressInNotice(action.a != 0);

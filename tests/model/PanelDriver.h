@@ -55,10 +55,9 @@ public:
 
     // Puts the window back as it was first shown, for another run, far cheaper than building
     // a new one: every control, handler state and timer, the receiver, the clock of the day.
-    // False when that cannot be done (the window closed, lines left out of a full log, whose
-    // count only recording can end, or the device lost, which only a new start undoes) or is
-    // not trusted (after a list was opened: a pick that then opened nothing was seen on a
-    // window put back), and a new window is needed.
+    // False when that cannot be done (the window closed, or lines left out of a full log,
+    // whose count only recording can end) or is not trusted (after a list was opened: a pick
+    // that then opened nothing was seen on a window put back), and a new window is needed.
     bool reset();
 
     // Works out what the user's gesture means in the controls' own units (a drag's pixels as
@@ -115,6 +114,7 @@ private:
 
     void act(const PanelAction& action);
     void advance(std::int64_t ms);
+    void plugIn();
     void takeBackPanel();
     void pressInNotice(bool escape);
     QWidget* notice() const;
@@ -131,7 +131,8 @@ private:
 
     RunLocale locale_;
     Trace trace_;
-    Port port_{trace_};
+    // Built anew when a window whose device was lost is put back.
+    std::unique_ptr<Port> port_ = std::make_unique<Port>(trace_);
     tk::ManualTimerEngine timers_;
     // When this run's clock started, on the engine's, which a reset does not turn back.
     tk::Nanos origin_{0};
