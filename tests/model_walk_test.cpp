@@ -193,7 +193,10 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
     int putBack = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         PanelRun next = walk(seed + 1000, 160);
-        PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
+        // The second leaves the adapter pulled out, the loss not yet met, and the tuning moved.
+        PanelRun first = seed == 1   ? PanelRun{next.locale, everything}
+                         : seed == 2 ? PanelRun{next.locale, {act(A::Click, 1), act(A::Unplug)}}
+                                     : walk(seed, 60);
         // The fuzzer opens no list on a window put back, nor puts one back after a list.
         for (PanelRun* run : {&first, &next})
             std::erase_if(run->actions, [](const PanelAction& action) {

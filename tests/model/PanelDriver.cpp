@@ -304,7 +304,9 @@ bool PanelDriver::reset() {
     TForm1& f = *form_;
     if (closed() || f.RichEdit1->linesLeftOut() > 0 || listOpened_)
         return false;
-    // A device lost is plugged in again, as at a new start: a new port, before any plays on it.
+    // An adapter pulled out is plugged in again before anything here reaches the port; a device
+    // lost is replaced, as at a new start.
+    port_->device().reset();
     if (port_->way().fellBack()) {
         if (QWidget* shown = notice())
             shown->close();
