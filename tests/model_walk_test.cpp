@@ -145,10 +145,11 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         {act(A::ErrorBoxes, 250, 1), act(A::Click, 7), act(A::FillLog, 70'000),
          act(A::StationKey, 1), act(A::Tab), act(A::TypeSpin, 0, 0, u"1"), act(A::Click, 3),
          act(A::ErrorBoxes, 61'000, 0), act(A::Remote, CallNext), act(A::Advance, 5)},
-        // The device lost under a box: the notice comes once the box is closed.
+        // The device lost under a box: the notice comes once the box is closed; a box over the
+        // notice; the notice clicked into again and closed.
         {act(A::ErrorBoxes, 5, 0), act(A::FillLog, 70'000), act(A::Unplug),
-         act(A::Remote, CallStation, 1), act(A::Advance, 2), act(A::NoticeKey, 1),
-         act(A::StationClick, 3)},
+         act(A::Remote, CallStation, 1), act(A::Advance, 2), act(A::Remote, CallStation, 2),
+         act(A::NoticeKey, 1), act(A::StationClick, 3)},
     };
     for (int locale = 0; locale < static_cast<int>(RunLocale::Count); ++locale)
         for (const auto& actions : runs) {

@@ -201,9 +201,10 @@ void PanelModel::refresh() {
 }
 
 void PanelModel::act(const PanelAction& action) {
-    // The panel taken back from another window: its focus returns to the control that had it,
-    // and nothing else changes (a spin edit pulls nothing in when only the window loses the
-    // focus: this toolkit's choice).
+    // A gesture on the panel while another window has the activation takes it back first, as
+    // a click on a window does on a desktop (the driver plays that part): the focus returns to
+    // the control that had it, and nothing else changes (a spin edit pulls nothing in when only
+    // the window lost the focus: this toolkit's choice).
     if (OnThePanel(action.kind) && active_ != Active::Panel)
         active_ = Active::Panel;
     const bool tuning = action.a == 1;

@@ -11,7 +11,7 @@
 // The panel written out plainly and apart from its code, from what each control is meant to do: the
 // bytes each action sends to which port, the lines it logs, the timers it sets, what each control
 // shows and when the program ends. It starts as the window does once shown, with the keyboard focus
-// in the log and the time of day at 09:05:07, moving with the clock.
+// in the log and the time of day at 09:05:07, moving with the clock, on the parallel-port device.
 class PanelModel {
 public:
     explicit PanelModel(RunLocale locale);
