@@ -333,10 +333,11 @@ void PanelModel::act(const PanelAction& action) {
     case PanelAction::HoldChannel: {
         // Held in the channel, the slider pages towards the press at once and again at each
         // repeat, each page a scroll action, until a page would come within two pages of the
-        // position pressed at: then the thumb goes to that position and pages no more, but
-        // each later repeat is still raised as a scroll action that moves nothing (the style's
-        // and this toolkit's choice). On the thumb a hold only grips. How many repeats a hold
-        // lasted for is the driver's choice, not the window's delay and pace.
+        // position pressed at: then the thumb goes to that position and pages no more (the
+        // style's choice), but each later repeat is still a scroll notification and raises
+        // OnChange though nothing moved, as every scroll notification does, so the same byte is
+        // written again. On the thumb a hold only grips. How many repeats a hold lasted for is
+        // the driver's choice, not the window's delay and pace.
         focus(tuning ? Tuning : Speed);
         const int side = action.values.empty() ? 0 : action.values[0];
         if (side == 0) {
