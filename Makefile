@@ -23,13 +23,15 @@ run: build
 	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
 
 # The fast tests alone, in one process, for the edit-compile-test loop: a build of its own
-# without optimisation, with Qt's and the test framework's headers precompiled; the install and
-# configure steps run only when that build does not exist yet (ninja reconfigures by itself).
+# without optimisation, with Qt's and the test framework's headers precompiled; clang, because
+# it reads a precompiled header only as far as a file needs it, where gcc loads all of it into
+# every file; the install and configure steps run only when that build does not exist yet
+# (ninja reconfigures by itself).
 CHECK_DIR ?= build-check
 check:
 	@[ -f $(CHECK_DIR)/build.ninja ] || { bash scripts/install-deps.sh && $(CONFIGURE) -B $(CHECK_DIR) \
-		-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold \
-		-DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target dorvikel_tests
 	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/dorvikel_tests --gtest_brief=1
 

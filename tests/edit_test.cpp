@@ -1,7 +1,7 @@
 #include "ComboBox.h"
 #include "Edit.h"
 #include "Error.h"
-#include "PanelFixture.h"
+#include "WidgetDriving.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Error.h"
 #include "ErrorReport.h"
 #include "Event.h"
-#include "PanelFixture.h"
 #include "RichEdit.h"
+#include "WidgetDriving.h"
 
 #include <QApplication>
 #include <QMessageBox>

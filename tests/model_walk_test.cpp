@@ -127,6 +127,29 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::Remote, CallPrevious), act(A::Remote, CallTune, 250), act(A::Remote, CallNext),
          act(A::TypeStation, 0, 0, u"x"), act(A::Remote, CallStation, 0), act(A::FillLog, 70'000),
          act(A::Remote, CallStation, 3), act(A::Advance, 3)},
+        // The device lost mid-run: the monitor meets the loss and the simulated receiver goes on
+        // from its own start, its status register read; the notice takes the activation, a
+        // click takes the panel back, Escape closes the notice; an unknown port reads empty.
+        {act(A::Click, 6), act(A::Unplug), act(A::Advance, 3), act(A::Click, 1),
+         act(A::TypePort, 0, 0, u"889"), act(A::Advance, 2), act(A::NoticeKey, 1), act(A::Click, 6),
+         act(A::Advance, 2), act(A::TypePort, 0, 0, u"1234"), act(A::Advance, 2),
+         act(A::NoticeKey, 0)},
+        // Lost at a click while a typed delay is out of range in the focused spin edit: the
+        // notice takes the focus and pulls nothing in; Tab goes on from the panel taken back;
+        // Enter in the notice, clicked into again.
+        {act(A::TypeSpin, 0, 0, u"0"), act(A::Unplug), act(A::Click, 5), act(A::Advance, 1),
+         act(A::Tab), act(A::SpinKey, 1), act(A::NoticeKey, 0), act(A::Unplug), act(A::Advance, 2)},
+        // Error reports in their modal box: a station picked with the log full while the scan
+        // runs, 250 ms under the box, closed with Escape; then the sleep timer falls due under a
+        // box closed with Enter, and the window closes beneath it.
+        {act(A::ErrorBoxes, 250, 1), act(A::Click, 7), act(A::FillLog, 70'000),
+         act(A::StationKey, 1), act(A::Tab), act(A::TypeSpin, 0, 0, u"1"), act(A::Click, 3),
+         act(A::ErrorBoxes, 61'000, 0), act(A::Remote, CallNext), act(A::Advance, 5)},
+        // The device lost under a box: the notice comes once the box is closed; a box over the
+        // notice; the notice clicked into again and closed.
+        {act(A::ErrorBoxes, 5, 0), act(A::FillLog, 70'000), act(A::Unplug),
+         act(A::Remote, CallStation, 1), act(A::Advance, 2), act(A::Remote, CallStation, 2),
+         act(A::NoticeKey, 1), act(A::StationClick, 3)},
     };
     for (int locale = 0; locale < static_cast<int>(RunLocale::Count); ++locale)
         for (const auto& actions : runs) {
@@ -147,8 +170,9 @@ std::vector<PanelObservation> play(PanelDriver& panel, const PanelRun& run) {
 }
 
 // A window put back to its start after a run plays the next run exactly as a new window does,
-// step by step: after a run that changes every control and timer and picks from both lists, and
-// after random walks; the picks of the next run on the window put back included.
+// step by step: after a run that changes every control and timer, picks from both lists and
+// loses the device, and after random walks; the picks of the next run on the window put back
+// included.
 TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
     using A = PanelAction;
     const std::vector<PanelAction> everything = {act(A::Check, 1),
@@ -164,14 +188,20 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
                                                  act(A::SliderClick, 1, 150),
                                                  act(A::FillLog, 300),
                                                  act(A::Advance, 40),
-                                                 act(A::TypePort, 0, 0, u"889"),
                                                  act(A::PortPick, 2),
                                                  act(A::StationClick, 3),
+                                                 act(A::TypePort, 0, 0, u"889"),
+                                                 act(A::Unplug),
+                                                 act(A::Advance, 3),
                                                  act(A::Tab)};
     int putBack = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         PanelRun next = walk(seed + 1000, 160);
-        const PanelRun first = seed == 1 ? PanelRun{next.locale, everything} : walk(seed, 60);
+        // The second leaves the adapter pulled out, the loss not yet met, and the tuning moved.
+        const PanelRun first = seed == 1 ? PanelRun{next.locale, everything}
+                               : seed == 2
+                                   ? PanelRun{next.locale, {act(A::Click, 1), act(A::Unplug)}}
+                                   : walk(seed, 60);
         const auto locale = static_cast<RunLocale>(next.locale);
         PanelDriver again(locale);
         play(again, {next.locale, first.actions});

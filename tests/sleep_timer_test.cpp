@@ -161,7 +161,8 @@ TEST_F(PanelTest, NothingOfThePanelRunsOnceTheSleepTimerHasSwitchedOff) {
     ASSERT_EQ(form->Timer3->interval(), 1);
     ASSERT_EQ(form->Timer2->interval(), 60'000);
     KeyQueuedAtClose queued(form.get(), form->TrackBar1);
-    advance(Minute);
+    advance(Minute - 5ms);
+    timers.advanceStepwise(10ms);
     QCoreApplication::processEvents();
     advance(1s);
     EXPECT_FALSE(form->isVisible());

@@ -1,9 +1,9 @@
 #include "Error.h"
 #include "ErrorReport.h"
 #include "ManualTimerEngine.h"
-#include "PanelFixture.h"
 #include "SystemTimerEngine.h"
 #include "Timer.h"
+#include "WidgetDriving.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "Error.h"
-#include "PanelFixture.h"
 #include "TrackBar.h"
+#include "WidgetDriving.h"
 
 #include <QStyleOptionSlider>
 #include <QTest>

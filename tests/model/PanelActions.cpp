@@ -54,6 +54,23 @@ const char16_t* const StationNames[] = {u"Хит FM", u"Мелодия", u"Кл�
 
 } // namespace
 
+bool OnThePanel(PanelAction::Kind kind) {
+    switch (kind) {
+    case PanelAction::Advance:
+    case PanelAction::Busy:
+    case PanelAction::Unplug:
+    case PanelAction::Remote:
+    case PanelAction::SliderSet: // assistive technology
+    case PanelAction::Wheel:     // scrolls under the pointer, active or not
+    case PanelAction::Close:
+    case PanelAction::NoticeKey:
+    case PanelAction::ErrorBoxes:
+        return false;
+    default:
+        return true;
+    }
+}
+
 std::u16string PastedText(int characters) {
     std::u16string text(static_cast<std::size_t>(std::max(characters, 0)), u'x');
     for (std::size_t i = 40; i < text.size(); i += 41)
@@ -147,6 +164,13 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             action.a = in.next() % RemoteCallCount;
             action.b = action.a == CallTune ? in.next() : in.next() % 5;
             break;
+        case PanelAction::NoticeKey:
+            action.a = in.next() % 2;
+            break;
+        case PanelAction::ErrorBoxes:
+            action.a = milliseconds(in);
+            action.b = in.next() % 2;
+            break;
         case PanelAction::Close:
             // Rarely: nothing happens after it.
             if (in.next() % 8 != 0)
@@ -187,7 +211,7 @@ std::string Describe(const PanelAction& action) {
         "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
         "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
         "wheel",      "pick port",     "close",        "delete lines", "busy",       "remote",
-        "shortcut",   "hold arrow",    "hold channel"};
+        "shortcut",   "hold arrow",    "hold channel", "unplug",       "notice key", "error boxes"};
     static_assert(std::size(names) == PanelAction::KindCount);
     static const char* const calls[] = {"Play",    "Pause",    "PlayPause", "Stop",
                                         "Next",    "Previous", "power on",  "power off",
@@ -256,6 +280,12 @@ std::string Describe(const PanelAction& action) {
     case PanelAction::PortPick:
     case PanelAction::DeleteLines:
         out << ' ' << action.a;
+        break;
+    case PanelAction::NoticeKey:
+        out << (action.a ? " Escape" : " Enter");
+        break;
+    case PanelAction::ErrorBoxes:
+        out << ' ' << action.a << " ms each, closed with " << (action.b ? "Escape" : "Enter");
         break;
     case PanelAction::Remote:
         out << ' ' << calls[action.a];

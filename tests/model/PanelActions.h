@@ -35,6 +35,10 @@ struct PanelAction {
         Shortcut,     // a: speed button 1 to 8, pressed with Alt and its letter from the keyboard
         HoldArrow,    // a: 1 for the spin edit's up button, 0 for down; b: repeats while held
         HoldChannel,  // a: slider 1 or 2; b: a press in its channel, pixels across; repeats held
+        Unplug,       // the receiver's adapter pulled out: its device fails from the next operation
+        NoticeKey,    // a: 0 for Enter, 1 for Escape, in the notice window if one is open
+        ErrorBoxes,   // from now on the error reports are shown in their modal box, a ms passing
+                      // under each before it is closed with b: 0 for Enter, 1 for Escape
         KindCount
     };
     Kind kind = Tab;
@@ -49,6 +53,10 @@ struct PanelAction {
     // at.
     std::vector<int> values;
 };
+
+// Whether the action is the user's mouse or keyboard on the panel window itself, which the panel
+// must have the activation for: the user clicks it back first when another window took it.
+bool OnThePanel(PanelAction::Kind kind);
 
 // What a fill pastes: lines of this many characters and a line break, as many as it takes.
 std::u16string PastedText(int characters);

@@ -6,6 +6,8 @@
 #include "FieldErrorNotice.h"
 #include "Gauge.h"
 #include "Player.h"
+#include "PortAccess.h"
+#include "PortFallback.h"
 #include "RichEdit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
@@ -27,11 +29,13 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -47,6 +51,19 @@ const Qt::Key SliderKeyCodes[] = {Qt::Key_Right,    Qt::Key_Left, Qt::Key_PageUp
 QWidget* focused(QWidget* otherwise) {
     QWidget* widget = QApplication::focusWidget();
     return widget ? widget : otherwise;
+}
+
+// Where a key pressed in a window goes: its focused control, or the window itself.
+QWidget* keysIn(QWidget* window) {
+    QWidget* widget = QApplication::focusWidget();
+    return widget && widget->window() == window ? widget : window;
+}
+
+// Waits for the platform's word that the window has the focus.
+void awaitFocus(const QWidget* window) {
+    for (int round = 0; round < 100 && QGuiApplication::focusWindow() != window->windowHandle();
+         ++round)
+        QCoreApplication::processEvents();
 }
 
 // Clicks into a field and selects its whole text; then types over it, a key a character, to
@@ -184,20 +201,51 @@ std::string colourName(const QColor& colour) {
 
 } // namespace
 
+void PanelDriver::Device::failIfUnplugged() const {
+    if (unplugged_)
+        throw io::DeviceLost(DeviceLostReason);
+}
+
+std::uint8_t PanelDriver::Device::read(std::uint16_t port) {
+    failIfUnplugged();
+    return static_cast<std::uint8_t>(receiver_.read(port));
+}
+
+void PanelDriver::Device::write(std::uint16_t port, std::uint8_t value) {
+    failIfUnplugged();
+    receiver_.write(port, value);
+}
+
+void PanelDriver::Device::reset() {
+    receiver_ = TestReceiver();
+    unplugged_ = false;
+}
+
+PanelDriver::Port::Port(Trace& trace) : Port(std::make_unique<Device>(), trace) {}
+
+PanelDriver::Port::Port(std::unique_ptr<Device> device, Trace& trace)
+    : device_(device.get()), way_(std::move(device)), trace_(trace) {}
+
 std::uint8_t PanelDriver::Port::read(std::uint16_t port) {
-    const int value = receiver_.read(port);
+    const std::uint8_t value = way_.read(port);
     trace_.read(port, value);
-    return static_cast<std::uint8_t>(value);
+    return value;
 }
 
 void PanelDriver::Port::write(std::uint16_t port, std::uint8_t value) {
-    receiver_.write(port, value);
+    way_.write(port, value);
     trace_.write(port, value);
 }
 
 PanelDriver::Playing::Playing(PanelDriver& driver)
-    : port_(driver.port_), errors_([&driver](const QString& message) {
+    : port_(*driver.port_),
+      errors_([&driver, show = tk::ErrorPresenterSetting()](const QString& message) {
           driver.errorReports_.push_back(message.toStdU16String());
+          // As the program reports it: in a modal box once the event is done.
+          if (driver.boxesShown_) {
+              show(message);
+              driver.queueBox();
+          }
       }),
       clock_([&driver] {
           const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -228,6 +276,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     }
     controls_ = std::make_unique<remote::Controls>(*form_);
     player_ = std::make_unique<remote::Player>(*controls_);
+    plugIn();
     form_->installEventFilter(this);
     QTextDocument* log = form_->RichEdit1->document();
     connect(log, &QTextDocument::blockCountChanged, this,
@@ -253,6 +302,15 @@ bool PanelDriver::reset() {
     TForm1& f = *form_;
     if (closed() || f.RichEdit1->linesLeftOut() > 0)
         return false;
+    // An adapter pulled out is plugged in again before anything here reaches the port; a device
+    // lost is replaced, as at a new start.
+    port_->device().reset();
+    if (port_->way().fellBack()) {
+        if (QWidget* shown = notice())
+            shown->close();
+        port_ = std::make_unique<Port>(trace_);
+        plugIn();
+    }
     const Playing playing(*this);
     // Logging off first, so that putting the display back logs nothing; the focus to the log
     // before the spin edit is set, as leaving it may change its text.
@@ -301,11 +359,19 @@ bool PanelDriver::reset() {
     player_.reset();
     player_ = std::make_unique<remote::Player>(*controls_);
     origin_ = timers_.now();
-    port_.reset();
+    port_->device().reset();
     trace_.take();
     errorReports_.clear();
+    boxesShown_ = false;
+    boxes_.clear();
     logChanged_ = true;
     return true;
+}
+
+// As the program starts on the parallel-port device, and follows it when it is lost.
+void PanelDriver::plugIn() {
+    form_->showPortWay(QString::fromStdString(io::DescribeWay(io::PortWay::Parport)), {});
+    FollowPortFallback(port_->way(), *form_);
 }
 
 bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {
@@ -384,6 +450,17 @@ void PanelDriver::deleteLines(int count) {
 void PanelDriver::apply(const PanelAction& action) {
     if (closed())
         return;
+    if (OnThePanel(action.kind))
+        takeBackPanel();
+    const bool lostBefore = port_->way().fellBack();
+    act(action);
+    runQueuedBoxes();
+    // The platform's answer to the notice shown when the device was lost: it activates it.
+    if (QWidget* shown = notice(); shown && !lostBefore && !closed())
+        awaitFocus(shown);
+}
+
+void PanelDriver::act(const PanelAction& action) {
     TForm1& f = *form_;
     tk::TrackBar* slider = action.a == 1 ? f.TrackBar1 : f.TrackBar2;
     switch (action.kind) {
@@ -499,9 +576,91 @@ void PanelDriver::apply(const PanelAction& action) {
     case PanelAction::Remote:
         callFromOutside(action.a, action.b);
         break;
+    case PanelAction::Unplug:
+        port_->device().unplug();
+        break;
+    case PanelAction::NoticeKey:
+        pressInNotice(action.a != 0);
+        break;
+    case PanelAction::ErrorBoxes:
+        boxesShown_ = true;
+        underBoxMs_ = action.a;
+        escapeClosesBox_ = action.b != 0;
+        break;
     default:
         break;
     }
+}
+
+// As a user clicks the panel when another window has the activation: the platform activates it,
+// and the focus returns to the control that had it.
+void PanelDriver::takeBackPanel() {
+    if (QApplication::activeWindow() == form_.get())
+        return;
+    form_->activateWindow();
+    awaitFocus(form_.get());
+}
+
+QWidget* PanelDriver::notice() const {
+    for (QMessageBox* box : form_->findChildren<QMessageBox*>(QStringLiteral("AccessNotice"),
+                                                              Qt::FindDirectChildrenOnly))
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// The notice clicked into, if the panel was taken back from it, and a key pressed in it; then
+// the platform's answer to the window closing.
+void PanelDriver::pressInNotice(bool escape) {
+    QWidget* shown = notice();
+    if (!shown)
+        return;
+    if (QApplication::activeWindow() != shown) {
+        shown->activateWindow();
+        awaitFocus(shown);
+    }
+    QTest::keyClick(keysIn(shown), escape ? Qt::Key_Escape : Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The presenter has queued the box; what happens under it is queued after it, to run inside the
+// box's own loop.
+void PanelDriver::queueBox() {
+    boxQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { underBox(); }, Qt::QueuedConnection);
+}
+
+// Inside the box's loop: once the box has the focus, the timers tick while the user reads it;
+// then a key closes it.
+void PanelDriver::underBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    awaitFocus(box);
+    boxes_.push_back(box->text().toStdU16String());
+    advance(underBoxMs_);
+    QTest::keyClick(keysIn(box), escapeClosesBox_ ? Qt::Key_Escape : Qt::Key_Return);
+    // A box the key left open is told apart, and closed so that the run goes on.
+    if (box->isVisible()) {
+        boxes_.push_back(u"(still open after the key)");
+        box->reject();
+    }
+}
+
+// The loop runs what the step queued, as the program's own loop does once an event is done.
+// The application's loop, not only its events: after any window of this process closed, the
+// application was asked to quit, and no modal loop would start until its loop ran again.
+void PanelDriver::runQueuedBoxes() {
+    if (!boxQueued_)
+        return;
+    boxQueued_ = false;
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QApplication::exec();
+    // Left when the window closed under a box, which ends the loop at once.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
 
 void PanelDriver::callFromOutside(int call, int value) {
@@ -579,7 +738,10 @@ const PanelObservation& PanelDriver::observed() {
     seen_.muteColour = colourName(f.SpeedButton5->palette().color(QPalette::ButtonText));
     seen_.muteTag = f.SpeedButton5->tag();
     seen_.focus.clear();
-    if (!closed())
+    QWidget* active = QApplication::activeWindow();
+    if (!closed() && active && active != &f)
+        seen_.focus = active->objectName().toStdString();
+    else if (!closed())
         for (QWidget* w = QApplication::focusWidget(); w && seen_.focus.empty();
              w = w->parentWidget())
             if (w->parentWidget() == f.GroupBox1 || w->parentWidget() == f.GroupBox2 ||
@@ -592,6 +754,15 @@ const PanelObservation& PanelDriver::observed() {
     seen_.errorReports = errorReports_;
     seen_.portBoxError = f.ComboBox1->findChild<tk::FieldErrorNotice*>()->shown();
     seen_.status = f.StatusLine->text().toStdU16String();
+    QWidget* shown = closed() ? nullptr : notice();
+    seen_.notice = shown != nullptr;
+    seen_.noticeText.clear();
+    if (shown) {
+        QTextDocument text;
+        text.setHtml(static_cast<QMessageBox*>(shown)->text());
+        seen_.noticeText = text.toPlainText().toStdU16String();
+    }
+    seen_.boxes = boxes_;
     seen_.closed = closed();
     return seen_;
 }

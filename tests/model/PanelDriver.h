@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorReport.h"
+#include "FallbackPort.h"
 #include "ManualTimerEngine.h"
 #include "PanelActions.h"
 #include "PanelObservation.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <memory>
 
+class QWidget;
 class TForm1;
 namespace tk {
 class SpeedButton;
@@ -33,8 +35,9 @@ public:
     PanelDriver& operator=(const PanelDriver&) = delete;
 
     // What stands in for the program's surroundings while a driver plays: its port, its clock
-    // of the day, its record of error reports, its locale, no double clicks. One driver plays
-    // at a time; the surroundings before are put back at the end.
+    // of the day, its record of error reports (shown in their modal box too, once asked for),
+    // its locale, no double clicks. One driver plays at a time; the surroundings before are put
+    // back at the end.
     class Playing {
     public:
         explicit Playing(PanelDriver& driver);
@@ -67,15 +70,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class Port : public io::PortBackend {
+    // The receiver's parallel-port device: the test hardware until its adapter is pulled out,
+    // then a device whose every operation fails as a lost one does.
+    class Device : public io::PortBackend {
     public:
-        explicit Port(Trace& trace) : trace_(trace) {}
         std::uint8_t read(std::uint16_t port) override;
         void write(std::uint16_t port, std::uint8_t value) override;
-        void reset() { receiver_ = TestReceiver(); }
+        void unplug() { unplugged_ = true; }
+        void reset();
 
     private:
+        void failIfUnplugged() const;
         TestReceiver receiver_;
+        bool unplugged_ = false;
+    };
+
+    // The program's port as it runs on the device: falling back to the simulated receiver when
+    // the device is lost, every operation recorded, whichever way served it.
+    class Port : public io::PortBackend {
+    public:
+        explicit Port(Trace& trace);
+        std::uint8_t read(std::uint16_t port) override;
+        void write(std::uint16_t port, std::uint8_t value) override;
+        Device& device() { return *device_; }
+        io::FallbackPort& way() { return way_; }
+
+    private:
+        Port(std::unique_ptr<Device> device, Trace& trace);
+        Device* device_;
+        io::FallbackPort way_;
         Trace& trace_;
     };
 
@@ -88,7 +111,15 @@ private:
         int speed;
     };
 
+    void act(const PanelAction& action);
     void advance(std::int64_t ms);
+    void plugIn();
+    void takeBackPanel();
+    void pressInNotice(bool escape);
+    QWidget* notice() const;
+    void queueBox();
+    void underBox();
+    void runQueuedBoxes();
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
     void deleteLines(int count);
@@ -99,11 +130,18 @@ private:
 
     RunLocale locale_;
     Trace trace_;
-    Port port_{trace_};
+    // Built anew when a window whose device was lost is put back.
+    std::unique_ptr<Port> port_ = std::make_unique<Port>(trace_);
     tk::ManualTimerEngine timers_;
     // When this run's clock started, on the engine's, which a reset does not turn back.
     tk::Nanos origin_{0};
     std::vector<std::u16string> errorReports_;
+    // Shown in the modal box too, with this long under each box and the key that closes it.
+    bool boxesShown_ = false;
+    std::int64_t underBoxMs_ = 0;
+    bool escapeClosesBox_ = false;
+    bool boxQueued_ = false;
+    std::vector<std::u16string> boxes_;
     std::unique_ptr<TForm1> form_;
     // The desktop's media controls and a second start's commands, as the bus delivers them.
     std::unique_ptr<remote::Controls> controls_;

@@ -3,6 +3,9 @@
 #include "ReferenceStrToInt.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,17 @@ const char* const ControlNames[] = {"RichEdit1", "Edit1",     "ComboBox1", "Chec
 const std::u16string StationNames[] = {u"Хит FM", u"Мелодия", u"Классик", u"Русское", u"Европа+"};
 constexpr int StationCodes[] = {10, 23, 58, 94, 204};
 const std::u16string PortItems[] = {u"888", u"890", u"889"};
+
+// The status line's standing fact: the way to the port in use. The words, the device's path
+// and the way found at start (the device) are this program's choices.
+const std::u16string DeviceWay = u"Port: /dev/parport0";
+const std::u16string SimulatedWay = u"Port: simulated receiver";
+// What the notice adds to the device's reason when the simulated receiver takes over (this
+// program's choice; the notice's paragraphs as plain text).
+const std::u16string TakenOver =
+    u"The panel now drives its built-in simulated receiver; restart it to use the port again.";
+// The name the notice window goes by when it has the activation.
+const char* const NoticeName = "AccessNotice";
 
 std::u16string decimal(std::int64_t value) {
     const std::string digits = std::to_string(value);
@@ -57,20 +71,101 @@ PanelModel::PanelModel(RunLocale locale) : locale_(locale) {
     refresh();
 }
 
+// The simulated receiver as this program builds it: the data and control registers read back
+// what was written, the status register shows power (bit 0 of the control register clear) and
+// a carrier (powered and within two codes of a preset), any other port reads as an empty bus.
+int PanelModel::Simulator::read(int port) const {
+    switch (port) {
+    case 888:
+        return data;
+    case 890:
+        return control;
+    case 889: {
+        const bool powered = (control & 1) == 0;
+        const bool carrier =
+            powered && std::any_of(std::begin(StationCodes), std::end(StationCodes),
+                                   [this](int code) { return std::abs(code - data) <= 2; });
+        return 0x0F | (powered ? 0x10 : 0) | (carrier ? 0x40 : 0);
+    }
+    default:
+        return 0xFF;
+    }
+}
+
+void PanelModel::Simulator::write(int port, int value) {
+    if (port == 888)
+        data = value;
+    else if (port == 890)
+        control = value;
+}
+
+// The first operation after the adapter was pulled out meets the loss: the program tells the
+// user (the status line's fact and a notice window, which blocks nothing but takes the
+// activation once the loop runs: the platform activates a window shown, and the program does not
+// ask otherwise) and carries that operation and every later one out on the simulated receiver.
+// Falling back, and how it is told, are this program's choices.
+void PanelModel::meetLoss() {
+    if (!unplugged_ || simulated_)
+        return;
+    simulated_ = true;
+    noticeOpen_ = true;
+    noticeShown_ = true;
+}
+
+// What a read of the port would give, without reading it.
+int PanelModel::peek(int port) const {
+    return simulated_ ? simulator_.read(port & 0xFFFF) : receiver_.read(port & 0xFFFF);
+}
+
 void PanelModel::read(int port, int& value) {
-    value = receiver_.read(port & 0xFFFF);
+    meetLoss();
+    value = peek(port);
     trace_.read(port & 0xFFFF, value);
 }
 
 void PanelModel::write(int port, int value) {
-    receiver_.write(port, value & 0xFF);
+    meetLoss();
+    if (simulated_)
+        simulator_.write(port, value & 0xFF);
+    else
+        receiver_.write(port, value & 0xFF);
     trace_.write(port, value & 0xFF);
 }
 
 void PanelModel::apply(const PanelAction& action) {
-    if (!seen_.closed)
+    if (!seen_.closed) {
         act(action);
+        endOfStep();
+    }
     refresh();
+}
+
+// Once the step's events are done, the loop runs what they queued: each error report's modal
+// box opens in turn, with the timers ticking under it as long as the user reads it (the main
+// window takes no input meanwhile), until a key closes it; then a notice shown during the step
+// takes the activation.
+void PanelModel::endOfStep() {
+    for (const std::u16string& message : std::exchange(boxesQueued_, {}))
+        if (!seen_.closed)
+            showBox(message);
+    if (noticeShown_ && !seen_.closed)
+        active_ = Active::Notice;
+    noticeShown_ = false;
+}
+
+// The box takes the activation; closed, it leaves none to any window (the platform's choice: a
+// desktop's window manager would hand it to the window under the box, but there is none here),
+// until the user's next gesture on the panel takes it back.
+void PanelModel::showBox(const std::u16string& message) {
+    seen_.boxes.push_back(message);
+    active_ = Active::None;
+    advance(underBoxMs_);
+}
+
+// Closed with either key, the notice too leaves the activation to no window.
+void PanelModel::closeNotice() {
+    noticeOpen_ = false;
+    active_ = Active::None;
 }
 
 void PanelModel::refresh() {
@@ -90,16 +185,30 @@ void PanelModel::refresh() {
     seen_.powerTag = powerTag_;
     seen_.muteColour = muteTag_ ? "clRed" : "clWindowText";
     seen_.muteTag = muteTag_;
-    seen_.focus = seen_.closed ? "" : ControlNames[focus_];
+    seen_.focus = seen_.closed                ? ""
+                  : active_ == Active::Panel  ? ControlNames[focus_]
+                  : active_ == Active::Notice ? NoticeName
+                                              : "";
     seen_.sleepArmed = sleep_.enabled;
     seen_.sleepInterval = sleep_.interval;
     seen_.scanning = scan_.enabled;
     seen_.scanInterval = scan_.interval;
     seen_.portBoxError = portError_.has_value();
     seen_.status = status();
+    seen_.notice = noticeOpen_ && !seen_.closed;
+    seen_.noticeText = seen_.notice ? std::u16string(std::begin(DeviceLostReason),
+                                                     std::end(DeviceLostReason) - 1) +
+                                          u'\n' + TakenOver
+                                    : u"";
 }
 
 void PanelModel::act(const PanelAction& action) {
+    // A gesture on the panel while another window has the activation takes it back first, as
+    // a click on a window does on a desktop (the driver plays that part): the focus returns to
+    // the control that had it, and nothing else changes (a spin edit pulls nothing in when only
+    // the window lost the focus: this toolkit's choice).
+    if (OnThePanel(action.kind) && active_ != Active::Panel)
+        active_ = Active::Panel;
     const bool tuning = action.a == 1;
     switch (action.kind) {
     case PanelAction::SliderKey: {
@@ -226,10 +335,11 @@ void PanelModel::act(const PanelAction& action) {
     case PanelAction::HoldChannel: {
         // Held in the channel, the slider pages towards the press at once and again at each
         // repeat, each page a scroll action, until a page would come within two pages of the
-        // position pressed at: then the thumb goes to that position and pages no more, but
-        // each later repeat is still raised as a scroll action that moves nothing (the style's
-        // and this toolkit's choice). On the thumb a hold only grips. How many repeats a hold
-        // lasted for is the driver's choice, not the window's delay and pace.
+        // position pressed at: then the thumb goes to that position and pages no more (the
+        // style's choice), but each later repeat is still a scroll notification and raises
+        // OnChange though nothing moved, as every scroll notification does, so the same byte is
+        // written again. On the thumb a hold only grips. How many repeats a hold lasted for is
+        // the driver's choice, not the window's delay and pace.
         focus(tuning ? Tuning : Speed);
         const int side = action.values.empty() ? 0 : action.values[0];
         if (side == 0) {
@@ -278,6 +388,17 @@ void PanelModel::act(const PanelAction& action) {
         break;
     case PanelAction::Remote:
         remoteCall(action.a, action.b);
+        break;
+    case PanelAction::Unplug:
+        unplugged_ = true;
+        break;
+    case PanelAction::NoticeKey:
+        if (noticeOpen_)
+            closeNotice();
+        break;
+    case PanelAction::ErrorBoxes:
+        boxesShown_ = true;
+        underBoxMs_ = action.a;
         break;
     default:
         break;
@@ -468,7 +589,10 @@ void PanelModel::pickStation(int index) {
     station_ = index;
     stationText_ = StationNames[index];
     if (!appendLine(timeOfDay() + u"   радио  " + StationNames[index])) {
-        seen_.errorReports.push_back(u"RichEdit line insertion error"); // the pick ends here
+        // The pick ends here.
+        seen_.errorReports.push_back(u"RichEdit line insertion error");
+        if (boxesShown_)
+            boxesQueued_.push_back(seen_.errorReports.back());
         return;
     }
     setTuning(StationCodes[index]);
@@ -639,7 +763,7 @@ std::u16string PanelModel::status() const {
     if (leftOut_ > 0)
         return u"Log full: " + decimal(leftOut_) +
                u" data line(s) not recorded. Delete some of the log to resume recording.";
-    return {};
+    return simulated_ ? SimulatedWay : DeviceWay;
 }
 
 // The loop idle: to each moment a timer falls due, in turn. Timers due at the same moment tick
@@ -675,7 +799,9 @@ bool PanelModel::quietMonitorTicks(std::int64_t next, std::int64_t end) {
         return false;
     const std::int64_t ticks = (last - next) / monitor_.interval + 1;
     if (const auto port = ReferenceStrToInt(portText_)) {
-        const int value = receiver_.read(*port & 0xFFFF);
+        if (unplugged_ && !simulated_)
+            return false; // the next read meets the loss
+        const int value = peek(*port);
         if (portError_ || decimal(value) != seen_.display)
             return false;
         trace_.read(*port & 0xFFFF, value, static_cast<long>(ticks));

@@ -11,7 +11,7 @@
 // The panel written out plainly and apart from its code, from what each control is meant to do: the
 // bytes each action sends to which port, the lines it logs, the timers it sets, what each control
 // shows and when the program ends. It starts as the window does once shown, with the keyboard focus
-// in the log and the time of day at 09:05:07, moving with the clock.
+// in the log and the time of day at 09:05:07, moving with the clock, on the parallel-port device.
 class PanelModel {
 public:
     explicit PanelModel(RunLocale locale);
@@ -31,7 +31,20 @@ private:
         void set(bool on, std::int64_t ms, std::int64_t now);
     };
 
+    // The built-in simulated receiver that takes the port's traffic once its device is lost:
+    // it starts as a freshly booted PC's port, whatever the device had been sent.
+    struct Simulator {
+        int data = 0x00;
+        int control = 0x0C;
+        int read(int port) const;
+        void write(int port, int value);
+    };
+
+    // Which window has the activation, and with it the keyboard.
+    enum class Active { Panel, Notice, None };
+
     void act(const PanelAction& action);
+    void endOfStep();
     void refresh();
 
     // Controls.
@@ -70,12 +83,28 @@ private:
     bool quietMonitorTicks(std::int64_t next, std::int64_t end);
     void busy(std::int64_t ms);
     void close();
+    void meetLoss();
+    int peek(int port) const;
     void read(int port, int& value);
     void write(int port, int value);
     std::u16string status() const;
 
+    // Windows other than the panel.
+    static bool touchesPanel(PanelAction::Kind kind);
+    void closeNotice();
+    void showBox(const std::u16string& message);
+
     RunLocale locale_;
     TestReceiver receiver_;
+    bool unplugged_ = false;
+    bool simulated_ = false;
+    Simulator simulator_;
+    bool noticeOpen_ = false;
+    bool noticeShown_ = false; // this step: it takes the activation once the loop runs
+    Active active_ = Active::Panel;
+    bool boxesShown_ = false;
+    std::int64_t underBoxMs_ = 0;
+    std::vector<std::u16string> boxesQueued_;
     Trace trace_;
     std::int64_t now_ = 0;
     int tuning_ = 0;

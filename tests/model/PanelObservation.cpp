@@ -150,6 +150,7 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
         {"scanning", {expected.scanning, seen.scanning}},
         {"scan step", {expected.scanInterval, seen.scanInterval}},
         {"port box shows its error", {expected.portBoxError, seen.portBoxError}},
+        {"notice open", {expected.notice, seen.notice}},
         {"closed", {expected.closed, seen.closed}}};
     for (const auto& [what, pair] : numbers)
         if (pair.first != pair.second)
@@ -166,6 +167,10 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
     if (auto d = firstOf("error report", expected.errorReports, seen.errorReports, quoted);
         !d.empty())
         return d;
+    if (auto d = firstOf("error box", expected.boxes, seen.boxes, quoted); !d.empty())
+        return d;
+    if (expected.noticeText != seen.noticeText)
+        return differs("notice", expected.noticeText, seen.noticeText);
     if (!showsAsStatus(expected.status, seen.status))
         return differs("status line", expected.status, seen.status);
     return {};

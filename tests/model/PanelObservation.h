@@ -43,6 +43,12 @@ private:
     int control_ = 0x0C;
 };
 
+// What the receiver's parallel-port device says when its adapter is pulled out in the middle of a
+// run: every operation from then on fails with it.
+inline constexpr char DeviceLostReason[] =
+    "/dev/parport0 failed (No such device). Check that the parallel-port adapter is still "
+    "connected.";
+
 // The locales a run may start in: their time separators differ (':' and '.'), and so do their
 // decimal separators, which the spin edit accepts.
 enum class RunLocale { C, Finnish, Count };
@@ -77,6 +83,11 @@ struct PanelObservation {
     std::vector<std::u16string> errorReports;
     bool portBoxError = false;
     std::u16string status;
+    // The notice that the way to the port was lost, while it is open, as plain text.
+    bool notice = false;
+    std::u16string noticeText;
+    // The texts of the modal error boxes shown so far.
+    std::vector<std::u16string> boxes;
     bool closed = false;
 };
 
