@@ -281,7 +281,10 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     QTextDocument* log = form_->RichEdit1->document();
     connect(log, &QTextDocument::blockCountChanged, this,
             [this](int lines) { trace_.logLines(lines); });
-    connect(log, &QTextDocument::contentsChanged, this, [this] { logChanged_ = true; });
+    connect(log, &QTextDocument::contentsChange, this, [this, log](int position, int, int) {
+        const int line = std::max(log->findBlock(position).blockNumber(), 0);
+        logFrom_ = std::min(logFrom_, static_cast<std::size_t>(line));
+    });
     form_->show();
     form_->activateWindow();
     QApplication::setActiveWindow(form_.get());
@@ -364,7 +367,7 @@ bool PanelDriver::reset() {
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
-    logChanged_ = true;
+    logFrom_ = 0;
     return true;
 }
 
@@ -715,13 +718,15 @@ void PanelDriver::advance(std::int64_t ms) {
 const PanelObservation& PanelDriver::observed() {
     TForm1& f = *form_;
     seen_.trace = trace_.take();
-    seen_.logUntouched = !logChanged_;
-    if (logChanged_) {
-        seen_.log.clear();
-        for (QTextBlock b = f.RichEdit1->document()->begin(); b.isValid(); b = b.next())
+    if (logFrom_ != NoLogChange) {
+        const QTextDocument* log = f.RichEdit1->document();
+        seen_.log.resize(std::min({logFrom_, seen_.log.size(), std::size_t(log->blockCount())}));
+        for (QTextBlock b = log->findBlockByNumber(static_cast<int>(seen_.log.size())); b.isValid();
+             b = b.next())
             seen_.log.push_back(b.text().toStdU16String());
-        logChanged_ = false;
     }
+    seen_.logFrom = logFrom_;
+    logFrom_ = NoLogChange;
     seen_.display = f.Edit1->text().toStdU16String();
     seen_.gauge = f.Gauge1->progress();
     seen_.gaugeBack = colourName(f.Gauge1->backColor());

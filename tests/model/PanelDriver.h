@@ -147,6 +147,8 @@ private:
     std::unique_ptr<remote::Controls> controls_;
     std::unique_ptr<remote::Player> player_;
     Start start_;
-    bool logChanged_ = true;
+    // The first of the log's lines changed since the last observation: only those from it on
+    // are read again.
+    std::size_t logFrom_ = 0;
     PanelObservation seen_;
 };

@@ -170,8 +170,8 @@ void PanelModel::closeNotice() {
 
 void PanelModel::refresh() {
     seen_.trace = trace_.take();
-    seen_.logUntouched = !logTouched_;
-    logTouched_ = false;
+    seen_.logFrom = logFrom_;
+    logFrom_ = NoLogChange;
     seen_.gaugeBack = powerTag_ ? "clLime" : "clWindow";
     seen_.tuning = tuning_;
     seen_.speed = speed_;
@@ -689,8 +689,8 @@ std::u16string PanelModel::timeOfDay() const {
     return two(second / 3600) + sep + two(second / 60 % 60) + sep + two(second % 60);
 }
 
-void PanelModel::logChanged(std::size_t linesBefore) {
-    logTouched_ = true;
+void PanelModel::logChanged(std::size_t linesBefore, std::size_t firstChanged) {
+    logFrom_ = std::min(logFrom_, firstChanged);
     logLength_ = -1;
     for (const auto& line : seen_.log)
         logLength_ += 1 + static_cast<int>(line.size());
@@ -704,7 +704,7 @@ bool PanelModel::appendLine(const std::u16string& line) {
     if (logLength_ + needed > LogCapacity)
         return false;
     seen_.log.push_back(line);
-    logTouched_ = true;
+    logFrom_ = std::min(logFrom_, seen_.log.size() - 1);
     logLength_ += needed;
     trace_.logLines(static_cast<int>(seen_.log.size()));
     return true;
@@ -738,7 +738,7 @@ void PanelModel::deleteLines(int count) {
         seen_.log = {u""};
     else if (count > 0)
         seen_.log.erase(seen_.log.begin(), seen_.log.begin() + count);
-    logChanged(before);
+    logChanged(before, 0);
 }
 
 // Pasting keeps to the capacity: what does not fit is cut off.
@@ -754,7 +754,7 @@ void PanelModel::paste(int characters) {
         seen_.log.emplace_back();
         from = end + 1;
     }
-    logChanged(before);
+    logChanged(before, before - 1);
 }
 
 std::u16string PanelModel::status() const {

@@ -73,7 +73,7 @@ private:
 
     // The log.
     std::u16string timeOfDay() const;
-    void logChanged(std::size_t linesBefore);
+    void logChanged(std::size_t linesBefore, std::size_t firstChanged);
     void appendDataLine(const std::u16string& line);
     bool appendLine(const std::u16string& line);
     void deleteLines(int count);
@@ -120,8 +120,8 @@ private:
     std::u16string spinText_ = u"10";
     std::optional<std::u16string> portError_;
     int logLength_ = 0;
-    // Whether the log was written to since the last observation.
-    bool logTouched_ = true;
+    // The first line written to since the last observation.
+    std::size_t logFrom_ = 0;
     int leftOut_ = 0;
     bool onDown_ = false;
     bool armedColour_ = false;

@@ -98,8 +98,8 @@ std::string differs(const char* what, const std::u16string& expected, const std:
 
 template <class T>
 std::string firstOf(const char* what, const std::vector<T>& expected, const std::vector<T>& seen,
-                    std::string (*show)(const T&)) {
-    for (std::size_t i = 0; i < std::max(expected.size(), seen.size()); ++i)
+                    std::string (*show)(const T&), std::size_t from = 0) {
+    for (std::size_t i = from; i < std::max(expected.size(), seen.size()); ++i)
         if (i >= expected.size() || i >= seen.size() || !(expected[i] == seen[i]))
             return std::string(what) + ' ' + std::to_string(i) + ": model " +
                    (i < expected.size() ? show(expected[i]) : "nothing") + ", panel " +
@@ -126,9 +126,10 @@ bool showsAsStatus(const std::u16string& message, const std::u16string& shown) {
 std::string Difference(const PanelObservation& expected, const PanelObservation& seen) {
     if (auto d = firstOf("this step's trace, event", expected.trace, seen.trace, event); !d.empty())
         return d;
-    if (!expected.logUntouched || !seen.logUntouched)
-        if (auto d = firstOf("log line", expected.log, seen.log, quoted); !d.empty())
-            return d;
+    if (auto d = firstOf("log line", expected.log, seen.log, quoted,
+                         std::min(expected.logFrom, seen.logFrom));
+        !d.empty())
+        return d;
     const std::pair<const char*, std::pair<const std::u16string*, const std::u16string*>> texts[] =
         {{"display", {&expected.display, &seen.display}},
          {"port box", {&expected.portText, &seen.portText}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,16 @@ inline constexpr char DeviceLostReason[] =
 // decimal separators, which the spin edit accepts.
 enum class RunLocale { C, Finnish, Count };
 
+inline constexpr std::size_t NoLogChange = std::numeric_limits<std::size_t>::max();
+
 // What a user and the receiver can see of the panel after a step.
 struct PanelObservation {
     std::vector<TraceEvent> trace; // this step's only
     std::vector<std::u16string> log;
-    // Nothing was done to the log since the side's last observation, so the log is compared
-    // only when either side's changed: after a step that matched, unchanged logs still match.
-    bool logUntouched = false;
+    // The log's lines from this one on may have changed since the side's last observation; those
+    // before it did not (NoLogChange: none did). After a step that matched, lines that neither
+    // side changed still match, so the logs are compared from the lower of the two.
+    std::size_t logFrom = 0;
     std::u16string display;
     int gauge = 0;
     std::string gaugeBack;
