@@ -171,8 +171,8 @@ std::vector<PanelObservation> play(PanelDriver& panel, const PanelRun& run) {
 
 // A window put back to its start after a run plays the next run exactly as a new window does,
 // step by step: after a run that changes every control and timer, picks from both lists and
-// loses the device, and after random walks; the picks of the next run on the window put back
-// included.
+// loses the device, after one that leaves data lines out of a full log, and after random walks;
+// the picks of the next run on the window put back included.
 TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
     using A = PanelAction;
     const std::vector<PanelAction> everything = {act(A::Check, 1),
@@ -194,6 +194,9 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
                                                  act(A::Unplug),
                                                  act(A::Advance, 3),
                                                  act(A::Tab)};
+    // The monitor logs the data the "+" changes, into a log already full.
+    const std::vector<PanelAction> leftOut = {act(A::Check, 1), act(A::FillLog, 70'000),
+                                              act(A::Click, 1), act(A::Advance, 3)};
     int putBack = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         PanelRun next = walk(seed + 1000, 160);
@@ -201,10 +204,15 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
         const PanelRun first = seed == 1 ? PanelRun{next.locale, everything}
                                : seed == 2
                                    ? PanelRun{next.locale, {act(A::Click, 1), act(A::Unplug)}}
-                                   : walk(seed, 60);
+                               : seed == 3 ? PanelRun{next.locale, leftOut}
+                                           : walk(seed, 60);
         const auto locale = static_cast<RunLocale>(next.locale);
         PanelDriver again(locale);
-        play(again, {next.locale, first.actions});
+        const std::u16string status = play(again, {next.locale, first.actions}).back().status;
+        if (seed == 3) {
+            EXPECT_TRUE(status.starts_with(u"Log full: 1 data line"))
+                << "the status line: " << QString::fromStdU16String(status).toStdString();
+        }
         if (!again.reset())
             continue;
         ++putBack;
@@ -216,8 +224,8 @@ TEST(ModelWalk, AWindowPutBackToItsStartPlaysTheNextRunAsANewOne) {
                 << "seed " << seed << ", after step " << step << " of\n"
                 << Describe(next);
     }
-    // Most first runs leave a window that can be put back; the rest close it or fill the log.
-    EXPECT_GE(putBack, 8);
+    // Most first runs leave a window that can be put back; the rest close it.
+    EXPECT_GE(putBack, 9);
 }
 
 } // namespace

@@ -303,7 +303,7 @@ PanelDriver::~PanelDriver() {
 
 bool PanelDriver::reset() {
     TForm1& f = *form_;
-    if (closed() || f.RichEdit1->linesLeftOut() > 0)
+    if (closed())
         return false;
     // An adapter pulled out is plugged in again before anything here reaches the port; a device
     // lost is replaced, as at a new start.
@@ -346,6 +346,12 @@ bool PanelDriver::reset() {
     if (f.ComboBox2->text() != start_.station)
         f.ComboBox2->setText(start_.station);
     f.Edit1->setText(start_.display);
+    // Lines left out of a full log are counted until one is recorded again: one is, in an
+    // emptied log, with the line that tells of the gap; then the log is emptied.
+    if (f.RichEdit1->linesLeftOut() > 0) {
+        f.RichEdit1->clear();
+        f.RichEdit1->addLineOrCount({});
+    }
     if (!f.RichEdit1->document()->isEmpty())
         f.RichEdit1->clear();
     // This run's clock starts now: the monitor's first tick is one interval away, as in a

@@ -55,8 +55,7 @@ public:
 
     // Puts the window back as it was first shown, for another run, far cheaper than building
     // a new one: every control, handler state and timer, the receiver, the clock of the day.
-    // False when that cannot be done (the window closed, or lines left out of a full log,
-    // whose count only recording can end), and a new window is needed.
+    // False when that cannot be done (the window closed), and a new window is needed.
     bool reset();
 
     // Works out what the user's gesture means in the controls' own units (a drag's pixels as
