@@ -104,13 +104,13 @@ fuzz-build: deps
 
 # A short run of each fuzz target, as make test does.
 fuzz-check: fuzz-build
-	@bash scripts/fuzz.sh str_to_int_fuzz $(FUZZ_SECONDS)
-	@bash scripts/fuzz.sh panel_model_fuzz $(FUZZ_SECONDS)
+	@bash scripts/fuzz.sh str_to_int_fuzz $(FUZZ_SECONDS) $(JOBS)
+	@bash scripts/fuzz.sh panel_model_fuzz $(FUZZ_SECONDS) $(JOBS)
 
 # As long as you like: make fuzz FUZZ_TARGET=panel_model_fuzz FUZZ_SECONDS=3600
 FUZZ_TARGET ?= panel_model_fuzz
 fuzz: fuzz-build
-	@bash scripts/fuzz.sh $(FUZZ_TARGET) $(FUZZ_SECONDS)
+	@bash scripts/fuzz.sh $(FUZZ_TARGET) $(FUZZ_SECONDS) $(JOBS)
 
 soak: build
 	QT_QPA_PLATFORM=offscreen DORVIKEL_SOAK_SECONDS=$(SOAK_SECONDS) \

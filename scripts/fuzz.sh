@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Runs one fuzz target for a number of seconds from its saved seeds:
-#   scripts/fuzz.sh str_to_int_fuzz 30     the port-text conversion against its reference model
-#   scripts/fuzz.sh panel_model_fuzz 30    the whole window against the model of the panel
-# New inputs go to a scratch folder; a crashing or disagreeing input is kept in fuzz/crashes,
-# to become a regression test.
+# Runs one fuzz target for a number of seconds from its saved seeds, in as many worker processes
+# as asked (make passes JOBS, every core: nothing else runs beside it):
+#   scripts/fuzz.sh str_to_int_fuzz 30 [workers]    the port-text conversion against its model
+#   scripts/fuzz.sh panel_model_fuzz 30 [workers]   the whole window against the model of the panel
+# The workers share one scratch corpus and take up each other's new inputs as they go. A crashing
+# or disagreeing input is kept in fuzz/crashes, to become a regression test.
 set -uo pipefail
 target=$1
 seconds=${2:-30}
+workers=${3:-1}
+root=$(pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p fuzz/crashes "fuzz/seeds/$target"
+mkdir -p fuzz/crashes "fuzz/seeds/$target" "$scratch/corpus"
 options=()
 if [[ $target == panel_model_fuzz ]]; then
     # Qt keeps caches across runs that look like leaks to a per-run check; the sanitizer
@@ -17,9 +20,13 @@ if [[ $target == panel_model_fuzz ]]; then
     export ASAN_OPTIONS=detect_leaks=0
     options=(-detect_leaks=0 -rss_limit_mb=4096)
 fi
-"build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
-    -artifact_prefix=fuzz/crashes/ "$scratch" "fuzz/seeds/$target" >"$scratch/log" 2>&1
+# Each worker writes its log to fuzz-N.log where it starts: in the scratch folder.
+(cd "$scratch" && "$root/build-fuzz/fuzz/$target" -jobs="$workers" -workers="$workers" \
+    -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
+    -artifact_prefix="$root/fuzz/crashes/" corpus "$root/fuzz/seeds/$target" >"$scratch/log" 2>&1)
 status=$?
-grep -E '^(Done|stat::number_of_executed_units|==|SUMMARY|divergence|disagreement|  )' \
-    "$scratch/log"
+grep -h -E '^(Done|stat::number_of_executed_units|==|SUMMARY|divergence|disagreement|  )' \
+    "$scratch"/fuzz-*.log
+total=$(awk '/^Done [0-9]+ runs/ { runs += $2 } END { print runs + 0 }' "$scratch"/fuzz-*.log)
+echo "$target: $total runs in $seconds s by $workers worker(s)"
 exit "$status"
