@@ -20,7 +20,10 @@ if [[ $target == panel_model_fuzz ]]; then
     export ASAN_OPTIONS=detect_leaks=0
     options=(-detect_leaks=0 -rss_limit_mb=4096)
 fi
-# Each worker writes its log to fuzz-N.log where it starts: in the scratch folder.
+# Each worker writes its log to fuzz-N.log where it starts: in the scratch folder, beside the
+# corpus, never in it. A fuzzer reads its corpus folder again every second, and a log there
+# would come back as an input: a long text that decodes into hundreds of slow actions, run
+# anew each time the log grows.
 (cd "$scratch" && "$root/build-fuzz/fuzz/$target" -jobs="$workers" -workers="$workers" \
     -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
     -artifact_prefix="$root/fuzz/crashes/" corpus "$root/fuzz/seeds/$target" >"$scratch/log" 2>&1)
