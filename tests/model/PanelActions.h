@@ -18,7 +18,7 @@ struct PanelAction {
         StationKey,   // a: 1 for Down, 0 for Up, in the station list
         Tab,          // Tab to the focused control; b: 1 for Shift+Tab
         ClearLog,     // select the whole log and delete it
-        FillLog,      // a: characters pasted at the end of the log, in lines of PastedLine
+        FillLog,      // a: characters pasted at the end of the log (PastedText)
         Advance,      // a: milliseconds that pass, the loop idle: each tick on time
         Drag,         // a: slider 1 or 2, its thumb dragged through the points (pixels across it)
         StationClick, // a: station 0 to 4, clicked in the list opened with the mouse

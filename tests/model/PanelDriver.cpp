@@ -726,7 +726,8 @@ const PanelObservation& PanelDriver::observed() {
     seen_.trace = trace_.take();
     if (logFrom_ != NoLogChange) {
         const QTextDocument* log = f.RichEdit1->document();
-        seen_.log.resize(std::min({logFrom_, seen_.log.size(), std::size_t(log->blockCount())}));
+        seen_.log.resize(
+            std::min({logFrom_, seen_.log.size(), static_cast<std::size_t>(log->blockCount())}));
         for (QTextBlock b = log->findBlockByNumber(static_cast<int>(seen_.log.size())); b.isValid();
              b = b.next())
             seen_.log.push_back(b.text().toStdU16String());
