@@ -19,6 +19,9 @@ if [[ $target == panel_model_fuzz ]]; then
     # passes of the test suite look for leaks in the panel instead.
     export ASAN_OPTIONS=detect_leaks=0
     options=(-detect_leaks=0 -rss_limit_mb=4096)
+    # A worker grows to most of a GiB: no more of them than the memory free holds.
+    memory=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
+    workers=$((workers < memory ? workers : memory > 1 ? memory : 1))
 fi
 # Each worker writes its log to fuzz-N.log where it starts: in the scratch folder, beside the
 # corpus, never in it. A fuzzer reads its corpus folder again every second, and a log there
