@@ -19,9 +19,10 @@ if [[ $target == panel_model_fuzz ]]; then
     # passes of the test suite look for leaks in the panel instead.
     export ASAN_OPTIONS=detect_leaks=0
     options=(-detect_leaks=0 -rss_limit_mb=4096)
-    # A worker grows to most of a GiB: no more of them than the memory free holds.
-    memory=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
-    workers=$((workers < memory ? workers : memory > 1 ? memory : 1))
+    # A worker grows to most of a GiB in half a minute and to about 1.5 GiB in an hour: no more
+    # of them than the free memory holds at 2 GiB each.
+    room=$(awk '/^MemAvailable:/ { print int($2 / 2097152) }' /proc/meminfo)
+    workers=$((workers < room ? workers : room > 1 ? room : 1))
 fi
 # Each worker writes its log to fuzz-N.log where it starts: in the scratch folder, beside the
 # corpus, never in it. A fuzzer reads its corpus folder again every second, and a log there
