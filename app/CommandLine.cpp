@@ -125,6 +125,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     CommandLine result;
     if (const std::optional<QString> wrong = commands.read(parser, result.commands))
         return mistake(*wrong);
+    if (parser.isSet(diagnose) && parser.isSet(simulate))
+        return mistake(Words::tr("--diagnose reports on a real port and --simulate touches none: "
+                                 "leave one of them out"));
+    if (parser.isSet(diagnose) && result.commands.any())
+        return mistake(Words::tr("--diagnose only reports on the port, and no panel would carry "
+                                 "out --tune, --station, --power or --mute: leave them out, or "
+                                 "--diagnose"));
     result.exitNow = true;
     if (parser.isSet(help)) {
         // Qt leaves off the last line's end when that line was wrapped.

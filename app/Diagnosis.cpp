@@ -31,7 +31,11 @@ QString answer(bool granted, const std::vector<std::string>& refusals, std::size
                                    : Words::tr("not tried");
 }
 
-QStringList waysTried(const io::PortAccess& chosen, const std::optional<io::PortAccess>& device) {
+QStringList waysTried(const io::PortAccess& chosen, const std::optional<io::PortAccess>& device,
+                      const io::PortChoice& choice) {
+    if (choice.only)
+        return {text(choice.devicePath) + QStringLiteral(": ") +
+                answer(chosen.way == io::PortWay::Parport, chosen.refusals, 0)};
     const bool direct = chosen.way == io::PortWay::Direct;
     const QString directLine =
         Words::tr("direct port access: %1").arg(answer(direct, chosen.refusals, 0));
@@ -85,18 +89,30 @@ QString section(const QString& heading, const QStringList& lines) {
     return result + u'\n';
 }
 
+// The ways a start with the same choice would try. The device way needs no capability, so a
+// device named by the user is opened with none, as the panel opens it.
+void openWays(io::SystemCalls& calls, const io::PortChoice& choice, io::PortAccess& chosen,
+              std::optional<io::PortAccess>& device) {
+    if (choice.only) {
+        io::DropAllCapabilities();
+        chosen = io::OpenDeviceAccess(calls, choice.devicePath);
+        return;
+    }
+    chosen = io::OpenPortAccess(calls);
+    // The device's own answer too, when direct access made it unnecessary.
+    if (chosen.way == io::PortWay::Direct)
+        device = io::OpenDeviceAccess(calls, io::ParportPath);
+    io::DropAllCapabilities();
+}
+
 } // namespace
 
-int RunDiagnosis(int argc, char** argv, Translations& translations) {
+int RunDiagnosis(int argc, char** argv, const io::PortChoice& choice, Translations& translations) {
     io::SystemCalls& calls = io::HostSystemCalls();
     io::PortAccess chosen;
     std::optional<io::PortAccess> device;
     try {
-        chosen = io::OpenPortAccess(calls);
-        // The device's own answer too, when direct access made it unnecessary.
-        if (chosen.way == io::PortWay::Direct)
-            device = io::OpenDeviceAccess(calls, io::ParportPath);
-        io::DropAllCapabilities();
+        openWays(calls, choice, chosen, device);
     } catch (const std::exception& e) {
         WriteText(stderr, QStringLiteral("dorvikel: ") + text(e.what()) + u'\n');
         return 1;
@@ -114,9 +130,11 @@ int RunDiagnosis(int argc, char** argv, Translations& translations) {
     const QString report =
         Words::tr("DORVIKEL %1: what the program finds of the parallel port")
             .arg(DORVIKEL_VERSION) +
-        QStringLiteral("\n\n") + section(Words::tr("Ways to the port"), waysTried(chosen, device)) +
+        QStringLiteral("\n\n") +
+        section(Words::tr("Ways to the port"), waysTried(chosen, device, choice)) +
         section(Words::tr("Parallel ports the kernel knows"), portsKnown(ports)) +
-        section(Words::tr("The panel would use"), {text(io::DescribeWay(chosen.way))}) +
+        section(Words::tr("The panel would use"),
+                {text(io::DescribeWay(chosen.way, choice.devicePath))}) +
         section(Words::tr("Warnings"), warnings) +
         section(Words::tr("Registers, read once (pins: DB-25)"), registers(chosen));
     if (!WriteText(stdout, report))

@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     Translations translations;
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.diagnose && !line.exitNow)
-        return RunDiagnosis(argc, argv, translations);
+        return RunDiagnosis(argc, argv, line.port, translations);
     UseNoSessionBusWhereNoneRuns();
     if (!line.exitNow)
         if (const auto status = remote::HandOverBeforeStart(

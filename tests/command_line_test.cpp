@@ -79,7 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"AStationNeedsAName", {"--station", " "}, 2, "", "--station needs"},
         // With no panel running, a command needs a new one, and that needs a display.
         CommandCase{
-            "ACommandWithNoPanelAndNoDisplay", {"--power", "on"}, 1, "", "there is no display"}),
+            "ACommandWithNoPanelAndNoDisplay", {"--power", "on"}, 1, "", "there is no display"},
+        // A report is on a real port, and carries nothing out: refused, not silently dropped.
+        CommandCase{"DiagnoseASimulation",
+                    {"--diagnose", "--simulate"},
+                    2,
+                    "",
+                    "--diagnose reports on a real port and --simulate touches none"},
+        CommandCase{"DiagnoseAndPower",
+                    {"--diagnose", "--power", "on"},
+                    2,
+                    "",
+                    "no panel would carry out --tune, --station, --power or --mute"},
+        CommandCase{"DiagnoseAndStation",
+                    {"--station", "3", "--diagnose"},
+                    2,
+                    "",
+                    "--diagnose only reports on the port"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, SimulateTouchesNoHardwareAndNeedsNoNotice) {
@@ -189,6 +205,19 @@ TEST(CommandLine, DiagnoseReportsTheWaysAndEndsWithStatusOneWithoutARealPort) {
         EXPECT_TRUE(answer.out.contains(QString::fromUtf8(part))) << answer.out.toStdString();
     const Answer russian = answerOf({QStringLiteral("--diagnose")}, QStringLiteral("ru_RU.UTF-8"));
     EXPECT_TRUE(russian.out.contains(QStringLiteral("Пути к порту"))) << russian.out.toStdString();
+}
+
+// A device named on the command line is the one reported on, and no other way is tried.
+TEST(CommandLine, DiagnoseReportsOnTheDeviceNamed) {
+    const Answer answer = answerOf({QStringLiteral("--diagnose"), QStringLiteral("--device"),
+                                    QStringLiteral("/dev/parport7")});
+    EXPECT_EQ(answer.status, 1) << answer.err.toStdString();
+    for (const char* part : {"Ways to the port\n  /dev/parport7: refused: /dev/parport7 could not "
+                             "be opened (open: No such file or directory).\n\n",
+                             "The panel would use\n  simulated receiver"})
+        EXPECT_TRUE(answer.out.contains(QString::fromUtf8(part))) << answer.out.toStdString();
+    for (const char* other : {"/dev/parport0:", "direct port access:"})
+        EXPECT_FALSE(answer.out.contains(QString::fromUtf8(other))) << answer.out.toStdString();
 }
 
 } // namespace

@@ -47,6 +47,14 @@
         <source>Usage: dorvikel [--device path | --simulate] [--tune code | --station name] [--power on|off] [--mute on|off]</source>
         <translation>Использование: dorvikel [--device путь | --simulate] [--tune код | --station имя] [--power on|off] [--mute on|off]</translation>
     </message>
+    <message>
+        <source>--diagnose reports on a real port and --simulate touches none: leave one of them out</source>
+        <translation>--diagnose сообщает о настоящем порте, а --simulate не трогает никакого: уберите один из них</translation>
+    </message>
+    <message>
+        <source>--diagnose only reports on the port, and no panel would carry out --tune, --station, --power or --mute: leave them out, or --diagnose</source>
+        <translation>--diagnose только сообщает о порте, и ни одна панель не выполнит --tune, --station, --power или --mute: уберите их или --diagnose</translation>
+    </message>
 </context>
 <context>
     <name>Diagnosis</name>
