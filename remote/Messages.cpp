@@ -17,6 +17,22 @@ QString Messages::raised() {
                      "the front.\n");
 }
 
+QString Messages::mediaPlayerNameHeld(const QString& name, qint64 holder) {
+    return Words::tr("dorvikel: another program (process %1) holds the name %2 on the session "
+                     "bus, so the desktop's media controls and keys reach it, not this panel; a "
+                     "second start's commands still reach the panel. Close that program and "
+                     "start the panel again to use them.\n")
+        .arg(holder)
+        .arg(name);
+}
+
+QString Messages::mediaPlayerNameRefused(const QString& name, const QString& reason) {
+    return Words::tr("dorvikel: the session bus refused the name %1 (%2), so the desktop's "
+                     "media controls and keys do not reach this panel; a second start's "
+                     "commands still do.\n")
+        .arg(name, reason);
+}
+
 QString Messages::portOptionWhileRunning() {
     return Words::tr("dorvikel: a panel is already running in this session; --device and "
                      "--simulate choose the port of a new panel only: close the running one "

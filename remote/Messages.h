@@ -17,6 +17,9 @@ using Say = std::function<void(const QString& text)>;
 // The lines a start that hands over to the running panel ends with, in the user's language.
 struct Messages {
     static QString raised();
+    // The media player's name is another program's, or the bus refused it (the reason).
+    static QString mediaPlayerNameHeld(const QString& name, qint64 holder);
+    static QString mediaPlayerNameRefused(const QString& name, const QString& reason);
     static QString portOptionWhileRunning();
     static QString noSuchStation(const QString& station, const QStringList& names);
     static QString noAnswer(const QString& reason);

@@ -27,7 +27,7 @@ Service::~Service() {
 }
 
 std::optional<int> Service::start(const Commands& commands, bool portChosen, const Say& say) {
-    if (connection_.isConnected() && takeNames() == Names::Taken) {
+    if (connection_.isConnected() && takeNames(say) == Names::Taken) {
         // Another panel started in the same moment and won: it is the one to tell.
         const std::optional<int> status = TellRunningPanel(connection_, commands, portChosen, say);
         if (status)
@@ -63,7 +63,7 @@ void Service::exportOn(QDBusConnection& connection) {
         listeners_.push_back(connection);
 }
 
-Service::Names Service::takeNames() {
+Service::Names Service::takeNames(const Say& say) {
     if (!connection_.registerObject(ObjectPath, &object_, QDBusConnection::ExportAdaptors))
         return Names::Other;
     QDBusConnectionInterface* bus = connection_.interface();
@@ -74,11 +74,28 @@ Service::Names Service::takeNames() {
         connection_.unregisterObject(ObjectPath);
         return bus->isServiceRegistered(PanelService) ? Names::Taken : Names::Other;
     }
-    bus->registerService(MprisService, QDBusConnectionInterface::DontQueueService,
-                         QDBusConnectionInterface::DontAllowReplacement);
+    takeMediaPlayerName(say);
     published_ = true;
     listeners_.push_back(connection_);
     return Names::Held;
+}
+
+void Service::takeMediaPlayerName(const Say& say) {
+    QDBusConnectionInterface* bus = connection_.interface();
+    const auto reply =
+        bus->registerService(MprisService, QDBusConnectionInterface::DontQueueService,
+                             QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid()) {
+        say(Messages::mediaPlayerNameRefused(MprisService, reply.error().message()));
+        return;
+    }
+    if (reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return;
+    const auto holder = bus->servicePid(MprisService);
+    if (holder.isValid())
+        say(Messages::mediaPlayerNameHeld(MprisService, holder.value()));
+    else
+        say(Messages::mediaPlayerNameRefused(MprisService, holder.error().message()));
 }
 
 void Service::announce(const QVariantMap& changed) {

@@ -38,7 +38,9 @@ public:
 
 private:
     enum class Names { Taken, Held, Other };
-    Names takeNames();
+    Names takeNames(const Say& say);
+    // Says when the desktop's media controls cannot reach the panel: the name is not its own.
+    void takeMediaPlayerName(const Say& say);
     void announce(const QVariantMap& changed);
 
     Controls controls_;

@@ -1,13 +1,17 @@
 // The real program, as a user starts it: it starts and closes cleanly, says plainly when there
-// is no display, keeps no capability once its window is up, and writes no file and opens no
-// socket.
+// is no display, keeps no capability once its window is up, writes no file and opens no
+// socket, and says when the desktop's media controls cannot reach it.
 #include "ProgramRun.h"
 #include "QtPrinters.h"
+#include "WidgetDriving.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,5 +81,86 @@ TEST(LeastPrivilege, WritesNoFileAndOpensNoSocket) {
         EXPECT_FALSE(writing.match(line).hasMatch()) << line.toStdString();
     }
 }
+
+// A session bus of the test's own, ended with it.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+        if (daemon_.waitForStarted(10000) && daemon_.waitForReadyRead(10000))
+            address = QString::fromLatin1(daemon_.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        daemon_.terminate();
+        daemon_.waitForFinished(5000);
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    QString address;
+
+private:
+    QProcess daemon_;
+};
+
+struct NameCase {
+    const char* name;
+    bool taken; // by another connection, before the panel starts
+    const char* locale;
+    const char* said; // on standard error, with the holder's process id after it
+};
+
+class MediaPlayerName : public ::testing::TestWithParam<NameCase> {};
+
+// The panel still takes its own name and serves the command line's commands; it says only
+// that the desktop's media controls reach the other program.
+TEST_P(MediaPlayerName, APanelWithoutItSaysSo) {
+    const QString mpris = QStringLiteral("org.mpris.MediaPlayer2.dorvikel");
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    const QString holderName =
+        QStringLiteral("holder-%1").arg(QString::fromLatin1(GetParam().name));
+    {
+        QDBusConnection holder = QDBusConnection::connectToBus(bus.address, holderName);
+        ASSERT_TRUE(holder.isConnected());
+        if (GetParam().taken)
+            ASSERT_EQ(holder.interface()
+                          ->registerService(mpris, QDBusConnectionInterface::DontQueueService,
+                                            QDBusConnectionInterface::DontAllowReplacement)
+                          .value(),
+                      QDBusConnectionInterface::ServiceRegistered);
+        ProgramRun run({}, {QStringLiteral("--simulate")}, QString::fromLatin1(GetParam().locale),
+                       [&](QProcessEnvironment& environment) {
+                           environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                                              bus.address);
+                       });
+        ASSERT_TRUE(run.started());
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return holder.interface()
+                    ->isServiceRegistered(QStringLiteral("org.dorvikel.dorvikel"))
+                    .value();
+            },
+            10s));
+        EXPECT_TRUE(run.terminate());
+        const QString err = run.standardError();
+        const QString said =
+            QString::fromUtf8(GetParam().said).arg(QString::number(::getpid()), mpris);
+        EXPECT_EQ(err.contains(said), GetParam().taken) << err.toStdString();
+        EXPECT_FALSE(err.contains(mpris) && !GetParam().taken) << err.toStdString();
+    }
+    QDBusConnection::disconnectFromBus(holderName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, MediaPlayerName,
+    ::testing::Values(
+        NameCase{"Free", false, "C.UTF-8", "another program (process %1) holds the name %2"},
+        NameCase{"Taken", true, "C.UTF-8", "another program (process %1) holds the name %2"},
+        NameCase{"TakenInRussian", true, "ru_RU.UTF-8",
+                 "другая программа (процесс %1) занимает имя %2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

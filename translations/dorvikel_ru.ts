@@ -549,6 +549,18 @@ or with a systemd user timer:
         <source>Code %1</source>
         <translation>Код %1</translation>
     </message>
+    <message>
+        <source>dorvikel: another program (process %1) holds the name %2 on the session bus, so the desktop&apos;s media controls and keys reach it, not this panel; a second start&apos;s commands still reach the panel. Close that program and start the panel again to use them.
+</source>
+        <translation>dorvikel: другая программа (процесс %1) занимает имя %2 на сеансовой шине, поэтому медиаэлементы и мультимедийные клавиши рабочего стола обращаются к ней, а не к этой панели; команды повторного запуска по-прежнему доходят до панели. Закройте ту программу и запустите панель снова, чтобы пользоваться ими.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the session bus refused the name %1 (%2), so the desktop&apos;s media controls and keys do not reach this panel; a second start&apos;s commands still do.
+</source>
+        <translation>dorvikel: сеансовая шина отказала в имени %1 (%2), поэтому медиаэлементы и мультимедийные клавиши рабочего стола не доходят до этой панели; команды повторного запуска по-прежнему доходят.
+</translation>
+    </message>
 </context>
 <context>
     <name>tk::ErrorReport</name>
