@@ -1,5 +1,6 @@
 #include "HandOver.h"
 
+#include "ActivationToken.h"
 #include "BusNames.h"
 #include "Capabilities.h"
 
@@ -52,16 +53,23 @@ std::optional<int> failed(const QDBusConnection& bus, const QDBusMessage& reply,
     return FailureStatus;
 }
 
+// The token the desktop gave this start, for the running panel's window; a malformed one is
+// not passed on.
+QString activationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return IsActivationToken(token) ? token : QString();
+}
+
 int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
     std::vector<std::pair<QString, QVariant>> calls;
     if (commands.station)
-        calls.emplace_back(QStringLiteral("PickStation"), *commands.station);
+        calls.emplace_back(PickStationMethod, *commands.station);
     if (commands.tune)
-        calls.emplace_back(QStringLiteral("Tune"), *commands.tune);
+        calls.emplace_back(TuneMethod, *commands.tune);
     if (commands.power)
-        calls.emplace_back(QStringLiteral("SetPower"), *commands.power);
+        calls.emplace_back(SetPowerMethod, *commands.power);
     if (commands.mute)
-        calls.emplace_back(QStringLiteral("SetMute"), *commands.mute);
+        calls.emplace_back(SetMuteMethod, *commands.mute);
     for (const auto& [method, argument] : calls)
         if (const std::optional<int> status =
                 failed(bus, call(bus, PanelInterface, method, {argument}), commands, say))
@@ -100,8 +108,8 @@ std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& 
     }
     if (commands.any())
         return tellCommands(bus, commands, say);
-    if (const std::optional<int> status =
-            failed(bus, call(bus, MprisInterface, QStringLiteral("Raise")), commands, say))
+    if (const std::optional<int> status = failed(
+            bus, call(bus, PanelInterface, ActivateMethod, {activationToken()}), commands, say))
         return status;
     say(Messages::raised());
     return 0;

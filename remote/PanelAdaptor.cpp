@@ -1,5 +1,6 @@
 #include "PanelAdaptor.h"
 
+#include "ActivationToken.h"
 #include "BusNames.h"
 
 #include <QDBusError>
@@ -33,6 +34,17 @@ void PanelAdaptor::PickStation(const QString& nameOrPlace) {
         return;
     }
     player_.pickStation(*station);
+}
+
+void PanelAdaptor::Activate(const QString& token) {
+    if (!token.isEmpty() && !IsActivationToken(token)) {
+        object_.refuse(QDBusError::InvalidArgs,
+                       QStringLiteral("An activation token is 1 to %1 printable ASCII "
+                                      "characters without blanks.")
+                           .arg(LongestActivationToken));
+        return;
+    }
+    RaiseWithToken(player_.controls(), token);
 }
 
 } // namespace remote

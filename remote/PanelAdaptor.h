@@ -24,6 +24,8 @@ public slots:
     void PickStation(const QString& nameOrPlace);
     void SetPower(bool on) { player_.setPower(on); }
     void SetMute(bool on) { player_.setMute(on); }
+    // Raise, with the activation token of the second start that asks (empty: none).
+    void Activate(const QString& token);
 
 private:
     BusObject& object_;

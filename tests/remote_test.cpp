@@ -1,5 +1,6 @@
 // The panel driven from outside its window, as the desktop's media controls and a second start
 // drive it: D-Bus calls over a private peer connection to the window on the recording port.
+#include "ActivationToken.h"
 #include "BusNames.h"
 #include "ComboBox.h"
 #include "Gauge.h"
@@ -353,6 +354,28 @@ INSTANTIATE_TEST_SUITE_P(
                 {QStringLiteral("0")},
                 "org.dorvikel.dorvikel.Error.NoSuchStation"},
         BadCall{"PowerAsText", PanelInterface, "SetPower", {QStringLiteral("off")}, nullptr},
+        // A token goes into the window's process environment: plain printable ASCII only.
+        BadCall{"ATokenWithABlank",
+                PanelInterface,
+                "Activate",
+                {QStringLiteral("abc def")},
+                "org.freedesktop.DBus.Error.InvalidArgs"},
+        BadCall{"ATokenWithALineEnd",
+                PanelInterface,
+                "Activate",
+                {QStringLiteral("abc\nLD_PRELOAD=x")},
+                "org.freedesktop.DBus.Error.InvalidArgs"},
+        BadCall{"ATokenNotASCII",
+                PanelInterface,
+                "Activate",
+                {QStringLiteral("токен")},
+                "org.freedesktop.DBus.Error.InvalidArgs"},
+        BadCall{"ATokenTooLong",
+                PanelInterface,
+                "Activate",
+                {QString(256, u'x')},
+                "org.freedesktop.DBus.Error.InvalidArgs"},
+        BadCall{"ATokenAsANumber", PanelInterface, "Activate", {7}, nullptr},
         BadCall{"AnUnknownMethod", PlayerInterface, "Explode", {}, nullptr},
         BadCall{"AnUnknownInterface", "org.example.Nothing", "Stop", {}, nullptr},
         BadCall{"PlayPauseWithAnArgument", PlayerInterface, "PlayPause", {1}, nullptr},
@@ -373,6 +396,25 @@ INSTANTIATE_TEST_SUITE_P(
                  QVariant::fromValue(QDBusVariant(QStringLiteral("Stopped")))},
                 nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every call a second start makes, by the names it uses, reaches a handler of the adaptor.
+TEST_F(Remote, EachMethodASecondStartCallsIsServed) {
+    const std::pair<QString, QVariant> calls[] = {
+        {remote::PickStationMethod, QStringLiteral("2")},
+        {remote::TuneMethod, 57},
+        {remote::SetPowerMethod, true},
+        {remote::SetMuteMethod, true},
+        {remote::ActivateMethod, QString()},
+        {remote::ActivateMethod, QStringLiteral("kwin-42_0.Ab~")},
+        {remote::ActivateMethod, QString(remote::LongestActivationToken, u'x')}};
+    for (const auto& [method, argument] : calls) {
+        const QDBusMessage reply = call(PanelInterface, method, {argument});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << method.toStdString() << ": " << reply.errorMessage().toStdString();
+    }
+    EXPECT_EQ(valuesWrittenTo(io::DataPort), (std::vector<int>{23, 57}));
+    EXPECT_EQ(valuesWrittenTo(io::ControlPort), (std::vector<int>{0x3A, 0x32}));
+}
 
 // A new panel told by its own command line: the same handlers, in the order station or code,
 // Power, MUTE.
