@@ -10,7 +10,7 @@ CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
 .PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
 	fuzz soak bench format clean deb deb-check hwtest translations translations-check atspi-check \
-	tree-save tree-check remote-check
+	tree-save tree-check remote-check wayland-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -38,8 +38,8 @@ check:
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # It fails too if it left the source tree changed.
-test: tree-save format-check translations-check test-plain atspi-check remote-check hwtest \
-	desktop-check deb-check tidy fuzz-check test-asan tree-check
+test: tree-save format-check translations-check test-plain atspi-check remote-check wayland-check \
+	hwtest desktop-check deb-check tidy fuzz-check test-asan tree-check
 
 tree-save:
 	@bash scripts/tree-state.sh save
@@ -76,6 +76,10 @@ atspi-check: build
 # The real panel from outside its window: media controls and commands on a private session bus.
 remote-check: build
 	@bash scripts/remote-check.sh $(BUILD_DIR)/dorvikel
+
+# The real panel under a headless Wayland compositor: its window, and a second start's hand-over.
+wayland-check: build
+	@bash scripts/wayland-check.sh $(BUILD_DIR)/dorvikel
 
 # The port layer on a real kernel: a guest booted under QEMU with an emulated parallel port.
 hwtest: build

@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev clang-format clang-tidy
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl
-    libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin
+    libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
     debhelper lintian libcap2-bin adduser autopkgtest
 )
 # The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
