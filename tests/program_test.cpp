@@ -125,12 +125,13 @@ TEST_P(MediaPlayerName, APanelWithoutItSaysSo) {
     {
         QDBusConnection holder = QDBusConnection::connectToBus(bus.address, holderName);
         ASSERT_TRUE(holder.isConnected());
-        if (GetParam().taken)
+        if (GetParam().taken) {
             ASSERT_EQ(holder.interface()
                           ->registerService(mpris, QDBusConnectionInterface::DontQueueService,
                                             QDBusConnectionInterface::DontAllowReplacement)
                           .value(),
                       QDBusConnectionInterface::ServiceRegistered);
+        }
         ProgramRun run({}, {QStringLiteral("--simulate")}, QString::fromLatin1(GetParam().locale),
                        [&](QProcessEnvironment& environment) {
                            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
