@@ -3,8 +3,8 @@
 # port at 0x378 and an initramfs of static busybox, the kernel's parallel-port modules and the
 # static port test, and runs that test as root, as a member of lp, as a user without access,
 # and while another process holds the device; a second boot with the port at 0x278 checks the
-# direct way's warning, and dorvikel --diagnose runs as root, as lp and as a stranger. The
-# guest's output comes back on the serial line.
+# direct way's warning, and dorvikel --diagnose runs as root, as lp (also with --device) and
+# as a stranger. The guest's output comes back on the serial line.
 set -euo pipefail
 build=${1:-build}
 guest_test=$build/tests/hardware/dorvikel_guest_port_test
@@ -63,9 +63,9 @@ insmod /modules/parport_pc.ko
 insmod /modules/ppdev.ko
 # As Debian's udev rules leave it.
 chown root:lp /dev/parport0 && chmod 0660 /dev/parport0
-diagnose() { # name user
+diagnose() { # name user [option]
     echo "hwtest: run $1"
-    if [ "$2" = root ]; then /bin/dorvikel --diagnose; else su -s /bin/sh -c "/bin/dorvikel --diagnose" "$2"; fi
+    if [ "$2" = root ]; then /bin/dorvikel --diagnose $3; else su -s /bin/sh -c "/bin/dorvikel --diagnose $3" "$2"; fi
     echo "hwtest: status $1 $?"
 }
 # Booted with the port elsewhere: only what the program says of it.
@@ -84,6 +84,7 @@ run() { # name user filter [program] [option]
 diagnose diagnose-root root
 diagnose diagnose-lp listener
 diagnose diagnose-stranger stranger
+diagnose diagnose-device listener "--device /dev/parport0"
 run direct root 'DirectWay.*'
 run device listener 'DeviceWay.*'
 # A copy given the capability, run by a user who has no other access; after the device's run,
@@ -132,7 +133,7 @@ moved=$(boot hwtest=moved -chardev null,id=moved -device isa-parallel,chardev=mo
 seconds=$(($(date +%s) - start))
 printf '%s\n' "$log" | sed -n '/hwtest: run diagnose-root/,$p'
 printf '%s\n' "$moved" | sed -n '/hwtest: run diagnose-moved/,$p'
-for run in diagnose-root diagnose-lp direct device capability orphan-root orphan-capability none \
+for run in diagnose-root diagnose-lp diagnose-device direct device capability orphan-root orphan-capability none \
     held held-alarm-blocked; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
@@ -141,4 +142,8 @@ grep -q "hwtest: status diagnose-stranger 1" <<<"$log" || fail "--diagnose as a 
 grep -q "ioperm: Operation not permitted" <<<"$log" || fail "--diagnose did not give the system's refusal"
 grep -q "pin 2 D0" <<<"$log" || fail "--diagnose did not read the registers as pins"
 grep -q "not at 0x378 (888)" <<<"$moved" || fail "--diagnose did not warn of the port at 0x278"
+# The device named is the one reported on, and no other way is tried.
+device_run=$(sed -n '/hwtest: run diagnose-device/,/hwtest: status diagnose-device/p' <<<"$log")
+grep -q "^  /dev/parport0: granted" <<<"$device_run" || fail "--diagnose --device did not report on the device"
+grep -q "direct port access" <<<"$device_run" && fail "--diagnose --device tried direct access too"
 echo "hwtest: every run passed on kernel $release in ${seconds} s"
