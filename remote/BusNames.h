@@ -13,6 +13,8 @@ inline const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Pl
 inline const QString PanelInterface = QStringLiteral("org.dorvikel.dorvikel.Panel");
 inline const QString NoSuchStationError =
     QStringLiteral("org.dorvikel.dorvikel.Error.NoSuchStation");
+// A call whose action failed in the window (a station line that did not fit in a full log).
+inline const QString CallFailedError = QStringLiteral("org.dorvikel.dorvikel.Error.Failed");
 
 // Longer than any station's name or place; a longer text is refused unread.
 inline constexpr int LongestStationText = 64;

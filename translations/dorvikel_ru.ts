@@ -526,12 +526,6 @@ or with a systemd user timer:
 </translation>
     </message>
     <message>
-        <source>dorvikel: there is no station &apos;%1&apos;; the list: %2 (or a place in it, 1 to %3).
-</source>
-        <translation>dorvikel: станции «%1» нет; список: %2 (или место в нём, от 1 до %3).
-</translation>
-    </message>
-    <message>
         <source>dorvikel: the running panel did not answer (%1).
 </source>
         <translation>dorvikel: запущенная панель не ответила (%1).
@@ -541,12 +535,40 @@ or with a systemd user timer:
         <source>Code %1</source>
         <translation>Код %1</translation>
     </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Вызов %1 не удался: %2</translation>
+    </message>
+    <message>
+        <source>dorvikel: the running panel could not carry out the command (%1).
+</source>
+        <translation>dorvikel: запущенная панель не смогла выполнить команду (%1).
+</translation>
+    </message>
+    <message>
+        <source>A media control or command failed: %1</source>
+        <translation>Команда медиаэлемента или командной строки не выполнена: %1</translation>
+    </message>
+    <message>
+        <source>dorvikel: there is no station &apos;%1&apos;; the list: %2 (or a place in it, 1 to %3).
+</source>
+        <translation>dorvikel: станции «%1» нет; список: %2 (или место в нём, от 1 до %3).
+</translation>
+    </message>
 </context>
 <context>
     <name>tk::ErrorReport</name>
     <message>
         <source>An unknown error ended the last action.</source>
         <translation>Последнее действие прервано неизвестной ошибкой.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more error(s) while this box was open; the last: %1</source>
+        <translation>
+            <numerusform>Ещё %n ошибка, пока это окно было открыто; последняя: %1</numerusform>
+            <numerusform>Ещё %n ошибки, пока это окно было открыто; последняя: %1</numerusform>
+            <numerusform>Ещё %n ошибок, пока это окно было открыто; последняя: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
