@@ -20,6 +20,8 @@ inline const QString SetMuteMethod = QStringLiteral("SetMute");
 inline const QString ActivateMethod = QStringLiteral("Activate");
 inline const QString NoSuchStationError =
     QStringLiteral("org.dorvikel.dorvikel.Error.NoSuchStation");
+// A call whose action failed in the window (a station line that did not fit in a full log).
+inline const QString CallFailedError = QStringLiteral("org.dorvikel.dorvikel.Error.Failed");
 
 // Longer than any station's name or place; a longer text is refused unread.
 inline constexpr int LongestStationText = 64;

@@ -1,15 +1,10 @@
 #include "CommandOptions.h"
 
-#include <QCoreApplication>
+#include "Words.h"
 
 namespace remote {
 
 namespace {
-
-// The command line's words for the panel's commands, translated under the context "remote".
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(remote)
-};
 
 std::optional<bool> onOrOff(const QString& value) {
     if (value == QLatin1String("on"))
@@ -49,7 +44,7 @@ std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
     if (parser.isSet(tune_)) {
         bool number = false;
         const int code = parser.value(tune_).toInt(&number);
-        if (!number || code < 0 || code > 255)
+        if (!number || !IsTuningCode(code))
             return Words::tr("--tune needs a code from 0 to 255, not '%1'")
                 .arg(parser.value(tune_));
         commands.tune = code;

@@ -5,6 +5,11 @@
 
 namespace remote {
 
+// A tuning code is the byte the data register takes.
+inline constexpr bool IsTuningCode(int code) {
+    return code >= 0 && code <= 255;
+}
+
 // What the command line asks the panel to do, through the running one or a new one. On and off
 // are states: a panel already in that state is left as it is.
 struct Commands {

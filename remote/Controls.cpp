@@ -2,16 +2,21 @@
 
 #include "ComboBox.h"
 #include "SpeedButton.h"
+#include "StatusLine.h"
 #include "TrackBar.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QMetaObject>
+#include <limits>
 #include <stdexcept>
 
 namespace remote {
 
 namespace {
+
+// The least urgent alert: the window's own (a port text it cannot read, a full log) go first.
+constexpr int CallFailureAlert = std::numeric_limits<int>::max();
 
 template <class Control> Control& find(QWidget& window, const char* name) {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
@@ -26,7 +31,8 @@ Controls::Controls(QWidget& window)
     : window_(window), power_(find<tk::SpeedButton>(window, "SpeedButton6")),
       mute_(find<tk::SpeedButton>(window, "SpeedButton5")),
       tuning_(find<tk::TrackBar>(window, "TrackBar1")),
-      stations_(find<tk::ComboBox>(window, "ComboBox2")) {}
+      stations_(find<tk::ComboBox>(window, "ComboBox2")),
+      status_(find<tk::StatusLine>(window, "StatusLine")) {}
 
 bool Controls::poweredOn() const {
     return power_.tag() != 0;
@@ -77,6 +83,10 @@ void Controls::raiseWindow() const {
 
 void Controls::closeWindow() const {
     QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+}
+
+void Controls::showCallFailure(const QString& message) const {
+    status_.setAlert(CallFailureAlert, message);
 }
 
 } // namespace remote

@@ -6,6 +6,7 @@
 namespace tk {
 class ComboBox;
 class SpeedButton;
+class StatusLine;
 class TrackBar;
 } // namespace tk
 
@@ -14,13 +15,13 @@ namespace remote {
 // The window's controls that a command from outside reaches, found by their names in the
 // window's definition. Every action is one a user can take: a click on a button, a pick from
 // the station list, the tuning slider set as a screen reader sets it; so the window's own
-// handlers do the work, with their log lines and port traffic.
+// handlers do the work, with their log lines and port traffic. The status line tells what a
+// call from outside could not do.
 class Controls {
 public:
     // Throws std::logic_error when the window lacks one of the controls.
     explicit Controls(QWidget& window);
 
-    QWidget& window() const { return window_; }
     tk::SpeedButton& powerButton() const { return power_; }
     tk::SpeedButton& muteButton() const { return mute_; }
     tk::TrackBar& tuning() const { return tuning_; }
@@ -39,6 +40,9 @@ public:
     void raiseWindow() const;
     // Closes the window as the user's close does, once the current event is over.
     void closeWindow() const;
+    // Shows a call's failure in the status line, below the window's own alerts, which say
+    // more; an empty one withdraws it.
+    void showCallFailure(const QString& message) const;
 
 private:
     QWidget& window_;
@@ -46,6 +50,7 @@ private:
     tk::SpeedButton& mute_;
     tk::TrackBar& tuning_;
     tk::ComboBox& stations_;
+    tk::StatusLine& status_;
 };
 
 } // namespace remote

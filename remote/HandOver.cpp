@@ -49,6 +49,10 @@ std::optional<int> failed(const QDBusConnection& bus, const QDBusMessage& reply,
         say(Messages::noSuchStation(commands.station.value_or(QString()), stationNames(bus)));
         return MistakeStatus;
     }
+    if (reply.errorName() == CallFailedError) {
+        say(Messages::failedInPanel(reply.errorMessage()));
+        return FailureStatus;
+    }
     say(Messages::noAnswer(reply.errorMessage()));
     return FailureStatus;
 }

@@ -1,16 +1,8 @@
 #include "Messages.h"
 
-#include <QCoreApplication>
+#include "Words.h"
 
 namespace remote {
-
-namespace {
-
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(remote)
-};
-
-} // namespace
 
 QString Messages::raised() {
     return Words::tr("dorvikel: a panel is already running in this session; it is brought to "
@@ -44,6 +36,19 @@ QString Messages::noSuchStation(const QString& station, const QStringList& names
                      "%3).\n")
         .arg(station, names.join(QStringLiteral(", ")))
         .arg(names.size());
+}
+
+QString Messages::callFailed(const QString& method, const QString& failure) {
+    return Words::tr("%1 failed: %2").arg(method, failure);
+}
+
+QString Messages::failedInPanel(const QString& reason) {
+    return Words::tr("dorvikel: the running panel could not carry out the command (%1).\n")
+        .arg(reason);
+}
+
+QString Messages::callFailedInWindow(const QString& failure) {
+    return Words::tr("A media control or command failed: %1").arg(failure);
 }
 
 QString Messages::noAnswer(const QString& reason) {

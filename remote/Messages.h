@@ -22,7 +22,12 @@ struct Messages {
     static QString mediaPlayerNameRefused(const QString& name, const QString& reason);
     static QString portOptionWhileRunning();
     static QString noSuchStation(const QString& station, const QStringList& names);
+    static QString failedInPanel(const QString& reason);
     static QString noAnswer(const QString& reason);
+
+    // A call's failure in the window: the call's error message, and what the window shows.
+    static QString callFailed(const QString& method, const QString& failure);
+    static QString callFailedInWindow(const QString& failure);
 };
 
 } // namespace remote

@@ -71,12 +71,24 @@ public:
     bool no() const { return false; }
 
 public slots:
-    void Play() { player_.play(); }
-    void Pause() { player_.pause(); }
-    void PlayPause() { player_.playPause(); }
-    void Stop() { player_.stop(); }
-    void Next() { player_.next(); }
-    void Previous() { player_.previous(); }
+    void Play() {
+        object_.carryOut([this] { player_.play(); });
+    }
+    void Pause() {
+        object_.carryOut([this] { player_.pause(); });
+    }
+    void PlayPause() {
+        object_.carryOut([this] { player_.playPause(); });
+    }
+    void Stop() {
+        object_.carryOut([this] { player_.stop(); });
+    }
+    void Next() {
+        object_.carryOut([this] { player_.next(); });
+    }
+    void Previous() {
+        object_.carryOut([this] { player_.previous(); });
+    }
     // CanSeek is false: the media controls' rules say these then do nothing.
     void Seek(qlonglong) {}
     void SetPosition(const QDBusObjectPath&, qlonglong) {}

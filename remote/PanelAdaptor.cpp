@@ -2,6 +2,8 @@
 
 #include "ActivationToken.h"
 #include "BusNames.h"
+#include "Commands.h"
+#include "Messages.h"
 
 #include <QDBusError>
 
@@ -11,12 +13,12 @@ PanelAdaptor::PanelAdaptor(BusObject* object, const Player& player)
     : QDBusAbstractAdaptor(object), object_(*object), player_(player) {}
 
 void PanelAdaptor::Tune(int code) {
-    if (code < 0 || code > 255) {
+    if (!IsTuningCode(code)) {
         object_.refuse(QDBusError::InvalidArgs,
                        QStringLiteral("A tuning code is 0 to 255, not %1.").arg(code));
         return;
     }
-    player_.tune(code);
+    object_.carryOut([this, code] { player_.tune(code); });
 }
 
 void PanelAdaptor::PickStation(const QString& nameOrPlace) {
@@ -28,12 +30,12 @@ void PanelAdaptor::PickStation(const QString& nameOrPlace) {
     }
     const std::optional<int> station = player_.findStation(nameOrPlace);
     if (!station) {
+        // The line a second start prints, in the panel's language.
         object_.refuse(NoSuchStationError,
-                       QStringLiteral("No station '%1'; the list: %2.")
-                           .arg(nameOrPlace, player_.stationNames().join(QStringLiteral(", "))));
+                       Messages::noSuchStation(nameOrPlace, player_.stationNames()).trimmed());
         return;
     }
-    player_.pickStation(*station);
+    object_.carryOut([this, index = *station] { player_.pickStation(index); });
 }
 
 void PanelAdaptor::Activate(const QString& token) {

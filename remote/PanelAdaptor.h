@@ -22,8 +22,12 @@ public:
 public slots:
     void Tune(int code);
     void PickStation(const QString& nameOrPlace);
-    void SetPower(bool on) { player_.setPower(on); }
-    void SetMute(bool on) { player_.setMute(on); }
+    void SetPower(bool on) {
+        object_.carryOut([this, on] { player_.setPower(on); });
+    }
+    void SetMute(bool on) {
+        object_.carryOut([this, on] { player_.setMute(on); });
+    }
     // Raise, with the activation token of the second start that asks (empty: none).
     void Activate(const QString& token);
 

@@ -1,17 +1,13 @@
 #include "Player.h"
 
+#include "Words.h"
 #include "io.h"
 
-#include <QCoreApplication>
 #include <QDBusObjectPath>
 
 namespace remote {
 
 namespace {
-
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(remote)
-};
 
 constexpr int StationCount = static_cast<int>(io::StationCodes.size());
 

@@ -11,7 +11,7 @@
 namespace remote {
 
 Service::Service(QWidget& window, const QDBusConnection& connection)
-    : controls_(window), player_(controls_), connection_(connection),
+    : controls_(window), player_(controls_), object_(controls_), connection_(connection),
       announcer_(player_, [this](const QVariantMap& changed) { announce(changed); }) {
     new MprisRootAdaptor(&object_, controls_);
     new MprisPlayerAdaptor(&object_, player_);

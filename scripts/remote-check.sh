@@ -111,6 +111,12 @@ second=$!
 waitFor "the new panel on the bus" nameHeld
 expect "a new panel told its commands" "$(get Metadata)" '"data":"Мелодия"'
 expect "and switched on" "$(get PlaybackStatus)" '"data":"Playing"'
+
+# A media key held until the log is full, and on: each call refused with its failure, no box.
+/usr/bin/python3 tests/e2e/calls_on_a_full_log.py
+expect "--station 3 on a full log" "$(run --station 3)" \
+    "status 1: dorvikel: the running panel could not carry out the command (PickStation failed: RichEdit line insertion error)"
+expect "status on a full log" "$(get PlaybackStatus)" '"data":"Playing"'
 quit
 timeout 10 tail --pid="$second" -f /dev/null || fail "the new panel did not close on Quit"
 say "all passed"

@@ -5,9 +5,9 @@
 namespace seam {
 
 // The one way code replaces a process-wide setting (the port's way, the timers' engine, the error
-// report's presenter, the wall clock, the port layer's translation) is replaced: for the life of a
-// scope, putting back exactly what was there before however the scope is left. Setting gives
-// the setting's one place.
+// report's presenter, the wall clock, the port layer's translation): for the life of a scope,
+// after which exactly what was there before is put back, however the scope is left. Setting
+// gives the setting's one place.
 template <typename T, T& (*Setting)()> class ScopedSwap {
 public:
     explicit ScopedSwap(T value) : previous_(std::exchange(Setting(), std::move(value))) {}

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -43,6 +44,47 @@ TEST(ErrorReport, ByDefaultShowsAModalBoxOnceTheEventIsDone) {
     EXPECT_TRUE(shown.isEmpty()); // not inside the failing handler
     EXPECT_TRUE(WaitUntil([&shown] { return !shown.isEmpty(); }, 10s));
     EXPECT_EQ(shown, "RichEdit line insertion error");
+}
+
+int visibleBoxes() {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(window) && window->isVisible())
+            ++count;
+    return count;
+}
+
+// Errors reported while a box is up (a timer's, a call's from outside) come into the box's own
+// loop: they are counted into that box, and no box opens inside it or after it.
+TEST(ErrorReport, ErrorsWhileABoxIsUpAreCountedIntoItAndOpenNoOtherBox) {
+    std::set<QMessageBox*> boxes;
+    int mostAtOnce = 0;
+    bool laterReported = false;
+    QString closedWith;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        mostAtOnce = std::max(mostAtOnce, visibleBoxes());
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxes.insert(box);
+        if (!laterReported) {
+            laterReported = true;
+            tk::ErrorReport::show(QStringLiteral("second"));
+            tk::ErrorReport::show(QStringLiteral("third"));
+            return;
+        }
+        closedWith = box->text();
+        box->accept();
+    });
+    user.start(10);
+    tk::ErrorReport::show(QStringLiteral("first"));
+    ASSERT_TRUE(WaitUntil([&] { return !closedWith.isEmpty() && visibleBoxes() == 0; }, 10s));
+    QCoreApplication::processEvents(); // nothing left queued to open later
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(closedWith,
+              QStringLiteral("first\n\n2 more error(s) while this box was open; the last: third"));
 }
 
 } // namespace

@@ -118,7 +118,8 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         {act(A::SpinArrow, 0)},
         {act(A::Check, 1), act(A::TypeDisplay)},
         // Calls from outside the window: each media control and command over a muted
-        // power-off, the ends of the station list, a tune, a station with the log full.
+        // power-off, the ends of the station list, a tune, a station with the log full (the
+        // call fails: no error report, the status line tells it until a call goes through).
         {act(A::Click, 6), act(A::Click, 5), act(A::Remote, CallStop), act(A::Remote, CallPlay),
          act(A::Remote, CallPlayPause), act(A::Remote, CallPause), act(A::Remote, CallPlayPause),
          act(A::Remote, CallPowerOn), act(A::Remote, CallMuteOn), act(A::Remote, CallMuteOn),
@@ -126,7 +127,8 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         {act(A::Remote, CallPrevious), act(A::Remote, CallNext), act(A::Remote, CallTune, 60),
          act(A::Remote, CallPrevious), act(A::Remote, CallTune, 250), act(A::Remote, CallNext),
          act(A::TypeStation, 0, 0, u"x"), act(A::Remote, CallStation, 0), act(A::FillLog, 70'000),
-         act(A::Remote, CallStation, 3), act(A::Advance, 3)},
+         act(A::Remote, CallStation, 3), act(A::Advance, 3), act(A::Remote, CallNext),
+         act(A::ClearLog), act(A::Remote, CallPause)},
         // The device lost mid-run: the monitor meets the loss and the simulated receiver goes on
         // from its own start, its status register read; the notice takes the activation, a
         // click takes the panel back, Escape closes the notice; an unknown port reads empty.
@@ -140,16 +142,19 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         {act(A::TypeSpin, 0, 0, u"0"), act(A::Unplug), act(A::Click, 5), act(A::Advance, 1),
          act(A::Tab), act(A::SpinKey, 1), act(A::NoticeKey, 0), act(A::Unplug), act(A::Advance, 2)},
         // Error reports in their modal box: a station picked with the log full while the scan
-        // runs, 250 ms under the box, closed with Escape; then the sleep timer falls due under a
-        // box closed with Enter, and the window closes beneath it.
+        // runs, 250 ms under the box, closed with Escape; a call from outside opens none; then
+        // the sleep timer falls due under a box closed with Enter, and the window closes
+        // beneath it.
         {act(A::ErrorBoxes, 250, 1), act(A::Click, 7), act(A::FillLog, 70'000),
          act(A::StationKey, 1), act(A::Tab), act(A::TypeSpin, 0, 0, u"1"), act(A::Click, 3),
-         act(A::ErrorBoxes, 61'000, 0), act(A::Remote, CallNext), act(A::Advance, 5)},
-        // The device lost under a box: the notice comes once the box is closed; a box over the
-        // notice; the notice clicked into again and closed.
-        {act(A::ErrorBoxes, 5, 0), act(A::FillLog, 70'000), act(A::Unplug),
-         act(A::Remote, CallStation, 1), act(A::Advance, 2), act(A::Remote, CallStation, 2),
-         act(A::NoticeKey, 1), act(A::StationClick, 3)},
+         act(A::ErrorBoxes, 61'000, 0), act(A::Remote, CallNext), act(A::StationKey, 1),
+         act(A::Advance, 5)},
+        // The device lost under a box: the notice comes once the box is closed; a call from
+        // outside while the notice is up opens no box over it; the notice clicked into again
+        // and closed.
+        {act(A::ErrorBoxes, 5, 0), act(A::FillLog, 70'000), act(A::Unplug), act(A::StationClick, 1),
+         act(A::Advance, 2), act(A::Remote, CallStation, 2), act(A::NoticeKey, 1),
+         act(A::StationClick, 3)},
     };
     for (int locale = 0; locale < static_cast<int>(RunLocale::Count); ++locale)
         for (const auto& actions : runs) {

@@ -8,6 +8,7 @@
 #include "RichEdit.h"
 #include "Service.h"
 #include "SpeedButton.h"
+#include "StatusLine.h"
 #include "TrackBar.h"
 #include "io.h"
 
@@ -289,6 +290,41 @@ TEST_F(Remote, AStationByNameOrPlaceIsPickedAndACodeIsTuned) {
               (QStringList{"", "09:05:07   радио  Классик", "09:05:07   радио  Русское"}));
     EXPECT_EQ(valuesWrittenTo(io::DataPort), (std::vector<int>{58, 94, 57}));
     EXPECT_EQ(form->Gauge1->progress(), 57);
+}
+
+// Once the log is full, every call that logs a station line fails in the window, as a held
+// media key's calls do: each caller gets that failure as its call's error, the error report
+// gets nothing (its box would open inside the loop that serves the next call, one inside
+// another), and the status line tells the last one until a call goes through again.
+TEST_F(Remote, ACallThatFailsInTheWindowIsTheCallersErrorAndOpensNoBox) {
+    show();
+    pickStation(2);
+    const QString way = form->StatusLine->text();
+    form->RichEdit1->setCapacity(form->RichEdit1->length());
+    const QStringList log = form->RichEdit1->lines();
+    forgetTraffic();
+    const std::vector<std::pair<QString, QVariantList>> calls{
+        {QStringLiteral("Next"), {}},
+        {QStringLiteral("Previous"), {}},
+        {QStringLiteral("PickStation"), {QStringLiteral("1")}}};
+    for (int round = 0; round < 100; ++round)
+        for (const auto& [method, arguments] : calls) {
+            const QDBusMessage reply =
+                call(arguments.isEmpty() ? PlayerInterface : PanelInterface, method, arguments);
+            ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << method.toStdString();
+            EXPECT_EQ(reply.errorName(), QStringLiteral("org.dorvikel.dorvikel.Error.Failed"));
+            EXPECT_EQ(reply.errorMessage(), method + " failed: RichEdit line insertion error");
+        }
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+    EXPECT_EQ(ShownByToolTip(form->StatusLine->toolTip()),
+              QStringLiteral("A media control or command failed: RichEdit line insertion error"));
+    EXPECT_EQ(form->RichEdit1->lines(), log);
+    EXPECT_TRUE(port.ops.empty());
+
+    form->RichEdit1->setCapacity(tk::RichEdit::DefaultCapacity);
+    ASSERT_EQ(player("Next").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(form->RichEdit1->lines().last(), QStringLiteral("09:05:07   радио  Русское"));
+    EXPECT_EQ(form->StatusLine->text(), way);
 }
 
 // Input from outside the window: each of these is refused with an error and changes nothing.

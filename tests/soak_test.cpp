@@ -1,6 +1,8 @@
 // The real window under full load for a while: the monitor on a port that changes on every
 // tick with logging on, the scan at speed 1 and the sleep timer armed far ahead. Runs for
-// DORVIKEL_SOAK_SECONDS (30 by default; `make soak` runs ten minutes).
+// DORVIKEL_SOAK_SECONDS (30 by default; `make soak` runs ten minutes). The rate of ticks and
+// the longest gap between them are printed as figures and never checked: they follow the
+// machine's load, not the program.
 #include "PanelFixture.h"
 #include "RichEdit.h"
 #include "SpeedButton.h"
@@ -14,17 +16,19 @@
 #include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
-long residentKiB() {
+// Nothing when the kernel does not tell it.
+std::optional<long> residentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
-        return -1;
+        return std::nullopt;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    return std::nullopt;
 }
 
 bool builtWithAddressSanitizer() {
@@ -68,23 +72,31 @@ TEST(Soak, HoldsUpUnderFullLoad) {
 
     ASSERT_TRUE(WaitUntil([&] { return form.RichEdit1->noticeShown(); }, 60s));
     RunEventLoop(1s); // let allocations settle once the log is full
-    const long fullKiB = residentKiB();
+    // The memory is what this test judges: without the kernel's word, it has judged nothing.
+    const std::optional<long> fullKiB = residentKiB();
+    ASSERT_TRUE(fullKiB) << "the resident memory cannot be read from /proc/self/status";
     const std::int64_t ticksAtFull = ticks;
+    const int leftOutAtFull = form.RichEdit1->linesLeftOut();
     RunEventLoop(std::chrono::seconds(seconds));
-    const long endKiB = residentKiB();
+    const std::optional<long> endKiB = residentKiB();
+    ASSERT_TRUE(endKiB) << "the resident memory cannot be read from /proc/self/status";
+    const std::int64_t ticksAtEnd = ticks;
 
-    std::printf("soak: %d s, %lld monitor ticks after the log filled (%.0f per second), "
-                "longest gap between ticks %.2f ms, resident memory %ld KiB when full, "
-                "%ld KiB at the end (growth %ld KiB), %d data lines left out\n",
-                seconds, static_cast<long long>(ticks - ticksAtFull),
-                (ticks - ticksAtFull) / static_cast<double>(seconds), longestGap.count() / 1e6,
-                fullKiB, endKiB, endKiB - fullKiB, form.RichEdit1->linesLeftOut());
+    std::printf("soak: %d s; figures, not checks: %lld monitor ticks after the log filled "
+                "(%.0f per second), longest gap between ticks %.2f ms; resident memory %ld "
+                "KiB when full, %ld KiB at the end (growth %ld KiB), %d data lines left out\n",
+                seconds, static_cast<long long>(ticksAtEnd - ticksAtFull),
+                (ticksAtEnd - ticksAtFull) / static_cast<double>(seconds), longestGap.count() / 1e6,
+                *fullKiB, *endKiB, *endKiB - *fullKiB, form.RichEdit1->linesLeftOut());
     EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_GT(ticks - ticksAtFull, seconds * 100); // the monitor kept running
+    // The monitor kept reading and the full log kept counting, and both still do at the end:
+    // a monitor that stalled on the way would tick no more.
+    EXPECT_GT(form.RichEdit1->linesLeftOut(), leftOutAtFull);
+    EXPECT_TRUE(WaitUntil([&] { return ticks > ticksAtEnd; }, 60s));
     // AddressSanitizer's quarantine keeps freed memory on purpose: memory is judged without it.
     if (!builtWithAddressSanitizer()) {
-        EXPECT_LE(endKiB - fullKiB, 1024);
+        EXPECT_LE(*endKiB - *fullKiB, 1024);
     }
 }
 

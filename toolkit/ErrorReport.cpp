@@ -3,9 +3,36 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 
 namespace tk {
 namespace {
+
+// The box on the screen, if one is up, with the message it opened with.
+struct OpenBox {
+    QPointer<QMessageBox> box;
+    QString message;
+    int later = 0;
+};
+
+OpenBox& openBox() {
+    static OpenBox open;
+    return open;
+}
+
+// An error while a box is up is counted into that box, with its message. A box of its own would
+// open inside the first one's loop, where timers and calls from outside still run: every error
+// they raised would nest another box, until the user closed them one by one or the stack ran
+// out.
+void countIntoOpenBox(OpenBox& open, const QString& message) {
+    ++open.later;
+    open.box->setText(
+        open.message + QStringLiteral("\n\n") +
+        QCoreApplication::translate("tk::ErrorReport",
+                                    "%n more error(s) while this box was open; the last: %1",
+                                    nullptr, open.later)
+            .arg(message));
+}
 
 // The box opens after the failing event's dispatch returns, so that no handler is still on
 // the stack while the box's own event loop runs.
@@ -13,10 +40,16 @@ void showModalBox(const QString& message) {
     QMetaObject::invokeMethod(
         qApp,
         [message] {
+            OpenBox& open = openBox();
+            if (open.box) {
+                countIntoOpenBox(open, message);
+                return;
+            }
             QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                             QMessageBox::Ok, QApplication::activeWindow());
             // A message may quote what the user typed: shown as it is, never as markup.
             box.setTextFormat(Qt::PlainText);
+            open = {&box, message, 0};
             box.exec();
         },
         Qt::QueuedConnection);

@@ -11,7 +11,8 @@ namespace tk {
 
 // The toolkit's one error report. An exception that ends a handler raised by the user or a
 // timer comes here; by default it is shown in a modal message box once the handler's event
-// has been dispatched, and the event loop goes on.
+// has been dispatched, and the event loop goes on. One box at a time: errors that come while it
+// is up are counted into it, the last one's message with them.
 class ErrorReport {
 public:
     using Presenter = std::function<void(const QString& message)>;
@@ -20,7 +21,8 @@ public:
 };
 
 // How the report's messages are presented; changed only through ScopedErrorPresenter (tests
-// record them).
+// record them, and a call from outside the window takes its handlers' errors as its own
+// failure).
 ErrorReport::Presenter& ErrorPresenterSetting();
 using ScopedErrorPresenter = seam::ScopedSwap<ErrorReport::Presenter, &ErrorPresenterSetting>;
 

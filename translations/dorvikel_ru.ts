@@ -561,12 +561,34 @@ or with a systemd user timer:
         <translation>dorvikel: сеансовая шина отказала в имени %1 (%2), поэтому медиаэлементы и мультимедийные клавиши рабочего стола не доходят до этой панели; команды повторного запуска по-прежнему доходят.
 </translation>
     </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Вызов %1 не удался: %2</translation>
+    </message>
+    <message>
+        <source>dorvikel: the running panel could not carry out the command (%1).
+</source>
+        <translation>dorvikel: запущенная панель не смогла выполнить команду (%1).
+</translation>
+    </message>
+    <message>
+        <source>A media control or command failed: %1</source>
+        <translation>Команда медиаэлемента или командной строки не выполнена: %1</translation>
+    </message>
 </context>
 <context>
     <name>tk::ErrorReport</name>
     <message>
         <source>An unknown error ended the last action.</source>
         <translation>Последнее действие прервано неизвестной ошибкой.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more error(s) while this box was open; the last: %1</source>
+        <translation>
+            <numerusform>Ещё %n ошибка, пока это окно было открыто; последняя: %1</numerusform>
+            <numerusform>Ещё %n ошибки, пока это окно было открыто; последняя: %1</numerusform>
+            <numerusform>Ещё %n ошибок, пока это окно было открыто; последняя: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

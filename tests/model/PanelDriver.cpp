@@ -1,10 +1,13 @@
 #include "PanelDriver.h"
 
+#include "BusObject.h"
 #include "Colors.h"
 #include "ComboBox.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
 #include "Gauge.h"
+#include "MprisAdaptors.h"
+#include "PanelAdaptor.h"
 #include "Player.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
@@ -275,7 +278,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
         form_ = std::make_unique<TForm1>();
     }
     controls_ = std::make_unique<remote::Controls>(*form_);
-    player_ = std::make_unique<remote::Player>(*controls_);
+    takeCallsFromOutside();
     plugIn();
     form_->installEventFilter(this);
     QTextDocument* log = form_->RichEdit1->document();
@@ -296,6 +299,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
 
 PanelDriver::~PanelDriver() {
     const Playing playing(*this);
+    bus_.reset();
     player_.reset();
     controls_.reset();
     form_.reset();
@@ -364,9 +368,9 @@ bool PanelDriver::reset() {
     for (int round = 0; round < 100 && QGuiApplication::focusWindow() != f.windowHandle(); ++round)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    // The media controls start anew too: nothing announced, nothing pending.
-    player_.reset();
-    player_ = std::make_unique<remote::Player>(*controls_);
+    // The media controls start anew too: nothing announced, nothing pending, no failure shown.
+    takeCallsFromOutside();
+    controls_->showCallFailure({});
     origin_ = timers_.now();
     port_->device().reset();
     trace_.take();
@@ -672,40 +676,50 @@ void PanelDriver::runQueuedBoxes() {
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
 
+void PanelDriver::takeCallsFromOutside() {
+    bus_.reset();
+    player_ = std::make_unique<remote::Player>(*controls_);
+    bus_ = std::make_unique<remote::BusObject>(*controls_);
+    media_ = new remote::MprisPlayerAdaptor(bus_.get(), *player_);
+    commands_ = new remote::PanelAdaptor(bus_.get(), *player_);
+}
+
 void PanelDriver::callFromOutside(int call, int value) {
-    const remote::Player& p = *player_;
+    remote::MprisPlayerAdaptor& media = *media_;
+    remote::PanelAdaptor& commands = *commands_;
     switch (call) {
     case CallPlay:
-        p.play();
+        media.Play();
         break;
     case CallPause:
-        p.pause();
+        media.Pause();
         break;
     case CallPlayPause:
-        p.playPause();
+        media.PlayPause();
         break;
     case CallStop:
-        p.stop();
+        media.Stop();
         break;
     case CallNext:
-        p.next();
+        media.Next();
         break;
     case CallPrevious:
-        p.previous();
+        media.Previous();
         break;
     case CallPowerOn:
     case CallPowerOff:
-        p.setPower(call == CallPowerOn);
+        commands.SetPower(call == CallPowerOn);
         break;
     case CallMuteOn:
     case CallMuteOff:
-        p.setMute(call == CallMuteOn);
+        commands.SetMute(call == CallMuteOn);
         break;
     case CallTune:
-        p.tune(value);
+        commands.Tune(value);
         break;
     case CallStation:
-        p.pickStation(value);
+        // By its place in the list, as a second start's --station 3 asks for it.
+        commands.PickStation(QString::number(value + 1));
         break;
     default:
         break;

@@ -19,7 +19,10 @@ class SpeedButton;
 class TrackBar;
 } // namespace tk
 namespace remote {
+class BusObject;
 class Controls;
+class MprisPlayerAdaptor;
+class PanelAdaptor;
 class Player;
 } // namespace remote
 
@@ -122,6 +125,7 @@ private:
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
     void deleteLines(int count);
+    void takeCallsFromOutside();
     void callFromOutside(int call, int value);
     bool closed() const;
     tk::SpeedButton* speedButton(int number) const;
@@ -142,9 +146,13 @@ private:
     bool boxQueued_ = false;
     std::vector<std::u16string> boxes_;
     std::unique_ptr<TForm1> form_;
-    // The desktop's media controls and a second start's commands, as the bus delivers them.
+    // The desktop's media controls and a second start's commands, as the bus delivers them:
+    // to the adaptors, which answer for the window (no bus here to carry a reply).
     std::unique_ptr<remote::Controls> controls_;
     std::unique_ptr<remote::Player> player_;
+    std::unique_ptr<remote::BusObject> bus_;
+    remote::MprisPlayerAdaptor* media_ = nullptr;
+    remote::PanelAdaptor* commands_ = nullptr;
     Start start_;
     // The first of the log's lines changed since the last observation: only those from it on
     // are read again.

@@ -36,6 +36,8 @@ const std::u16string SimulatedWay = u"Port: simulated receiver";
 // program's choice; the notice's paragraphs as plain text).
 const std::u16string TakenOver =
     u"The panel now drives its built-in simulated receiver; restart it to use the port again.";
+// The error a station line that does not fit in the log raises (the toolkit's).
+const std::u16string InsertionError = u"RichEdit line insertion error";
 // The name the notice window goes by when it has the activation.
 const char* const NoticeName = "AccessNotice";
 
@@ -285,7 +287,7 @@ void PanelModel::act(const PanelAction& action) {
         focus(Stations);
         const int next = station_ + (action.a ? 1 : -1);
         if (next >= 0 && next < 5)
-            pickStation(next);
+            pickStationByHand(next);
         break;
     }
     case PanelAction::Tab:
@@ -377,7 +379,7 @@ void PanelModel::act(const PanelAction& action) {
     case PanelAction::StationClick:
         // The list is opened by a click on the box, which takes the focus there.
         focus(Stations);
-        pickStation(action.a);
+        pickStationByHand(action.a);
         break;
     case PanelAction::PortPick:
         focus(PortBox);
@@ -407,7 +409,9 @@ void PanelModel::act(const PanelAction& action) {
 
 // A call from outside is a click on Power or MUTE, a pick from the list or the tuning slider
 // set, none of which moves the focus. The player plays while on and not muted; on and off are
-// states; Next and Previous pick the preset above or below the tuning, round at the ends.
+// states; Next and Previous pick the preset above or below the tuning, round at the ends. A
+// pick that fails is the call's failure, not the window's: no error report and no box; the
+// status line tells it, below the window's own alerts, until a call goes through.
 void PanelModel::remoteCall(int call, int value) {
     const auto power = [this](bool on) {
         if ((powerTag_ != 0) != on)
@@ -419,6 +423,7 @@ void PanelModel::remoteCall(int call, int value) {
     };
     const bool playing = powerTag_ && !muteTag_;
     int station = -1;
+    bool done = true;
     switch (call) {
     case CallPlayPause:
         if (playing) {
@@ -441,13 +446,13 @@ void PanelModel::remoteCall(int call, int value) {
         for (int i = 4; i >= 0; --i)
             if (StationCodes[i] > tuning_)
                 station = i;
-        pickStation(station < 0 ? 0 : station);
+        done = pickStation(station < 0 ? 0 : station);
         break;
     case CallPrevious:
         for (int i = 0; i < 5; ++i)
             if (StationCodes[i] < tuning_)
                 station = i;
-        pickStation(station < 0 ? 4 : station);
+        done = pickStation(station < 0 ? 4 : station);
         break;
     case CallPowerOn:
     case CallPowerOff:
@@ -464,11 +469,14 @@ void PanelModel::remoteCall(int call, int value) {
         }
         break;
     case CallStation:
-        pickStation(value);
+        done = pickStation(value);
         break;
     default:
         break;
     }
+    callFailure_.reset();
+    if (!done)
+        callFailure_ = u"A media control or command failed: " + InsertionError;
 }
 
 void PanelModel::setTuning(int position) {
@@ -585,17 +593,25 @@ void PanelModel::focus(int control) {
     focus_ = control;
 }
 
-void PanelModel::pickStation(int index) {
+bool PanelModel::pickStation(int index) {
     station_ = index;
     stationText_ = StationNames[index];
-    if (!appendLine(timeOfDay() + u"   радио  " + StationNames[index])) {
-        // The pick ends here.
-        seen_.errorReports.push_back(u"RichEdit line insertion error");
-        if (boxesShown_)
-            boxesQueued_.push_back(seen_.errorReports.back());
-        return;
-    }
+    if (!appendLine(timeOfDay() + u"   радио  " + StationNames[index]))
+        return false;
     setTuning(StationCodes[index]);
+    return true;
+}
+
+void PanelModel::pickStationByHand(int index) {
+    if (!pickStation(index))
+        report(InsertionError);
+}
+
+// The error report: recorded, and once they are shown, a box queued for the end of the step.
+void PanelModel::report(const std::u16string& message) {
+    seen_.errorReports.push_back(message);
+    if (boxesShown_)
+        boxesQueued_.push_back(message);
 }
 
 void PanelModel::click(int button) {
@@ -763,6 +779,8 @@ std::u16string PanelModel::status() const {
     if (leftOut_ > 0)
         return u"Log full: " + decimal(leftOut_) +
                u" data line(s) not recorded. Delete some of the log to resume recording.";
+    if (callFailure_)
+        return *callFailure_;
     return simulated_ ? SimulatedWay : DeviceWay;
 }
 

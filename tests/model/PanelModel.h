@@ -60,7 +60,9 @@ private:
     int spinValue() const;
     std::optional<std::int64_t> spinNumber() const;
     void focus(int control);
-    void pickStation(int index);
+    // Gives whether the pick went through: it ends when its station line does not fit.
+    bool pickStation(int index);
+    void pickStationByHand(int index);
 
     // Handlers.
     void click(int button);
@@ -92,6 +94,7 @@ private:
     // Windows other than the panel.
     static bool touchesPanel(PanelAction::Kind kind);
     void closeNotice();
+    void report(const std::u16string& message);
     void showBox(const std::u16string& message);
 
     RunLocale locale_;
@@ -119,6 +122,8 @@ private:
     std::u16string stationText_ = u" Радиостанц.";
     std::u16string spinText_ = u"10";
     std::optional<std::u16string> portError_;
+    // What the last call from outside could not do, until one goes through.
+    std::optional<std::u16string> callFailure_;
     int logLength_ = 0;
     // The first line written to since the last observation.
     std::size_t logFrom_ = 0;
