@@ -146,6 +146,38 @@ TEST_F(ServerRoundTrip, AServerThatHasEndedIsALostDeviceAndIsCollected) {
     EXPECT_EQ(calls.calls.back(), "waitpid 4242");
 }
 
+// Whatever arrives that is not one request is answered as malformed, an empty message too
+// (it reads as 0 bytes, as the end of the stream does), and the server goes on serving; only
+// the window's hang-up ends it.
+TEST(PortServerMessages, AnyMessageNotOneRequestIsMalformedAndOnlyTheHangUpEndsTheServer) {
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds), 0);
+    const int windowEnd = fds[0];
+    const int serverEnd = fds[1];
+    RecordingPort hardware;
+    hardware.setReading(io::StatusPort, 0x5F);
+    const io::PortRequest statusRead{io::PortRequest::Read, 0, io::StatusPort};
+    const char oversized[2 * sizeof statusRead] = {};
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{1}, sizeof statusRead - 1, sizeof oversized}) {
+        ::send(windowEnd, oversized, size, 0);
+        ::send(windowEnd, &statusRead, sizeof statusRead, 0);
+    }
+    ::shutdown(windowEnd, SHUT_WR);
+    io::ServePorts(serverEnd, hardware); // returns at the hang-up, having read everything
+
+    std::vector<std::pair<int, int>> replies;
+    for (io::PortReply reply{};
+         ::recv(windowEnd, &reply, sizeof reply, MSG_DONTWAIT) == sizeof reply;)
+        replies.emplace_back(reply.status, reply.value);
+    const std::pair malformed{io::PortReply::Malformed, 0};
+    const std::pair status{io::PortReply::Done, 0x5F};
+    EXPECT_THAT(replies, ElementsAre(malformed, status, malformed, status, malformed, status,
+                                     malformed, status));
+    ::close(windowEnd);
+    ::close(serverEnd);
+}
+
 } // namespace
 
 namespace {
