@@ -79,9 +79,10 @@ TEST(PortServer, AServerThatDoesNotStartIsCollectedAndTheDeviceTriedNext) {
     calls.serverStarts = false;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Simulated);
-    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "socketpair", "fork",
-                                         "close server's end", "close window's end", "waitpid 4242",
-                                         "ioperm 0 65536 off", "open /dev/parport0"));
+    EXPECT_THAT(calls.calls,
+                ElementsAre("ioperm 0 65536 on", "socketpair", "fork", "close server's end",
+                            "close window's end", "waitpid 4242", "ioperm 0 65536 off",
+                            "drop capabilities", "open /dev/parport0"));
     EXPECT_THAT(access.refusals.front(), HasSubstr("could not give up its capabilities"));
 }
 
