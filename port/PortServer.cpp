@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,15 +31,19 @@ template <typename Message> ssize_t receive(int socket, Message& message) {
     return got < 0 ? -errno : got;
 }
 
-// An empty message and the end of the stream both read as 0 bytes on a message socket; only
-// after the end is the socket hung up.
-bool hungUp(int socket) {
+// An empty message and the end of the stream both read as 0 bytes on a message socket. The
+// stream has ended once the other side has hung up and nothing it sent is left to read (empty
+// messages left behind a hang-up go unanswered).
+bool streamEnded(int socket) {
     pollfd watch{socket, POLLRDHUP, 0};
     int ready;
     do
         ready = ::poll(&watch, 1, 0);
     while (ready < 0 && errno == EINTR);
-    return ready != 0;
+    if (ready == 0)
+        return false;
+    int unread = 0;
+    return ::ioctl(socket, FIONREAD, &unread) != 0 || unread == 0;
 }
 
 PortReply answer(const PortRequest& request, PortBackend& hardware) {
@@ -70,7 +75,7 @@ void ServePorts(int socket, PortBackend& hardware) {
     for (;;) {
         PortRequest request{};
         const ssize_t got = receive(socket, request);
-        if (got < 0 || (got == 0 && hungUp(socket)))
+        if (got < 0 || (got == 0 && streamEnded(socket)))
             return;
         const PortReply reply =
             got == sizeof request ? answer(request, hardware) : PortReply{PortReply::Malformed, 0};
