@@ -194,23 +194,21 @@ TEST_F(Untraceable, TheServerCanBeNeitherTracedNorRead) {
     const int server = childOf(getpid());
     ASSERT_GT(server, 0) << "no port server";
     const long attached = ptrace(PTRACE_ATTACH, server, nullptr, nullptr);
-    const int attachError = errno;
+    const int attachError = attached == 0 ? 0 : errno;
     std::printf("PTRACE_ATTACH to the port server %d: %s\n", server,
                 attached == 0 ? "attached" : std::strerror(attachError));
     if (attached == 0) {
         waitpid(server, nullptr, __WALL);
         ptrace(PTRACE_DETACH, server, nullptr, nullptr);
     }
-    EXPECT_EQ(attached, -1);
-    EXPECT_EQ(attachError, EPERM);
+    EXPECT_EQ(attachError, EPERM) << "the server was traced";
     const std::string memory = "/proc/" + std::to_string(server) + "/mem";
     const int fd = open(memory.c_str(), O_RDWR | O_CLOEXEC);
-    const int openError = errno;
+    const int openError = fd >= 0 ? 0 : errno;
     std::printf("open of %s: %s\n", memory.c_str(), fd >= 0 ? "opened" : std::strerror(openError));
     if (fd >= 0)
         close(fd);
-    EXPECT_EQ(fd, -1);
-    EXPECT_EQ(openError, EACCES);
+    EXPECT_EQ(openError, EACCES) << "the server's memory was opened";
 }
 
 TEST_F(DeviceWay, IsChosenByAMemberOfTheDevicesGroupWithoutAnyCapability) {
