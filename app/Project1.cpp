@@ -1,6 +1,7 @@
 // DORVIKEL: the control panel of an FM receiver on the first parallel port.
 #include "AccessNotice.h"
 #include "Capabilities.h"
+#include "ChildSignal.h"
 #include "CommandLine.h"
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
@@ -170,6 +171,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
 
 int main(int argc, char** argv) {
     SetUpStandardStreams();
+    CollectChildren();
     Translations translations;
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.diagnose && !line.exitNow)

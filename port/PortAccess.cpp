@@ -64,9 +64,18 @@ std::string claimRefusal(const std::string& path, int rc, std::chrono::milliseco
                   {path, duration(wait)});
 }
 
+// The device way needs no capability, and a path the user names must not be opened with one
+// (with cap_sys_rawio, /dev/port would open): every capability goes first.
+void dropCapabilitiesBeforeTheDevice(SystemCalls& calls) {
+    if (const int rc = calls.dropCapabilities(); rc != 0)
+        throw std::runtime_error(
+            Format(Translate("io", "Could not drop capabilities: %1"), {std::strerror(-rc)}));
+}
+
 std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& path,
                                          std::chrono::milliseconds claimWait,
                                          std::vector<std::string>& refusals) {
+    dropCapabilitiesBeforeTheDevice(calls);
     const int fd = calls.open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         refusals.push_back(

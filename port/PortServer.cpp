@@ -2,9 +2,12 @@
 
 #include "SystemCalls.h"
 #include "Text.h"
+#include "io.h"
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +29,21 @@ template <typename Message> ssize_t receive(int socket, Message& message) {
         got = ::recv(socket, &message, sizeof message, MSG_TRUNC);
     while (got < 0 && errno == EINTR);
     return got < 0 ? -errno : got;
+}
+
+// An empty message and the end of the stream both read as 0 bytes on a message socket. The
+// stream has ended once the other side has hung up and nothing it sent is left to read (empty
+// messages left behind a hang-up go unanswered).
+bool streamEnded(int socket) {
+    pollfd watch{socket, POLLRDHUP, 0};
+    int ready;
+    do
+        ready = ::poll(&watch, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    if (ready == 0)
+        return false;
+    int unread = 0;
+    return ::ioctl(socket, FIONREAD, &unread) != 0 || unread == 0;
 }
 
 PortReply answer(const PortRequest& request, PortBackend& hardware) {
@@ -50,14 +68,14 @@ std::string lost(const std::string& why) {
 } // namespace
 
 bool ServerMayWrite(std::uint16_t port) {
-    return port >= 888 && port <= 890;
+    return port >= DataPort && port <= ControlPort;
 }
 
 void ServePorts(int socket, PortBackend& hardware) {
     for (;;) {
         PortRequest request{};
         const ssize_t got = receive(socket, request);
-        if (got <= 0)
+        if (got < 0 || (got == 0 && streamEnded(socket)))
             return;
         const PortReply reply =
             got == sizeof request ? answer(request, hardware) : PortReply{PortReply::Malformed, 0};

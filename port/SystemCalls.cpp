@@ -58,6 +58,13 @@ public:
             return -ESRCH;
         if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
             return -errno;
+        // Untraceable and unreadable through /proc by the user's other processes, the window's
+        // included: a tracer could make the server run any port instruction. The kernel's own
+        // flag after an exec with a file capability follows fs.suid_dumpable, which an
+        // administrator may have set to 1; this one holds, as the server never execs and
+        // only ever gives credentials up.
+        if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
+            return -errno;
         ::prctl(PR_SET_NAME, "dorvikel-ports");
         for (int signal : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE, SIGALRM})
             ::signal(signal, SIG_IGN);

@@ -18,8 +18,9 @@ public:
 
     // The port server's life: a connected pair of message sockets, the fork, the child's
     // settling apart from the window (it ends with its parent, keeps only the socket and
-    // standard error, and ignores the terminal's signals, which are the window's to handle),
-    // giving up every capability, the end of the child, and the parent collecting it.
+    // standard error, ignores the terminal's signals, which are the window's to handle, and
+    // cannot be traced), giving up every capability, the end of the child, and the parent
+    // collecting it.
     virtual int socketpair(int fds[2]) = 0;
     virtual pid_t fork() = 0;
     virtual int settleAsServer(int socket, pid_t parent) = 0;

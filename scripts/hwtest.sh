@@ -2,9 +2,12 @@
 # Boots Debian's own kernel under QEMU (software emulation; no KVM needed) with an ISA parallel
 # port at 0x378 and an initramfs of static busybox, the kernel's parallel-port modules and the
 # static port test, and runs that test as root, as a member of lp, as a user without access,
-# and while another process holds the device; a second boot with the port at 0x278 checks the
-# direct way's warning, and dorvikel --diagnose runs as root, as lp (also with --device) and
-# as a stranger. The guest's output comes back on the serial line.
+# while another process holds the device, and as a user running a copy with the capability
+# (where fs.suid_dumpable is 1 that user must still neither trace the port server nor read its
+# memory, and a device path that only the capability opens, /dev/port, must be refused); a
+# second boot with the port at 0x278 checks the direct way's warning, and dorvikel --diagnose
+# runs as root, as lp (also with --device) and as a stranger. The guest's output comes back
+# on the serial line.
 set -euo pipefail
 build=${1:-build}
 guest_test=$build/tests/hardware/dorvikel_guest_port_test
@@ -28,7 +31,7 @@ trap 'rm -rf "$root"' EXIT
 chmod 0755 "$root"
 mkdir -p "$root"/{bin,dev,proc,sys,tmp,etc,modules}
 cp /bin/busybox "$root/bin/"
-for applet in sh mount insmod chown chmod su sleep cat echo poweroff rm cp; do
+for applet in sh mount insmod chown chgrp chmod su sleep cat echo poweroff rm cp; do
     ln -s busybox "$root/bin/$applet"
 done
 cp "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" "$modules/char/ppdev.ko" \
@@ -92,6 +95,18 @@ run device listener 'DeviceWay.*'
 cp /bin/port-test /bin/port-test-rawio && chmod 0755 /bin/port-test-rawio
 /bin/port-test --grant-rawio /bin/port-test-rawio
 run capability rawio 'DirectWay.*' /bin/port-test-rawio
+# Where an administrator lets a process started with a capability dump core, the kernel leaves
+# it traceable by its user unless it says otherwise.
+echo 1 >/proc/sys/fs/suid_dumpable
+run untraceable rawio 'Untraceable.*' /bin/port-test-rawio
+echo 0 >/proc/sys/fs/suid_dumpable
+# /dev/port's group given to that user, as kmem's members have it: with the capability the
+# device would open, so a named device path is opened only once the capability is gone.
+chgrp rawio /dev/port && chmod 0660 /dev/port
+echo "hwtest: run open-port"
+su -s /bin/sh -c "/bin/port-test-rawio --open-device /dev/port" rawio
+echo "hwtest: status open-port $?"
+chgrp root /dev/port && chmod 0640 /dev/port
 orphan() { # name user program
     echo "hwtest: run $1"
     if [ "$2" = root ]; then $3 --kill-window; else su -s /bin/sh -c "$3 --kill-window" "$2"; fi
@@ -133,8 +148,8 @@ moved=$(boot hwtest=moved -chardev null,id=moved -device isa-parallel,chardev=mo
 seconds=$(($(date +%s) - start))
 printf '%s\n' "$log" | sed -n '/hwtest: run diagnose-root/,$p'
 printf '%s\n' "$moved" | sed -n '/hwtest: run diagnose-moved/,$p'
-for run in diagnose-root diagnose-lp diagnose-device direct device capability orphan-root orphan-capability none \
-    held held-alarm-blocked; do
+for run in diagnose-root diagnose-lp diagnose-device direct device capability untraceable open-port \
+    orphan-root orphan-capability none held held-alarm-blocked; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
 # Only the simulated receiver is left to a stranger: status 1, and nothing read.

@@ -1,16 +1,22 @@
 // The real program started the unlucky ways a launcher, a script or a user may start it: with a
 // standard descriptor closed, with no session bus, with a display that leads nowhere, with an
-// output that cannot be written, with a path that is not UTF-8, in a terminal that is not UTF-8.
+// output that cannot be written, with a path that is not UTF-8, in a terminal that is not UTF-8,
+// with SIGCHLD ignored.
 // Each start ends as a command-line program should, and none hangs.
 #include "ProgramRun.h"
 #include "QtPrinters.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <optional>
 
 namespace {
 
@@ -195,6 +201,100 @@ TEST(HostileStart, WithoutASessionBusNoBusIsLaunched) {
             programs << line;
     ASSERT_FALSE(programs.isEmpty()) << "strace saw nothing";
     EXPECT_EQ(programs.size(), 1) << programs.join('\n').toStdString();
+}
+
+// A session bus of the test's own, with a monitor of the calls to the running panel.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+        if (!daemon_.waitForReadyRead(20000))
+            return;
+        address = QString::fromLatin1(daemon_.readLine().trimmed());
+        bus_.emplace(QDBusConnection::connectToBus(address, QStringLiteral("private")));
+        monitor_.start(
+            QStringLiteral("dbus-monitor"),
+            {QStringLiteral("--address"), address,
+             QStringLiteral("type='method_call',interface='org.dorvikel.dorvikel.Panel'"),
+             QStringLiteral("type='method_call',member='Ping'")});
+    }
+    ~PrivateBus() {
+        bus_.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("private"));
+        for (QProcess* process : {&monitor_, &daemon_}) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    bool panelRuns() {
+        for (int tries = 0; tries < 200; ++tries) {
+            if (bus_ && bus_->interface()->isServiceRegistered(PanelName).value())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    // The calls to the panel the monitor saw, up to a ping of the test's own to the path
+    // given: once the monitor shows that ping, it has shown every call before it. Nothing when
+    // it never does.
+    std::optional<QByteArray> callsUpTo(const QString& path) {
+        const QByteArray marker = "path=" + path.toLatin1() + ";";
+        for (int tries = 0; bus_ && tries < 20 && !seen_.contains(marker); ++tries) {
+            bus_->call(QDBusMessage::createMethodCall(PanelName, path,
+                                                      QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                      QStringLiteral("Ping")));
+            while (monitor_.waitForReadyRead(500))
+                seen_ += monitor_.readAll();
+        }
+        const qsizetype at = seen_.indexOf(marker);
+        if (at < 0)
+            return std::nullopt;
+        const QByteArray calls = seen_.left(at);
+        seen_.remove(0, at + marker.size());
+        return calls;
+    }
+
+    QString address;
+
+private:
+    static inline const QString PanelName = QStringLiteral("org.dorvikel.dorvikel");
+    QProcess daemon_;
+    QProcess monitor_;
+    std::optional<QDBusConnection> bus_;
+    QByteArray seen_;
+};
+
+// A launcher that ignores SIGCHLD leaves it ignored in the program: the second start must still
+// learn that a panel runs, tell it the command once, and open no panel of its own.
+TEST(HostileStart, WithSigchldIgnoredASecondStartHandsOverOnce) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    const auto onTheBus = [&bus](QProcessEnvironment& environment) {
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    };
+    ProgramRun first({}, {QStringLiteral("--simulate")}, QStringLiteral("C.UTF-8"), onTheBus);
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(bus.panelRuns()) << first.standardError().toStdString();
+    ASSERT_TRUE(bus.callsUpTo(QStringLiteral("/ready"))) << "the monitor saw nothing";
+
+    ProgramRun second({QStringLiteral("env"), QStringLiteral("--ignore-signal=CHLD")},
+                      {QStringLiteral("--station"), QStringLiteral("Классик")},
+                      QStringLiteral("C.UTF-8"), onTheBus);
+    ASSERT_TRUE(second.started());
+    ASSERT_TRUE(second.process.waitForFinished(20000)) << "the second start opened a panel";
+    const QString said = second.standardError();
+    EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process.exitCode(), 0) << said.toStdString();
+    const std::optional<QByteArray> calls = bus.callsUpTo(QStringLiteral("/handed_over"));
+    ASSERT_TRUE(calls) << "the monitor stopped";
+    EXPECT_EQ(calls->count("member=PickStation"), 1) << said.toStdString();
+    EXPECT_TRUE(first.terminate());
 }
 
 } // namespace

@@ -37,14 +37,15 @@ TEST(PortAccess, TheParallelPortDeviceIsClaimedWithItsDataLinesDriving) {
     calls.openResult = FakeSystemCalls::DeviceFd;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Parport);
-    EXPECT_THAT(calls.calls,
-                ElementsAre("ioperm 0 65536 on", "open /dev/parport0", "PPCLAIM", "PPDATADIR 0"));
+    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "drop capabilities",
+                                         "open /dev/parport0", "PPCLAIM", "PPDATADIR 0"));
     EXPECT_THAT(access.refusals, ElementsAre(HasSubstr("Operation not permitted")));
     EXPECT_EQ(io::RefusalNotice(access, "/opt/dorvikel"), "");
     EXPECT_EQ(io::DescribeWay(access.way), "/dev/parport0");
 }
 
-// What the command line asks for decides which ways are tried at all, with every way open.
+// What the command line asks for decides which ways are tried at all, with every way open; a
+// device only once every capability is gone.
 struct ChoiceCase {
     io::PortChoice request;
     io::PortWay way;
@@ -69,10 +70,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  io::PortWay::Direct,
                                  {"ioperm 0 65536 on", "socketpair", "fork", "close server's end",
                                   "ioperm 0 65536 off"}},
-                      ChoiceCase{{io::PortWay::Parport, "/dev/parport1"},
-                                 io::PortWay::Parport,
-                                 {"open /dev/parport1", "PPCLAIM", "PPDATADIR 0"}},
+                      ChoiceCase{
+                          {io::PortWay::Parport, "/dev/parport1"},
+                          io::PortWay::Parport,
+                          {"drop capabilities", "open /dev/parport1", "PPCLAIM", "PPDATADIR 0"}},
                       ChoiceCase{{io::PortWay::Simulated}, io::PortWay::Simulated, {}}));
+
+// A path the user names is opened without any capability (with cap_sys_rawio, /dev/port would
+// open); where the capabilities cannot be given up, no device is opened at all.
+TEST(PortAccess, ADeviceIsNeverOpenedWhileACapabilityIsHeld) {
+    FakeSystemCalls calls;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    calls.dropResult = -EPERM;
+    for (const io::PortChoice& choice :
+         {io::PortChoice{io::PortWay::Parport, "/dev/port"}, io::PortChoice{}}) {
+        calls.calls.clear();
+        try {
+            io::OpenChosenAccess(calls, choice);
+            ADD_FAILURE() << choice.devicePath << " was tried with the capabilities held";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Could not drop capabilities: Operation not permitted");
+        }
+        EXPECT_THAT(calls.calls, ::testing::Not(::testing::Contains(HasSubstr("open"))));
+    }
+}
 
 struct RefusalCase {
     int ioperm;
@@ -107,8 +128,8 @@ TEST(PortAccess, ADeviceThatCannotBeClaimedIsClosedAgain) {
     calls.ioctlResults["PPCLAIM"] = -ENXIO;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Simulated);
-    EXPECT_THAT(calls.calls,
-                ElementsAre("ioperm 0 65536 on", "open /dev/parport0", "PPCLAIM", "close 7"));
+    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "drop capabilities",
+                                         "open /dev/parport0", "PPCLAIM", "close 7"));
     EXPECT_THAT(io::RefusalNotice(access, "x"), HasSubstr("PPCLAIM: No such device or address"));
 }
 
@@ -184,8 +205,9 @@ TEST(PortAccess, ADeviceThatWillNotDriveItsDataLinesIsReleasedAndClosed) {
     calls.ioctlResults["PPDATADIR"] = -EINVAL;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Simulated);
-    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "open /dev/parport0", "PPCLAIM",
-                                         "PPDATADIR 0", "PPRELEASE", "close 7"));
+    EXPECT_THAT(calls.calls,
+                ElementsAre("ioperm 0 65536 on", "drop capabilities", "open /dev/parport0",
+                            "PPCLAIM", "PPDATADIR 0", "PPRELEASE", "close 7"));
 }
 
 class ParportTraffic : public ::testing::Test {

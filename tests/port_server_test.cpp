@@ -1,3 +1,4 @@
+#include "Capabilities.h"
 #include "FakeSystemCalls.h"
 #include "PortAccess.h"
 #include "PortServer.h"
@@ -6,14 +7,19 @@
 #include "SystemCalls.h"
 #include "io.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -79,9 +85,10 @@ TEST(PortServer, AServerThatDoesNotStartIsCollectedAndTheDeviceTriedNext) {
     calls.serverStarts = false;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Simulated);
-    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "socketpair", "fork",
-                                         "close server's end", "close window's end", "waitpid 4242",
-                                         "ioperm 0 65536 off", "open /dev/parport0"));
+    EXPECT_THAT(calls.calls,
+                ElementsAre("ioperm 0 65536 on", "socketpair", "fork", "close server's end",
+                            "close window's end", "waitpid 4242", "ioperm 0 65536 off",
+                            "drop capabilities", "open /dev/parport0"));
     EXPECT_THAT(access.refusals.front(), HasSubstr("could not give up its capabilities"));
 }
 
@@ -146,6 +153,38 @@ TEST_F(ServerRoundTrip, AServerThatHasEndedIsALostDeviceAndIsCollected) {
     EXPECT_EQ(calls.calls.back(), "waitpid 4242");
 }
 
+// Whatever arrives that is not one request is answered as malformed, an empty message too
+// (it reads as 0 bytes, as the end of the stream does), and the server goes on serving; only
+// the window's hang-up ends it.
+TEST(PortServerMessages, AnyMessageNotOneRequestIsMalformedAndOnlyTheHangUpEndsTheServer) {
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds), 0);
+    const int windowEnd = fds[0];
+    const int serverEnd = fds[1];
+    RecordingPort hardware;
+    hardware.setReading(io::StatusPort, 0x5F);
+    const io::PortRequest statusRead{io::PortRequest::Read, 0, io::StatusPort};
+    const char oversized[2 * sizeof statusRead] = {};
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{1}, sizeof statusRead - 1, sizeof oversized}) {
+        ::send(windowEnd, oversized, size, 0);
+        ::send(windowEnd, &statusRead, sizeof statusRead, 0);
+    }
+    ::shutdown(windowEnd, SHUT_WR);
+    io::ServePorts(serverEnd, hardware); // returns at the hang-up, having read everything
+
+    std::vector<std::pair<int, int>> replies;
+    for (io::PortReply reply{};
+         ::recv(windowEnd, &reply, sizeof reply, MSG_DONTWAIT) == sizeof reply;)
+        replies.emplace_back(reply.status, reply.value);
+    const std::pair malformed{io::PortReply::Malformed, 0};
+    const std::pair status{io::PortReply::Done, 0x5F};
+    EXPECT_THAT(replies, ElementsAre(malformed, status, malformed, status, malformed, status,
+                                     malformed, status));
+    ::close(windowEnd);
+    ::close(serverEnd);
+}
+
 } // namespace
 
 namespace {
@@ -160,25 +199,72 @@ std::map<std::string, std::string> statusOf(pid_t pid) {
     return fields;
 }
 
-std::vector<std::string> descriptorsOf(pid_t pid) {
-    std::vector<std::string> fds;
-    for (const auto& entry :
-         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
-        fds.push_back(entry.path().filename().string());
-    std::sort(fds.begin(), fds.end());
-    return fds;
+// The simulated receiver as the server runs it, where a read of port 0 answers how many
+// descriptors the server's own process holds: no other process may look once it cannot be
+// traced.
+class DescriptorCountingReceiver : public io::SimulatedReceiver {
+public:
+    std::uint8_t read(std::uint16_t port) override {
+        if (port != 0)
+            return SimulatedReceiver::read(port);
+        const auto listed = std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator{});
+        return static_cast<std::uint8_t>(listed - 1); // less the listing's own
+    }
+};
+
+// What a process of the same user and without any capability (code loaded into the window's
+// process, which has given up its own) gets when it tries to trace the server and to read its
+// memory: the errno of each, or 0 where it got through.
+struct Reach {
+    int attach = -1;
+    int memory = -1;
+};
+
+Reach tryToReach(pid_t server) {
+    const std::string memory = "/proc/" + std::to_string(server) + "/mem";
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0)
+        return {};
+    const pid_t prober = ::fork();
+    if (prober == 0) {
+        Reach reach{0, 0};
+        try {
+            io::DropAllCapabilities();
+        } catch (const std::exception&) {
+            ::_exit(1);
+        }
+        if (::ptrace(PTRACE_ATTACH, server, nullptr, nullptr) != 0)
+            reach.attach = errno;
+        else if (::waitpid(server, nullptr, __WALL) == server)
+            ::ptrace(PTRACE_DETACH, server, nullptr, nullptr);
+        if (const int fd = ::open(memory.c_str(), O_RDONLY | O_CLOEXEC); fd < 0)
+            reach.memory = errno;
+        else
+            ::close(fd);
+        (void)!::write(answer[1], &reach, sizeof reach);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    Reach reach;
+    if (::read(answer[0], &reach, sizeof reach) != sizeof reach)
+        reach = {};
+    ::close(answer[0]);
+    ::waitpid(prober, nullptr, 0);
+    return reach;
 }
 
 // The real fork and the real settling, around the simulated receiver: the server holds no
-// capability, can gain none, keeps only its socket and standard error, and ends with the
-// window's side.
-TEST(PortServerProcess, ServesWithNothingButItsSocketAndEndsWithTheWindowsSide) {
-    io::SimulatedReceiver receiver;
+// capability, can gain none, keeps only its socket and standard error, cannot be traced nor
+// read, and ends with the window's side.
+TEST(PortServerProcess, ServesWithNothingButItsSocketUntraceableAndEndsWithTheWindowsSide) {
+    DescriptorCountingReceiver receiver;
     std::string refusal;
     auto server = io::StartPortServer(io::HostSystemCalls(), receiver, refusal);
     ASSERT_TRUE(server) << refusal;
     server->write(io::DataPort, 58);
     EXPECT_EQ(server->read(io::DataPort), 58);
+    EXPECT_EQ(server->read(0), 2) << "only standard error and the socket";
 
     std::ifstream children("/proc/self/task/" + std::to_string(::gettid()) + "/children");
     pid_t pid = 0;
@@ -189,7 +275,9 @@ TEST(PortServerProcess, ServesWithNothingButItsSocketAndEndsWithTheWindowsSide) 
     for (const char* set : {"CapInh", "CapPrm", "CapEff", "CapAmb"})
         EXPECT_EQ(status.at(set), "0000000000000000") << set;
     EXPECT_EQ(status.at("NoNewPrivs"), "1");
-    EXPECT_EQ(descriptorsOf(pid).size(), 2u) << "only standard error and the socket";
+    const Reach reach = tryToReach(pid);
+    EXPECT_EQ(reach.attach, EPERM) << "PTRACE_ATTACH: " << std::strerror(reach.attach);
+    EXPECT_EQ(reach.memory, EACCES) << "open of its memory: " << std::strerror(reach.memory);
 
     server.reset();
     EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)))

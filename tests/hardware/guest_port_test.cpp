@@ -7,6 +7,10 @@
 //                                                           copy with cap_sys_rawio
 //   dorvikel_guest_port_test --grant-rawio PATH             gives PATH cap_sys_rawio+ep
 //   dorvikel_guest_port_test --kill-window                  the server ends with the window
+//   dorvikel_guest_port_test --gtest_filter='Untraceable.*' as that user, with
+//                                                           fs.suid_dumpable at 1
+//   dorvikel_guest_port_test --open-device PATH             the device way at PATH, opened as
+//                                                           the program opens it
 //   dorvikel_guest_port_test --gtest_filter='DeviceWay.*'   as a member of lp
 //   dorvikel_guest_port_test --gtest_filter='NoAccess.*'    as a user without access
 //   dorvikel_guest_port_test --hold-device SECONDS MARKER   claims the device, touches MARKER,
@@ -19,10 +23,12 @@
 #include "SystemCalls.h"
 #include "io.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -31,6 +37,7 @@
 #include <sys/capability.h>
 #include <sys/io.h>
 #include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -106,6 +113,7 @@ using DirectWay = Way;
 using DeviceWay = Way;
 using NoAccess = Way;
 using HeldDevice = Way;
+using Untraceable = Way;
 
 TEST_F(DirectWay, IsChosenAndKeepsWorkingWithoutAnyCapability) {
     EXPECT_EQ(chosen.way, io::PortWay::Direct);
@@ -171,6 +179,36 @@ TEST_F(DirectWay, ReadsAPortThatIsNotTheReceiversToo) {
     const int keyboardStatus = io::InPort(0x64);
     EXPECT_NE(keyboardStatus, 0xFF) << "nothing answered at port 0x64";
     std::printf("port 0x64 reads 0x%02X\n", keyboardStatus);
+}
+
+// Code in the window's process (this one, which has given up its capabilities, as the window's
+// has) must not trace the port server nor reach its memory: through either it could make the
+// server run any port instruction. Run where fs.suid_dumpable is 1, which leaves a process
+// started with a file capability dumpable, and so traceable, unless it says otherwise.
+TEST_F(Untraceable, TheServerCanBeNeitherTracedNorRead) {
+    ASSERT_EQ(chosen.way, io::PortWay::Direct);
+    std::ifstream dumpable("/proc/sys/fs/suid_dumpable");
+    int setting = -1;
+    dumpable >> setting;
+    EXPECT_EQ(setting, 1) << "this run is meant for fs.suid_dumpable=1";
+    const int server = childOf(getpid());
+    ASSERT_GT(server, 0) << "no port server";
+    const long attached = ptrace(PTRACE_ATTACH, server, nullptr, nullptr);
+    const int attachError = attached == 0 ? 0 : errno;
+    std::printf("PTRACE_ATTACH to the port server %d: %s\n", server,
+                attached == 0 ? "attached" : std::strerror(attachError));
+    if (attached == 0) {
+        waitpid(server, nullptr, __WALL);
+        ptrace(PTRACE_DETACH, server, nullptr, nullptr);
+    }
+    EXPECT_EQ(attachError, EPERM) << "the server was traced";
+    const std::string memory = "/proc/" + std::to_string(server) + "/mem";
+    const int fd = open(memory.c_str(), O_RDWR | O_CLOEXEC);
+    const int openError = fd >= 0 ? 0 : errno;
+    std::printf("open of %s: %s\n", memory.c_str(), fd >= 0 ? "opened" : std::strerror(openError));
+    if (fd >= 0)
+        close(fd);
+    EXPECT_EQ(openError, EACCES) << "the server's memory was opened";
 }
 
 TEST_F(DeviceWay, IsChosenByAMemberOfTheDevicesGroupWithoutAnyCapability) {
@@ -241,6 +279,20 @@ int holdDevice(int seconds, const char* marker) {
     return 0;
 }
 
+// The device way at a path the user names, chosen as the program chooses it while it still
+// holds whatever it was started with: a path that only a capability opens (/dev/port, with
+// cap_sys_rawio) must be refused at its open.
+int openDevice(const char* path) {
+    const io::PortAccess access =
+        io::OpenChosenAccess(io::HostSystemCalls(), {io::PortWay::Parport, path});
+    for (const std::string& refusal : access.refusals)
+        std::printf("%s\n", refusal.c_str());
+    return access.way == io::PortWay::Simulated && access.refusals.size() == 1 &&
+                   access.refusals.front().find("(open: ") != std::string::npos
+               ? 0
+               : 1;
+}
+
 int grantRawIo(const char* path) {
     cap_t capabilities = cap_from_text("cap_sys_rawio+ep");
     const int rc = cap_set_file(path, capabilities);
@@ -297,6 +349,8 @@ int main(int argc, char** argv) {
         return holdDevice(std::atoi(argv[2]), argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "--grant-rawio") == 0)
         return grantRawIo(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--open-device") == 0)
+        return openDevice(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "--kill-window") == 0)
         return serverEndsWithTheWindow();
     if (argc > 1 && std::strcmp(argv[argc - 1], "--block-alarm") == 0) {
