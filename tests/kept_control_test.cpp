@@ -105,6 +105,7 @@ TEST_F(KeptControl, EachControlWriteIsKeptAtomicallyAfterItReachesThePort) {
 
 // Where the file goes: XDG_STATE_HOME when absolute, else HOME's .local/state; per device.
 struct PlaceCase {
+    const char* name;
     const char* stateHome;
     const char* home;
     const char* device;
@@ -126,14 +127,15 @@ TEST_P(KeptControlPlace, FollowsTheEnvironmentAndTheDevice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeptControlPlace,
-    ::testing::Values(PlaceCase{"/var/state", "/home/ann", "/dev/parport0",
+    ::testing::Values(PlaceCase{"StateHome", "/var/state", "/home/ann", "/dev/parport0",
                                 "/var/state/dorvikel/dev-parport0.control"},
-                      PlaceCase{"state", "/home/ann", "/dev/parport0", Kept},
-                      PlaceCase{"", "/home/ann", "/dev/parport1",
+                      PlaceCase{"RelativeStateHome", "state", "/home/ann", "/dev/parport0", Kept},
+                      PlaceCase{"AnotherDevice", "", "/home/ann", "/dev/parport1",
                                 "/home/ann/.local/state/dorvikel/dev-parport1.control"},
                       PlaceCase{
-                          "", "/home/ann", "/dev/parport/by-name-0",
-                          "/home/ann/.local/state/dorvikel/dev-parport-by%2Dname%2D0.control"}));
+                          "DeviceInAFolder", "", "/home/ann", "/dev/parport/by-name-0",
+                          "/home/ann/.local/state/dorvikel/dev-parport-by%2Dname%2D0.control"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The kernel's byte stays, and only a file that is there and wrong is said.
 struct NothingKeptCase {
