@@ -10,6 +10,7 @@
 #include "ParportFacts.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
+#include "Remarks.h"
 #include "Service.h"
 #include "SessionBus.h"
 #include "StandardStreams.h"
@@ -56,6 +57,10 @@ bool portChosen(const CommandLine& line) {
 
 void sayOnStandardError(const QString& text) {
     WriteText(stderr, text);
+}
+
+void sayRemark(const std::string& text) {
+    WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(text) + u'\n');
 }
 
 void printError(const std::exception& error) {
@@ -112,6 +117,7 @@ int answerAtOnce(int argc, char** argv, Translations& translations) {
 int runPanel(int argc, char** argv, const CommandLine& line, Translations& translations) {
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
+    const io::ScopedRemarker remarks(&sayRemark);
     io::PortAccess access;
     try {
         access = io::OpenChosenAccess(io::HostSystemCalls(), line.port);

@@ -10,8 +10,8 @@
 
 namespace io {
 
-ParportDevice::ParportDevice(SystemCalls& calls, int fd, std::string path)
-    : calls_(calls), fd_(fd), path_(std::move(path)) {}
+ParportDevice::ParportDevice(SystemCalls& calls, int fd, std::string path, ControlMemory memory)
+    : calls_(calls), fd_(fd), path_(std::move(path)), memory_(std::move(memory)) {}
 
 ParportDevice::~ParportDevice() {
     calls_.ioctl(fd_, PPRELEASE, nullptr);
@@ -46,6 +46,7 @@ void ParportDevice::write(std::uint16_t port, std::uint8_t value) {
     case ControlPort: {
         std::uint8_t lines = value & ControlLines;
         transfer(PPWCONTROL, "PPWCONTROL", lines);
+        memory_.keep(lines);
         break;
     }
     default:
@@ -53,6 +54,11 @@ void ParportDevice::write(std::uint16_t port, std::uint8_t value) {
                                      "device reaches only ports 888, 889 and 890. Give the "
                                      "program direct port access to use other ports."));
     }
+}
+
+void ParportDevice::restoreControl() {
+    if (auto lines = memory_.recall())
+        transfer(PPWCONTROL, "PPWCONTROL", *lines);
 }
 
 void ParportDevice::transfer(unsigned long request, const char* name, std::uint8_t& byte) {

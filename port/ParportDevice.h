@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlMemory.h"
 #include "PortBackend.h"
 
 #include <string>
@@ -16,14 +17,20 @@ public:
     // data lines into inputs), so only the four line bits of a control byte are sent.
     static constexpr std::uint8_t ControlLines = 0x0F;
 
-    // Takes an open, claimed descriptor of the device.
-    ParportDevice(SystemCalls& calls, int fd, std::string path);
+    // Takes an open, claimed descriptor of the device; every control byte sent is kept in the
+    // memory for the next start.
+    ParportDevice(SystemCalls& calls, int fd, std::string path, ControlMemory memory = {});
     ~ParportDevice() override;
     ParportDevice(const ParportDevice&) = delete;
     ParportDevice& operator=(const ParportDevice&) = delete;
 
     std::uint8_t read(std::uint16_t port) override;
     void write(std::uint16_t port, std::uint8_t value) override;
+
+    // The kernel's claim of the port has just set its own control byte: the receiver gets back
+    // the lines last sent through this device instead, or keeps the kernel's byte when none
+    // were kept.
+    void restoreControl();
 
 private:
     void transfer(unsigned long request, const char* name, std::uint8_t& byte);
@@ -32,6 +39,7 @@ private:
     SystemCalls& calls_;
     int fd_;
     std::string path_;
+    ControlMemory memory_;
 };
 
 } // namespace io

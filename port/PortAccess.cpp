@@ -93,10 +93,18 @@ std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& 
     rc = calls.ioctl(fd, PPDATADIR, &forward);
     // Owned before the answer is looked at: a refusal then releases the claim and closes the
     // descriptor through the device's destructor, as every other end of it does.
-    auto device = std::make_unique<ParportDevice>(calls, fd, path);
+    auto device = std::make_unique<ParportDevice>(calls, fd, path, ControlMemory(calls, path));
     if (rc < 0) {
         refusals.push_back(Format(Translate("io", "%1 would not drive its data lines (%2)."),
                                   {path, reason("PPDATADIR", rc)}));
+        return nullptr;
+    }
+    // Before anything else reaches the port, so that a start changes nothing the receiver
+    // shows; the data direction before it touches no pin.
+    try {
+        device->restoreControl();
+    } catch (const DeviceLost& lost) {
+        refusals.push_back(lost.what());
         return nullptr;
     }
     return device;

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@
 
 namespace io {
 namespace {
+
+constexpr std::size_t LongestFile = 1 << 16;
 
 int result(int rc) {
     return rc < 0 ? -errno : rc;
@@ -104,12 +107,62 @@ public:
         ::closedir(folder);
         return 0;
     }
+    // Small files only: anything longer is refused rather than read without end (a device or
+    // a pipe put where a file was expected); a pipe is not waited on.
     int readFile(const char* path, std::string& contents) override {
-        std::ifstream file(path);
-        if (!file)
-            return -ENOENT;
-        contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0)
+            return -errno;
+        char buffer[4096];
+        int rc = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                rc = got < 0 ? -errno : 0;
+                break;
+            }
+            if (contents.size() + static_cast<std::size_t>(got) > LongestFile) {
+                rc = -EFBIG;
+                break;
+            }
+            contents.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(fd);
+        return rc;
+    }
+    std::string environment(const char* name) override {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    }
+    int makeFolder(const char* path) override {
+        return result(::mkdir(path, 0700));
+    }
+    int createFile(const char* path) override {
+        return result(
+            ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600));
+    }
+    int writeAll(int fd, const std::string& bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote < 0)
+                return -errno;
+            done += static_cast<std::size_t>(wrote);
+        }
         return 0;
+    }
+    int sync(int fd) override {
+        return result(::fsync(fd));
+    }
+    int rename(const char* from, const char* to) override {
+        return result(::rename(from, to));
+    }
+    int removeFile(const char* path) override {
+        return result(::unlink(path));
     }
     int waitpid(pid_t child) override {
         int rc;

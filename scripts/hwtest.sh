@@ -126,6 +126,12 @@ tries=0
 while [ ! -e /tmp/claimed ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
 run held-alarm-blocked listener 'HeldDevice.*' /bin/port-test --block-alarm
 wait
+# The receiver's state kept between starts through the device: a first start with nothing kept,
+# switched off, then a new start of its own.
+export XDG_STATE_HOME=/tmp/kept
+run kept-first root 'KeptState.AFirstStart*:KeptState.SwitchedOff*'
+run kept-again root 'KeptState.ANewStart*'
+unset XDG_STATE_HOME
 echo "hwtest: done"
 poweroff -f
 INIT
@@ -149,7 +155,7 @@ seconds=$(($(date +%s) - start))
 printf '%s\n' "$log" | sed -n '/hwtest: run diagnose-root/,$p'
 printf '%s\n' "$moved" | sed -n '/hwtest: run diagnose-moved/,$p'
 for run in diagnose-root diagnose-lp diagnose-device direct device capability untraceable open-port \
-    orphan-root orphan-capability none held held-alarm-blocked; do
+    orphan-root orphan-capability none held held-alarm-blocked kept-first kept-again; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
 # Only the simulated receiver is left to a stranger: status 1, and nothing read.

@@ -86,6 +86,11 @@ int FakeSystemCalls::ioctl(int, unsigned long request, void* argument) {
 }
 
 int FakeSystemCalls::close(int fd) {
+    if (const auto file = openFiles_.find(fd); file != openFiles_.end()) {
+        calls.push_back("close " + file->second);
+        openFiles_.erase(file);
+        return 0;
+    }
     if (fd == windowEnd)
         calls.push_back("close window's end");
     else if (fd == serverEnd_)
@@ -169,9 +174,78 @@ int FakeSystemCalls::listDirectory(const char* path, std::vector<std::string>& n
 }
 
 int FakeSystemCalls::readFile(const char* path, std::string& contents) {
+    if (const int rc = refusal("read"); rc < 0)
+        return rc;
     const auto file = files.find(path);
     if (file == files.end())
         return -ENOENT;
     contents = file->second;
+    return 0;
+}
+
+int FakeSystemCalls::refusal(const std::string& operation) const {
+    const auto refused = fileResults.find(operation);
+    return refused == fileResults.end() ? 0 : refused->second;
+}
+
+std::string FakeSystemCalls::environment(const char* name) {
+    const auto variable = variables.find(name);
+    return variable == variables.end() ? std::string() : variable->second;
+}
+
+int FakeSystemCalls::makeFolder(const char* path) {
+    calls.push_back(std::string("mkdir ") + path);
+    if (const int rc = refusal("mkdir"); rc < 0)
+        return rc;
+    const std::string folder(path);
+    const auto exists = [&](const std::string& name) {
+        if (std::find(folders_.begin(), folders_.end(), name) != folders_.end())
+            return true;
+        return std::any_of(files.begin(), files.end(),
+                           [&](const auto& file) { return file.first.rfind(name + "/", 0) == 0; });
+    };
+    if (exists(folder))
+        return -EEXIST;
+    const std::string parent = folder.substr(0, folder.find_last_of('/'));
+    if (!parent.empty() && !exists(parent))
+        return -ENOENT;
+    folders_.push_back(folder);
+    return 0;
+}
+
+int FakeSystemCalls::createFile(const char* path) {
+    calls.push_back(std::string("create ") + path);
+    if (const int rc = refusal("create"); rc < 0)
+        return rc;
+    files[path].clear();
+    openFiles_[nextFile_] = path;
+    return nextFile_++;
+}
+
+int FakeSystemCalls::writeAll(int fd, const std::string& bytes) {
+    calls.push_back("write " + openFiles_.at(fd) + " " + bytes);
+    if (const int rc = refusal("write"); rc < 0)
+        return rc;
+    files[openFiles_.at(fd)] += bytes;
+    return 0;
+}
+
+int FakeSystemCalls::sync(int fd) {
+    calls.push_back("fsync " + openFiles_.at(fd));
+    return refusal("fsync");
+}
+
+int FakeSystemCalls::rename(const char* from, const char* to) {
+    calls.push_back(std::string("rename ") + from + " " + to);
+    if (const int rc = refusal("rename"); rc < 0)
+        return rc;
+    files[to] = files.at(from);
+    files.erase(from);
+    return 0;
+}
+
+int FakeSystemCalls::removeFile(const char* path) {
+    calls.push_back(std::string("remove ") + path);
+    files.erase(path);
     return 0;
 }

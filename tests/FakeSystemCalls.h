@@ -60,9 +60,27 @@ public:
     int listDirectory(const char* path, std::vector<std::string>& names) override;
     int readFile(const char* path, std::string& contents) override;
 
-    // Files the kernel would show, by path; a folder exists where some file lies below it.
+    std::string environment(const char* name) override;
+    int makeFolder(const char* path) override;
+    int createFile(const char* path) override;
+    int writeAll(int fd, const std::string& bytes) override;
+    int sync(int fd) override;
+    int rename(const char* from, const char* to) override;
+    int removeFile(const char* path) override;
+
+    // Files the kernel would show and the user's own, by path; a folder exists where some file
+    // lies below it, or where it was made.
     std::map<std::string, std::string> files;
+    std::map<std::string, std::string> variables; // the environment; empty: nothing set
+    // The user's file operations refused, by name ("read", "mkdir", "create", "write", "fsync",
+    // "rename") with minus errno; absent: success.
+    std::map<std::string, int> fileResults;
 
 private:
+    int refusal(const std::string& operation) const;
+
     int serverEnd_ = -1;
+    std::vector<std::string> folders_;
+    std::map<int, std::string> openFiles_;
+    int nextFile_ = 20;
 };

@@ -454,6 +454,22 @@ or add your user to the group that owns %3 (usually lp) and log in again:
         <source>pin %1 %2 %3</source>
         <translation>контакт %1 %2 %3</translation>
     </message>
+    <message>
+        <source>%1 could not be read (%2), so the receiver keeps the control byte the kernel set when the port was claimed. Make it readable, or delete it.</source>
+        <translation>Не удалось прочитать %1 (%2), поэтому у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Сделайте файл доступным для чтения или удалите его.</translation>
+    </message>
+    <message>
+        <source>%1, line 1: not a control byte this program wrote (one line such as 0x0B), so it is ignored and the receiver keeps the control byte the kernel set when the port was claimed. The next press of Power or MUTE replaces it.</source>
+        <translation>%1, строка 1: это не управляющий байт, записанный этой программой (одна строка вида 0x0B), поэтому файл не используется и у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Следующее нажатие Power или MUTE заменит файл.</translation>
+    </message>
+    <message>
+        <source>neither XDG_STATE_HOME nor HOME names an absolute folder</source>
+        <translation>ни XDG_STATE_HOME, ни HOME не указывает абсолютный путь к папке</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s control byte could not be kept for the next start (%1), so that start will leave the port as the kernel sets it. Check that the folder can be written; the panel works on meanwhile.</source>
+        <translation>Не удалось сохранить управляющий байт приёмника для следующего запуска (%1), поэтому при следующем запуске в порту останется байт, который запишет ядро. Проверьте, что в папку можно писать; панель тем временем работает дальше.</translation>
+    </message>
 </context>
 <context>
     <name>remote</name>

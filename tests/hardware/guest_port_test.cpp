@@ -18,7 +18,11 @@
 //   dorvikel_guest_port_test --gtest_filter='HeldDevice.*'  while another process holds it
 //                                                           (--block-alarm: with SIGALRM
 //                                                           blocked, as a launcher may leave it)
+//   dorvikel_guest_port_test --gtest_filter='KeptState.*'   as root, with XDG_STATE_HOME set:
+//                                                           starts through the device, each
+//                                                           start in a run of its own
 #include "Capabilities.h"
+#include "PinLevels.h"
 #include "PortAccess.h"
 #include "SystemCalls.h"
 #include "io.h"
@@ -266,6 +270,52 @@ TEST_F(HeldDevice, GivesUpAfterTheWaitAndSaysAnotherProgramHoldsIt) {
                           "after 2 s. Another DORVIKEL may be running"));
     EXPECT_GE(choosing, io::ClaimWait);
     std::printf("choosing the way took %lld ms\n", static_cast<long long>(choosing.count()));
+}
+
+// Starts through the device as the program does when the window opens, while the direct way
+// (this run's own, as root) reads what the hardware's control register really holds: the kernel
+// answers a read through the device from its own copy.
+class KeptState : public Way {
+protected:
+    void SetUp() override {
+        Way::SetUp();
+        ASSERT_EQ(chosen.way, io::PortWay::Direct) << "run as root";
+    }
+
+    static io::PortAccess startThroughTheDevice() {
+        return io::OpenChosenAccess(io::HostSystemCalls(), {io::PortWay::Parport, io::ParportPath});
+    }
+
+    // The four bits that reach pins 1, 14, 16 and 17.
+    static int controlLines() { return io::InPort(io::ControlPort) & 0x0F; }
+
+    static std::string pins(int lines) {
+        return io::PinLevels(io::ControlPort, static_cast<std::uint8_t>(lines));
+    }
+};
+
+TEST_F(KeptState, AFirstStartLeavesTheKernelsByte) {
+    io::OutPort(io::ControlPort, io::PowerOff);
+    const io::PortAccess device = startThroughTheDevice();
+    ASSERT_EQ(device.way, io::PortWay::Parport);
+    EXPECT_EQ(controlLines(), 0x0C) << pins(controlLines());
+}
+
+TEST_F(KeptState, SwitchedOffThroughTheDevice) {
+    const io::PortAccess device = startThroughTheDevice();
+    ASSERT_EQ(device.way, io::PortWay::Parport);
+    device.backend->write(io::ControlPort, io::PowerOff);
+    EXPECT_EQ(controlLines(), 0x0B);
+    EXPECT_THAT(pins(controlLines()), HasSubstr("pin 1 nSTROBE low"));
+}
+
+// The kernel's claim writes its own 0x0C (pin 1 high: on); the device way writes back the 0x0B
+// the previous run left.
+TEST_F(KeptState, ANewStartKeepsItSwitchedOff) {
+    const io::PortAccess device = startThroughTheDevice();
+    ASSERT_EQ(device.way, io::PortWay::Parport);
+    EXPECT_EQ(controlLines(), 0x0B) << pins(controlLines());
+    EXPECT_THAT(pins(controlLines()), HasSubstr("pin 1 nSTROBE low"));
 }
 
 int holdDevice(int seconds, const char* marker) {
