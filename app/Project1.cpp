@@ -2,6 +2,7 @@
 #include "AccessNotice.h"
 #include "Capabilities.h"
 #include "CommandLine.h"
+#include "ConfigPaths.h"
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
@@ -17,6 +18,7 @@
 #include "TerminationSignals.h"
 #include "Translations.h"
 #include "Unit1.h"
+#include "UserFiles.h"
 #include "io.h"
 
 #include <QApplication>
@@ -154,6 +156,8 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     tk::ScopedTimerEngine useTimers(*timers);
 
     TForm1 Form1;
+    UseUserStations(Form1, line.stationsPath);
+    UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, portChosen(line), sayOnStandardError))
         return *status;

@@ -2,6 +2,7 @@
 
 #include "ComboBox.h"
 #include "SpeedButton.h"
+#include "StationBook.h"
 #include "TrackBar.h"
 
 #include <QAccessible>
@@ -26,7 +27,8 @@ Controls::Controls(QWidget& window)
     : window_(window), power_(find<tk::SpeedButton>(window, "SpeedButton6")),
       mute_(find<tk::SpeedButton>(window, "SpeedButton5")),
       tuning_(find<tk::TrackBar>(window, "TrackBar1")),
-      stations_(find<tk::ComboBox>(window, "ComboBox2")) {}
+      stations_(find<tk::ComboBox>(window, "ComboBox2")),
+      book_(find<stations::StationBook>(window, "Stations")) {}
 
 bool Controls::poweredOn() const {
     return power_.tag() != 0;
@@ -41,10 +43,11 @@ int Controls::tuningCode() const {
 }
 
 QStringList Controls::stationNames() const {
-    QStringList names;
-    for (int i = 0; i < stations_.count(); ++i)
-        names << stations_.itemText(i);
-    return names;
+    return stations::StationNames(book_.table());
+}
+
+const stations::StationTable& Controls::stationTable() const {
+    return book_.table();
 }
 
 void Controls::clickPower() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Station.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -8,6 +10,9 @@ class ComboBox;
 class SpeedButton;
 class TrackBar;
 } // namespace tk
+namespace stations {
+class StationBook;
+}
 
 namespace remote {
 
@@ -31,6 +36,8 @@ public:
     bool muted() const;
     int tuningCode() const;
     QStringList stationNames() const;
+    // The stations the list holds, each with its tuning code.
+    const stations::StationTable& stationTable() const;
 
     void clickPower() const;
     void clickMute() const;
@@ -46,6 +53,7 @@ private:
     tk::SpeedButton& mute_;
     tk::TrackBar& tuning_;
     tk::ComboBox& stations_;
+    const stations::StationBook& book_;
 };
 
 } // namespace remote
