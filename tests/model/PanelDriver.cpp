@@ -9,8 +9,10 @@
 #include "PortAccess.h"
 #include "PortFallback.h"
 #include "RichEdit.h"
+#include "SimulatedReceiver.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "StationBook.h"
 #include "StatusLine.h"
 #include "Timer.h"
 #include "TrackBar.h"
@@ -24,6 +26,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -299,6 +302,35 @@ PanelDriver::~PanelDriver() {
     player_.reset();
     controls_.reset();
     form_.reset();
+}
+
+void PanelDriver::useStations(const std::vector<RunStation>& stations) {
+    // As the start-up does: the simulated band's stations where the list puts them. The band is
+    // the whole process's, which another driver's run may have moved.
+    std::vector<int>& codes = io::SimulatedStationCodes();
+    codes.clear();
+    for (const RunStation& station : stations.empty() ? BuiltInStations() : stations)
+        codes.push_back(station.code);
+    if (stations == stations_)
+        return;
+    stations_ = stations;
+    const QString path = configuration_.filePath(QStringLiteral("stations"));
+    QFile::remove(path);
+    if (!stations.empty()) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        for (const RunStation& station : stations)
+            file.write(QByteArray::number(station.code) + ' ' +
+                       QString::fromStdU16String(station.name).toUtf8() + '\n');
+    }
+    form_->Stations->useFile(path);
+}
+
+void PanelDriver::useCarrier(const std::optional<RunCarrier>& carrier) {
+    if (carrier)
+        form_->Carrier = stations::CarrierPin{carrier->pin, carrier->high};
+    else
+        form_->Carrier.reset();
 }
 
 bool PanelDriver::reset() {
@@ -741,6 +773,9 @@ const PanelObservation& PanelDriver::observed() {
     seen_.speed = f.TrackBar2->sliderPosition();
     seen_.portText = f.ComboBox1->currentText().toStdU16String();
     seen_.stationText = f.ComboBox2->currentText().toStdU16String();
+    seen_.stationItems.clear();
+    for (int i = 0; i < f.ComboBox2->count(); ++i)
+        seen_.stationItems.push_back(f.ComboBox2->itemText(i).toStdU16String());
     seen_.spinText = f.SpinEdit1->text().toStdU16String();
     seen_.spinColour = colourName(f.SpinEdit1->palette().color(QPalette::Base));
     seen_.onDown = f.SpeedButton3->isChecked();

@@ -10,6 +10,7 @@
 #include "io.h"
 
 #include <QObject>
+#include <QTemporaryDir>
 #include <memory>
 
 class QWidget;
@@ -62,6 +63,11 @@ public:
     // the positions the thumb takes), so that the model can be given the same step.
     PanelAction resolve(PanelAction action) const;
     void apply(const PanelAction& action);
+    // The user's station list in a file of theirs, read as at a start; none: no such file, the
+    // built-in list.
+    void useStations(const std::vector<RunStation>& stations);
+    // The carrier pin the user's settings name, as at a start.
+    void useCarrier(const std::optional<RunCarrier>& carrier);
     // What can be seen after the last step; the trace is that step's own.
     const PanelObservation& observed();
 
@@ -146,6 +152,8 @@ private:
     std::unique_ptr<remote::Controls> controls_;
     std::unique_ptr<remote::Player> player_;
     Start start_;
+    QTemporaryDir configuration_;
+    std::vector<RunStation> stations_;
     // The first of the log's lines changed since the last observation: only those from it on
     // are read again.
     std::size_t logFrom_ = 0;
