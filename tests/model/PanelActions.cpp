@@ -199,6 +199,11 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             action.a = milliseconds(in);
             action.b = in.next() % 2;
             break;
+        case PanelAction::StationMenu:
+            action.a = in.next() % StationMenuItemCount;
+            if (action.a == SaveCode || action.a == Rename)
+                action.text = typed(in, NameLetters);
+            break;
         case PanelAction::Close:
             // Rarely: nothing happens after it.
             if (in.next() % 8 != 0)
@@ -235,11 +240,13 @@ std::string utf8(const std::u16string& text) {
 
 std::string Describe(const PanelAction& action) {
     static const char* const names[] = {
-        "slider key", "slider set",    "click",        "check",        "type port",  "type spin",
-        "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
-        "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
-        "wheel",      "pick port",     "close",        "delete lines", "busy",       "remote",
-        "shortcut",   "hold arrow",    "hold channel", "unplug",       "notice key", "error boxes"};
+        "slider key",   "slider set",   "click",        "check",         "type port",
+        "type spin",    "spin key",     "station key",  "tab",           "clear log",
+        "fill log",     "advance",      "drag",         "click station", "type display",
+        "type station", "spin arrow",   "slider click", "wheel",         "pick port",
+        "close",        "delete lines", "busy",         "remote",        "shortcut",
+        "hold arrow",   "hold channel", "unplug",       "notice key",    "error boxes",
+        "station menu"};
     static_assert(std::size(names) == PanelAction::KindCount);
     static const char* const calls[] = {"Play",    "Pause",    "PlayPause", "Stop",
                                         "Next",    "Previous", "power on",  "power off",
@@ -315,6 +322,14 @@ std::string Describe(const PanelAction& action) {
     case PanelAction::ErrorBoxes:
         out << ' ' << action.a << " ms each, closed with " << (action.b ? "Escape" : "Enter");
         break;
+    case PanelAction::StationMenu: {
+        static const char* const items[] = {"save code as", "rename to", "remove", "move up",
+                                            "move down"};
+        out << ' ' << items[action.a];
+        if (action.a == SaveCode || action.a == Rename)
+            out << " \"" << utf8(action.text) << '"';
+        break;
+    }
     case PanelAction::Remote:
         out << ' ' << calls[action.a];
         if (action.a == CallTune || action.a == CallStation)

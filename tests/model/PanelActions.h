@@ -41,6 +41,8 @@ struct PanelAction {
         NoticeKey,    // a: 0 for Enter, 1 for Escape, in the notice window if one is open
         ErrorBoxes,   // from now on the error reports are shown in their modal box, a ms passing
                       // under each before it is closed with b: 0 for Enter, 1 for Escape
+        StationMenu,  // a: the station list's context menu item (StationMenuItems) chosen by its
+                      // letter, the menu opened with the Menu key; text: the name typed after
         KindCount
     };
     Kind kind = Tab;
@@ -65,6 +67,9 @@ std::u16string PastedText(int characters);
 
 // The slider keys, in the order the action's b counts them.
 enum SliderKeys { KeyRight, KeyLeft, KeyPageUp, KeyPageDown, KeyHome, KeyEnd, SliderKeyCount };
+
+// The station list's context menu, in the order the action's a counts them.
+enum StationMenuItems { SaveCode, Rename, Remove, MoveUp, MoveDown, StationMenuItemCount };
 
 // What the desktop's media controls and a second start ask of the panel, in the order the
 // action's a counts them.

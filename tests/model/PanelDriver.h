@@ -127,6 +127,7 @@ private:
     void runQueuedBoxes();
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
+    void useStationMenu(int item, const std::u16string& name);
     void deleteLines(int count);
     void callFromOutside(int call, int value);
     bool closed() const;
@@ -153,7 +154,6 @@ private:
     std::unique_ptr<remote::Player> player_;
     Start start_;
     QTemporaryDir configuration_;
-    std::vector<RunStation> stations_;
     // The first of the log's lines changed since the last observation: only those from it on
     // are read again.
     std::size_t logFrom_ = 0;

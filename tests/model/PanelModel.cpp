@@ -285,6 +285,10 @@ void PanelModel::act(const PanelAction& action) {
         focus(Spin);
         stepSpin(action.a ? 1 : -1);
         break;
+    case PanelAction::StationMenu:
+        focus(Stations);
+        stationMenu(action.a, action.text);
+        break;
     case PanelAction::StationKey: {
         // Down and Up move from the item last picked, whatever was typed over it since (this
         // toolkit's choice); past either end nothing happens.
@@ -598,6 +602,61 @@ int PanelModel::neighbour(bool up) const {
             best = i;
     }
     return best < 0 ? wrap : best;
+}
+
+// The station list's context menu acts on the station the list shows (the item last picked);
+// an item that does not apply is disabled and its letter does nothing. A name asked for is
+// refused while empty or another station's (this run's names differ in more than case), and
+// the dialog then cancelled. Each change is the file's at once, and the list shows the station
+// changed, as if picked, without a pick's log line or tuning; a removal shows none.
+void PanelModel::stationMenu(int item, const std::u16string& name) {
+    std::vector<RunStation> next = stations_;
+    const int shown = station_;
+    const bool picked = shown >= 0 && shown < stationCount();
+    switch (item) {
+    case SaveCode:
+        if (stationCount() >= 100 || name.empty() || nameTaken(name, -1))
+            return;
+        next.push_back({name, tuning_});
+        changeStations(next, stationCount());
+        return;
+    case Rename:
+        if (!picked || name.empty() || nameTaken(name, shown))
+            return;
+        next[shown].name = name;
+        changeStations(next, shown);
+        return;
+    case Remove:
+        if (!picked || stationCount() < 2)
+            return;
+        next.erase(next.begin() + shown);
+        changeStations(next, -1);
+        return;
+    default: {
+        const int to = shown + (item == MoveUp ? -1 : 1);
+        if (!picked || to < 0 || to >= stationCount())
+            return;
+        std::swap(next[shown], next[to]);
+        changeStations(next, to);
+        return;
+    }
+    }
+}
+
+bool PanelModel::nameTaken(const std::u16string& name, int except) const {
+    for (int i = 0; i < stationCount(); ++i)
+        if (i != except && stations_[i].name == name)
+            return true;
+    return false;
+}
+
+void PanelModel::changeStations(const std::vector<RunStation>& stations, int shown) {
+    if (stations == stations_ && shown == station_)
+        return; // a name given again as it was: the list and its text stay as they are
+    stations_ = stations;
+    station_ = shown;
+    if (shown >= 0)
+        stationText_ = stations_[shown].name;
 }
 
 void PanelModel::pickStation(int index) {

@@ -65,6 +65,9 @@ private:
     void focus(int control);
     void pickStation(int index);
     int neighbour(bool up) const;
+    void stationMenu(int item, const std::u16string& name);
+    bool nameTaken(const std::u16string& name, int except) const;
+    void changeStations(const std::vector<RunStation>& stations, int shown);
 
     // Handlers.
     void click(int button);
