@@ -1,6 +1,6 @@
-// The real program with the user's station list in a temporary configuration folder: a
-// command picks from it, --stations names another, and a fault is told on standard error
-// while the built-in stations stay in use.
+// The real program with the user's station list and settings in a temporary configuration
+// folder: a command picks from the list, --stations names another, and a fault in either file
+// is told on standard error while the panel goes on without it.
 #include "ProgramRun.h"
 #include "QtPrinters.h"
 
@@ -67,6 +67,19 @@ TEST_F(StationsProgram, AFaultIsToldWithItsFileAndLineAndTheBuiltInStationsStay)
     const QString told = run->standardError();
     EXPECT_TRUE(
         told.contains("dorvikel: " + userList + ", line 2: the code 300 is outside 0 to 255\n"))
+        << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+TEST_F(StationsProgram, AFaultInTheSettingsIsToldWithItsLineAndTheScanStaysAsItWas) {
+    writeList(config.filePath("dorvikel/settings"), "# tuned lamp\ncarrier = pin 14 high\n");
+    auto run = start({});
+    EXPECT_TRUE(keepsRunning(*run));
+    const QString told = run->standardError();
+    EXPECT_TRUE(told.contains("dorvikel: " + config.filePath("dorvikel/settings") +
+                              ", line 2: pin 14 is not a status pin: the carrier is on pin 10, "
+                              "11, 12, 13 or 15\nScan goes on over every code as without the "
+                              "file until it is mended.\n"))
         << told.toStdString();
     EXPECT_TRUE(run->terminate());
 }
