@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandOptions.h"
+#include "ConfigPaths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,11 +27,10 @@ CommandLine mistake(const QString& message) {
     CommandLine result;
     result.exitNow = true;
     result.exitCode = UsageError;
-    result.answer =
-        QStringLiteral("dorvikel: ") + message + u'\n' +
-        Words::tr("Usage: dorvikel [--device path | --simulate] [--tune code | --station name] "
-                  "[--power on|off] [--mute on|off]") +
-        u'\n';
+    result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
+                    Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] "
+                              "[--tune code | --station name] [--power on|off] [--mute on|off]") +
+                    u'\n';
     return result;
 }
 
@@ -95,7 +95,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                   "ports the kernel knows, warnings, the registers as pin levels) and exit: 0 "
                   "when a real port would be used, 1 when only the simulated receiver is "
                   "left. Needs no display."));
-    parser.addOptions({help, version, device, simulate, diagnose});
+    const QCommandLineOption stations(
+        QStringLiteral("stations"),
+        Words::tr("Use the station list in this file instead of the one in "
+                  "$XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list)."),
+        Words::tr("file"));
+    parser.addOptions({help, version, device, simulate, diagnose, stations});
     const remote::CommandOptions commands;
     commands.addTo(parser);
     for (const char* name : QtOptionsWithValue) {
@@ -119,6 +124,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             Words::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     if (parser.isSet(device) && parser.isSet(simulate))
         return mistake(Words::tr("--device and --simulate cannot go together"));
+    if (parser.isSet(stations) && parser.value(stations).isEmpty())
+        return mistake(Words::tr("--stations needs the path of a station list file"));
     if (parser.isSet(device) && parser.value(device).isEmpty())
         return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
                                  "/dev/parport1"));
@@ -147,6 +154,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     result.exitNow = false;
     result.diagnose = parser.isSet(diagnose);
+    result.stationsPath = parser.isSet(stations)
+                              ? parser.value(stations)
+                              : stations::ConfigFilePath(QStringLiteral("stations"));
     if (parser.isSet(device)) {
         result.port.only = io::PortWay::Parport;
         result.port.devicePath = rawValue(argc, argv, "device");

@@ -3,6 +3,7 @@
 #include "Capabilities.h"
 #include "ChildSignal.h"
 #include "CommandLine.h"
+#include "ConfigPaths.h"
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
@@ -19,6 +20,7 @@
 #include "TerminationSignals.h"
 #include "Translations.h"
 #include "Unit1.h"
+#include "UserFiles.h"
 #include "io.h"
 
 #include <QApplication>
@@ -161,6 +163,8 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     tk::ScopedTimerEngine useTimers(*timers);
 
     TForm1 Form1;
+    UseUserStations(Form1, line.stationsPath);
+    UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, portChosen(line), sayOnStandardError))
         return *status;

@@ -7,6 +7,7 @@
 #include "RichEdit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "StationBook.h"
 #include "StrToInt.h"
 #include "TimeOfDay.h"
 #include "Timer.h"
@@ -57,8 +58,8 @@ void TForm1::SpeedButton2Click(QObject*) {
 void TForm1::ComboBox2Click(QObject*) {
     RichEdit1->addLine(tk::TimeOfDay() + QStringLiteral("   радио  ") + ComboBox2->text());
     const int station = ComboBox2->itemIndex();
-    if (station >= 0 && station < static_cast<int>(io::StationCodes.size()))
-        TrackBar1->setPosition(io::StationCodes[station]);
+    if (station >= 0 && station < Stations->table().size())
+        TrackBar1->setPosition(Stations->table()[station].code);
 }
 
 void TForm1::SpeedButton6Click(QObject*) {
@@ -116,8 +117,25 @@ void TForm1::TrackBar2Change(QObject*) {
     Timer3->setInterval(TrackBar2->position());
 }
 
-// At the top the scan sends 255 and then 1 in the same tick: code 0 is never sent.
+// The log's line for the code a scan stopped on, with the station's name when it is one.
+QString TForm1::carrierLine(int code) const {
+    const std::optional<int> station = stations::StationOnCode(Stations->table(), code);
+    return tk::TimeOfDay() + QStringLiteral("   ") +
+           (station ? tr("carrier at code %1 (%2)")
+                          .arg(QString::number(code), Stations->table()[*station].name)
+                    : tr("carrier at code %1").arg(code));
+}
+
+// At the top the scan sends 255 and then 1 in the same tick: code 0 is never sent. With a
+// carrier pin, each step first reads the status register for the code the step before tuned
+// to, its whole interval later: a carrier there ends the scan.
 void TForm1::Timer3Timer(QObject*) {
+    if (Carrier && !scanStarted_ && Carrier->shows(io::InPort(io::StatusPort))) {
+        Timer3->setEnabled(false);
+        RichEdit1->addLine(carrierLine(TrackBar1->position()));
+        return;
+    }
+    scanStarted_ = false;
     TrackBar1->setPosition(TrackBar1->position() + 1);
     if (TrackBar1->position() == 255)
         TrackBar1->setPosition(1);
@@ -128,5 +146,6 @@ void TForm1::SpeedButton8Click(QObject*) {
 }
 
 void TForm1::SpeedButton7Click(QObject*) {
+    scanStarted_ = true;
     Timer3->setEnabled(true);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CarrierPin.h"
 #include "Form.h"
+
+#include <optional>
 
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
@@ -19,6 +22,9 @@ class StatusLine;
 class Timer;
 class TrackBar;
 } // namespace tk
+namespace stations {
+class StationBook;
+}
 
 // The main window: the controls hold all of the panel's state, and each handler turns one
 // event into port traffic, log lines or timer settings.
@@ -60,6 +66,12 @@ public:
     tk::Timer* Timer3;
     QCheckBox* CheckBox2;
     tk::StatusLine* StatusLine;
+    // The station list's names and codes: the built-in stations until the start-up gives it
+    // the user's file.
+    stations::StationBook* Stations;
+    // The receiver's carrier on a status pin, when the user's settings name one: Scan stops on
+    // the first code that shows it.
+    std::optional<stations::CarrierPin> Carrier;
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);
@@ -81,7 +93,12 @@ public:
 
 private:
     static QString logGapLine(int linesLeftOut);
+    QString carrierLine(int code) const;
     void createControls();
     void describeControls();
     void bindEvents();
+    void showStations();
+
+    // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
+    bool scanStarted_ = false;
 };

@@ -12,6 +12,8 @@
 #include "RichEdit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "StationBook.h"
+#include "StationMenu.h"
 #include "StatusLine.h"
 #include "Timer.h"
 #include "TrackBar.h"
@@ -95,11 +97,10 @@ void TForm1::createControls() {
 
     GroupBox2 = groupBox(Panel1, "GroupBox2", {220, 70, 101, 156});
     ComboBox2 = place(new tk::ComboBox(GroupBox2), "ComboBox2", {4, 11, 93, 21});
-    ComboBox2->addItems({QStringLiteral("Хит FM"), QStringLiteral("Мелодия"),
-                         QStringLiteral("Классик"), QStringLiteral("Русское"),
-                         QStringLiteral("Европа+")});
-    ComboBox2->setCurrentIndex(-1);
     ComboBox2->setText(QStringLiteral(" Радиостанц."));
+    Stations = new stations::StationBook(this);
+    Stations->setObjectName(QStringLiteral("Stations"));
+    showStations();
 
     TrackBar1 = place(new tk::TrackBar(Panel1), "TrackBar1", {2, 159, 215, 25});
     TrackBar1->setRange(0, 255);
@@ -185,6 +186,8 @@ void TForm1::createControls() {
 
 void TForm1::bindEvents() {
     onActivate = tk::Handler(this, &TForm1::FormActivate);
+    connect(Stations, &stations::StationBook::tableChanged, this, &TForm1::showStations);
+    new StationMenu(*ComboBox2, *TrackBar1, *Stations);
     TrackBar1->onChange = tk::Handler(this, &TForm1::TrackBar1Change);
     Timer1->onTimer = tk::Handler(this, &TForm1::Timer1Timer);
     Edit1->onChange = tk::Handler(this, &TForm1::Edit1Change);
@@ -201,6 +204,15 @@ void TForm1::bindEvents() {
     Timer3->onTimer = tk::Handler(this, &TForm1::Timer3Timer);
     SpeedButton8->onClick = tk::Handler(this, &TForm1::SpeedButton8Click);
     SpeedButton7->onClick = tk::Handler(this, &TForm1::SpeedButton7Click);
+}
+
+// The list's items follow the stations in use; the text shown stays until the next pick.
+void TForm1::showStations() {
+    const QString shown = ComboBox2->text();
+    ComboBox2->clear();
+    ComboBox2->addItems(stations::StationNames(Stations->table()));
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox2->setText(shown);
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {

@@ -33,9 +33,15 @@ bool SimulatedReceiver::powered() const {
 }
 
 bool SimulatedReceiver::carrier() const {
-    return powered() && std::any_of(StationCodes.begin(), StationCodes.end(), [this](int code) {
+    const std::vector<int>& codes = SimulatedStationCodes();
+    return powered() && std::any_of(codes.begin(), codes.end(), [this](int code) {
                return std::abs(code - data_) <= CarrierReach;
            });
+}
+
+std::vector<int>& SimulatedStationCodes() {
+    static std::vector<int> codes{10, 23, 58, 94, 204};
+    return codes;
 }
 
 } // namespace io

@@ -2,6 +2,8 @@
 
 #include "PortBackend.h"
 
+#include <vector>
+
 namespace io {
 
 // The receiver as the panel would find it on a freshly booted PC, for machines where the real
@@ -17,8 +19,8 @@ public:
 
     // Status register: the low three lines are unconnected and read high, bit 3 (nERROR) is
     // high while nothing is wrong, bit 4 (SELECT) follows the power, and bit 6 (nACK) stands
-    // for a carrier: powered and tuned within CarrierReach codes of a preset station (the
-    // simulated band has its stations where the presets are).
+    // for a carrier: powered and tuned within CarrierReach codes of a station of the simulated
+    // band (SimulatedStationCodes).
     static constexpr std::uint8_t StatusIdle = 0x0F;
     static constexpr std::uint8_t StatusPowered = 0x10;
     static constexpr std::uint8_t StatusCarrier = 0x40;
@@ -35,5 +37,9 @@ private:
     std::uint8_t data_ = BootData;
     std::uint8_t control_ = BootControl;
 };
+
+// Where every simulated receiver's band has its stations: the codes of the station list in
+// use, which the start-up keeps here; the built-in list's codes until it does.
+std::vector<int>& SimulatedStationCodes();
 
 } // namespace io

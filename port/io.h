@@ -2,7 +2,6 @@
 
 #include "ScopedSwap.h"
 
-#include <array>
 #include <cstdint>
 
 namespace io {
@@ -19,9 +18,6 @@ inline constexpr int ControlPort = 890; // 0x37A: power and mute
 inline constexpr std::uint8_t PowerOn = 0x3A;
 inline constexpr std::uint8_t PowerOff = 0x3B;
 inline constexpr int MuteStep = 8;
-
-// The tuning codes of the five preset stations, in the order the station list names them.
-inline constexpr std::array<int, 5> StationCodes{10, 23, 58, 94, 204};
 
 // One byte-wide read or write; only the low 16 bits of the port number select the port and
 // only the low 8 bits of the value are sent.

@@ -22,7 +22,7 @@ CommandOptions::CommandOptions()
             Words::tr("code")),
       station_(QStringLiteral("station"),
                Words::tr("Pick this station from the list, by its name or its place in the "
-                         "list (1 to 5), as a pick with the mouse does."),
+                         "list (from 1), as a pick with the mouse does."),
                Words::tr("name")),
       power_(QStringLiteral("power"),
              Words::tr("Switch the receiver on or off with the Power button; already in that "

@@ -2,6 +2,7 @@
 
 #include "ComboBox.h"
 #include "SpeedButton.h"
+#include "StationBook.h"
 #include "StatusLine.h"
 #include "TrackBar.h"
 
@@ -32,7 +33,8 @@ Controls::Controls(QWidget& window)
       mute_(find<tk::SpeedButton>(window, "SpeedButton5")),
       tuning_(find<tk::TrackBar>(window, "TrackBar1")),
       stations_(find<tk::ComboBox>(window, "ComboBox2")),
-      status_(find<tk::StatusLine>(window, "StatusLine")) {}
+      status_(find<tk::StatusLine>(window, "StatusLine")),
+      book_(find<stations::StationBook>(window, "Stations")) {}
 
 bool Controls::poweredOn() const {
     return power_.tag() != 0;
@@ -47,10 +49,11 @@ int Controls::tuningCode() const {
 }
 
 QStringList Controls::stationNames() const {
-    QStringList names;
-    for (int i = 0; i < stations_.count(); ++i)
-        names << stations_.itemText(i);
-    return names;
+    return stations::StationNames(book_.table());
+}
+
+const stations::StationTable& Controls::stationTable() const {
+    return book_.table();
 }
 
 void Controls::clickPower() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Station.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -9,6 +11,9 @@ class SpeedButton;
 class StatusLine;
 class TrackBar;
 } // namespace tk
+namespace stations {
+class StationBook;
+}
 
 namespace remote {
 
@@ -32,6 +37,8 @@ public:
     bool muted() const;
     int tuningCode() const;
     QStringList stationNames() const;
+    // The stations the list holds, each with its tuning code.
+    const stations::StationTable& stationTable() const;
 
     void clickPower() const;
     void clickMute() const;
@@ -51,6 +58,7 @@ private:
     tk::TrackBar& tuning_;
     tk::ComboBox& stations_;
     tk::StatusLine& status_;
+    const stations::StationBook& book_;
 };
 
 } // namespace remote

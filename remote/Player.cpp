@@ -1,17 +1,10 @@
 #include "Player.h"
 
 #include "Words.h"
-#include "io.h"
 
 #include <QDBusObjectPath>
 
 namespace remote {
-
-namespace {
-
-constexpr int StationCount = static_cast<int>(io::StationCodes.size());
-
-} // namespace
 
 Playback Player::status() const {
     if (!controls_.poweredOn())
@@ -33,11 +26,9 @@ QString Player::statusName() const {
 
 QVariantMap Player::metadata() const {
     const int code = controls_.tuningCode();
-    const QStringList names = controls_.stationNames();
-    QString title = Words::tr("Code %1").arg(code);
-    for (int i = 0; i < StationCount && i < names.size(); ++i)
-        if (io::StationCodes[i] == code)
-            title = names[i];
+    const stations::StationTable& table = controls_.stationTable();
+    const std::optional<int> station = stations::StationOnCode(table, code);
+    const QString title = station ? table[*station].name : Words::tr("Code %1").arg(code);
     return {
         {QStringLiteral("mpris:trackid"),
          QVariant::fromValue(
@@ -105,15 +96,16 @@ std::optional<int> Player::findStation(const QString& nameOrPlace) const {
 // last) again.
 int Player::neighbour(bool up) const {
     const int code = controls_.tuningCode();
+    const stations::StationTable& table = controls_.stationTable();
     int best = -1;
     int wrap = 0;
-    for (int i = 0; i < StationCount; ++i) {
-        const int candidate = io::StationCodes[i];
-        if ((up ? candidate < io::StationCodes[wrap] : candidate > io::StationCodes[wrap]))
+    for (int i = 0; i < table.size(); ++i) {
+        const int candidate = table[i].code;
+        if ((up ? candidate < table[wrap].code : candidate > table[wrap].code))
             wrap = i;
         const bool beyond = up ? candidate > code : candidate < code;
-        const bool nearer = best < 0 || (up ? candidate < io::StationCodes[best]
-                                            : candidate > io::StationCodes[best]);
+        const bool nearer =
+            best < 0 || (up ? candidate < table[best].code : candidate > table[best].code);
         if (beyond && nearer)
             best = i;
     }

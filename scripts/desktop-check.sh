@@ -27,7 +27,8 @@ for file in bin/dorvikel share/applications/org.dorvikel.dorvikel.desktop \
     share/metainfo/org.dorvikel.dorvikel.metainfo.xml share/man/man1/dorvikel.1 \
     share/man/ru/man1/dorvikel.1 \
     share/doc/dorvikel/README.md share/doc/dorvikel/LICENSE \
-    share/doc/dorvikel/wiring.md share/doc/dorvikel/wiring.svg; do
+    share/doc/dorvikel/wiring.md share/doc/dorvikel/wiring.svg \
+    share/doc/dorvikel/stations.example share/doc/dorvikel/settings.example; do
     [[ -f $prefix/$file ]] || fail "not installed: $file"
 done
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/dorvikel" --version)

@@ -44,16 +44,28 @@
         <translation>Сообщить, что программа знает о параллельном порте (каждый путь к нему, порты, известные ядру, предупреждения, регистры как уровни на контактах), и выйти: 0, если будет использован настоящий порт, 1, если остался только имитатор приёмника. Дисплей не нужен.</translation>
     </message>
     <message>
-        <source>Usage: dorvikel [--device path | --simulate] [--tune code | --station name] [--power on|off] [--mute on|off]</source>
-        <translation>Использование: dorvikel [--device путь | --simulate] [--tune код | --station имя] [--power on|off] [--mute on|off]</translation>
-    </message>
-    <message>
         <source>--diagnose reports on a real port and --simulate touches none: leave one of them out</source>
         <translation>--diagnose сообщает о настоящем порте, а --simulate не трогает никакого: уберите один из них</translation>
     </message>
     <message>
         <source>--diagnose only reports on the port, and no panel would carry out --tune, --station, --power or --mute: leave them out, or --diagnose</source>
         <translation>--diagnose только сообщает о порте, и ни одна панель не выполнит --tune, --station, --power или --mute: уберите их или --diagnose</translation>
+    </message>
+    <message>
+        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off]</translation>
+    </message>
+    <message>
+        <source>Use the station list in this file instead of the one in $XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list).</source>
+        <translation>Взять список станций из этого файла вместо $XDG_CONFIG_HOME/dorvikel/stations (список для дома и список для дачи).</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>--stations needs the path of a station list file</source>
+        <translation>--stations нужен путь к файлу со списком станций</translation>
     </message>
 </context>
 <context>
@@ -161,6 +173,61 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
         <translation>dorvikel: не удалось открыть дисплей (%1).
 Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
 </translation>
+    </message>
+</context>
+<context>
+    <name>StationMenu</name>
+    <message>
+        <source>Station list</source>
+        <translation>Список станций</translation>
+    </message>
+    <message>
+        <source>The station file has a fault: mend it to change the list</source>
+        <translation>В файле станций ошибка: исправьте его, чтобы менять список</translation>
+    </message>
+    <message>
+        <source>&amp;Save code %1 as a station...</source>
+        <translation>&amp;Сохранить код %1 как станцию...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename %1...</source>
+        <translation>&amp;Переименовать %1...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Переименовать...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move %1</source>
+        <translation>&amp;Удалить %1</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Переместить &amp;выше</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Переместить &amp;ниже</translation>
+    </message>
+    <message>
+        <source>Save as a station</source>
+        <translation>Сохранить как станцию</translation>
+    </message>
+    <message>
+        <source>Name of the station on code %1:</source>
+        <translation>Название станции на коде %1:</translation>
+    </message>
+    <message>
+        <source>Rename the station</source>
+        <translation>Переименовать станцию</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Новое название:</translation>
     </message>
 </context>
 <context>
@@ -320,6 +387,21 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
             <numerusform>%n строки данных не записаны, пока журнал был полон</numerusform>
             <numerusform>%n строк данных не записано, пока журнал был полон</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>carrier at code %1 (%2)</source>
+        <translation>несущая на коде %1 (%2)</translation>
+    </message>
+    <message>
+        <source>carrier at code %1</source>
+        <translation>несущая на коде %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFiles</name>
+    <message>
+        <source>Scan goes on over every code as without the file until it is mended.</source>
+        <translation>Пока файл не исправлен, сканирование проходит все коды, как без него.</translation>
     </message>
 </context>
 <context>
@@ -482,10 +564,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
         <translation>код</translation>
     </message>
     <message>
-        <source>Pick this station from the list, by its name or its place in the list (1 to 5), as a pick with the mouse does.</source>
-        <translation>Выбрать эту станцию из списка, по её имени или месту в списке (от 1 до 5), как при выборе мышью.</translation>
-    </message>
-    <message>
         <source>name</source>
         <translation>имя</translation>
     </message>
@@ -590,6 +668,105 @@ or with a systemd user timer:
     <message>
         <source>A media control or command failed: %1</source>
         <translation>Команда медиаэлемента или командной строки не выполнена: %1</translation>
+    </message>
+    <message>
+        <source>Pick this station from the list, by its name or its place in the list (from 1), as a pick with the mouse does.</source>
+        <translation>Выбрать эту станцию из списка, по её имени или месту в списке (начиная с 1), как при выборе мышью.</translation>
+    </message>
+</context>
+<context>
+    <name>stations</name>
+    <message>
+        <source>The station list could not be written to %1 (%2). The file is as it was; the window keeps the change.</source>
+        <translation>Не удалось записать список станций в %1 (%2). Файл остался прежним; окно сохраняет изменение.</translation>
+    </message>
+    <message>
+        <source>The stations in use stay as they are until the file is mended.</source>
+        <translation>Используемые станции остаются прежними, пока файл не исправлен.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tuning code: a line starts with a code from 0 to 255</source>
+        <translation>«%1» — не код настройки: строка начинается с кода от 0 до 255</translation>
+    </message>
+    <message>
+        <source>the code %1 is outside 0 to 255</source>
+        <translation>код %1 вне диапазона от 0 до 255</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>не читается (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB, which no station list is</source>
+        <translation>файл больше %1 КиБ, а список станций таким не бывает</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>текст не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>the code %1 has no station&apos;s name after it</source>
+        <translation>после кода %1 нет названия станции</translation>
+    </message>
+    <message>
+        <source>more than %1 stations</source>
+        <translation>больше %1 станций</translation>
+    </message>
+    <message>
+        <source>the file names no station</source>
+        <translation>в файле нет ни одной станции</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>the station&apos;s name is empty</source>
+        <translation>название станции пустое</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; at most %2 are allowed</source>
+        <translation>длина названия %1 символов; допускается не более %2</translation>
+    </message>
+    <message>
+        <source>the name holds a control character (U+%1)</source>
+        <translation>в названии есть управляющий символ (U+%1)</translation>
+    </message>
+    <message>
+        <source>a station named &apos;%1&apos; is already in the list</source>
+        <translation>станция «%1» уже есть в списке</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB, which no settings file is</source>
+        <translation>файл больше %1 КиБ, а файл настроек таким не бывает</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting: the one setting is &apos;carrier = pin 10 high&apos;</source>
+        <translation>«%1» — не настройка: единственная настройка — «carrier = pin 10 high»</translation>
+    </message>
+    <message>
+        <source>the carrier is set again (first on line %1)</source>
+        <translation>несущая задана повторно (впервые в строке %1)</translation>
+    </message>
+    <message>
+        <source>the carrier is &apos;pin N high&apos; or &apos;pin N low&apos;, not &apos;%1&apos;</source>
+        <translation>несущая задаётся как «pin N high» или «pin N low», а не «%1»</translation>
+    </message>
+    <message>
+        <source>pin %1 is not a status pin: the carrier is on pin 10, 11, 12, 13 or 15</source>
+        <translation>контакт %1 не входит в регистр состояния: несущая бывает на контактах 10, 11, 12, 13 или 15</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@ std::string CheckAgainstModel(const PanelRun& run, ReusedWindows* windows) {
     PanelDriver& panel =
         windows ? windows->forRun(locale) : *(fresh = std::make_unique<PanelDriver>(locale));
     const PanelDriver::Playing playing(panel);
-    PanelModel model(locale);
+    panel.useStations(run.stations);
+    panel.useCarrier(run.carrier);
+    PanelModel model(locale, run.stations, run.carrier);
     if (std::string difference = Difference(model.observed(), panel.observed());
         !difference.empty())
         return "at the start: " + difference;

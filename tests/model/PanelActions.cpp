@@ -51,8 +51,25 @@ template <std::size_t N> std::u16string typed(ByteReader& in, const char16_t (&a
 
 // Whole station names now and then, so that Enter meets a name of the list.
 const char16_t* const StationNames[] = {u"Хит FM", u"Мелодия", u"Классик", u"Русское", u"Европа+"};
+// A user's names: any script, and markup that must stay plain text.
+const char16_t NameLetters[] = u"аЯbZ<>&/+ё";
+
+// One to five stations, each name made unique by its place; the codes anywhere in 0 to 255.
+std::vector<RunStation> userStations(ByteReader& in) {
+    std::vector<RunStation> stations;
+    for (int count = 1 + in.next() % 5, place = 1; place <= count; ++place) {
+        const std::u16string digits = std::u16string(1, static_cast<char16_t>(u'0' + place));
+        stations.push_back({u"№" + digits + typed(in, NameLetters), in.next()});
+    }
+    return stations;
+}
 
 } // namespace
+
+std::vector<RunStation> BuiltInStations() {
+    return {
+        {u"Хит FM", 10}, {u"Мелодия", 23}, {u"Классик", 58}, {u"Русское", 94}, {u"Европа+", 204}};
+}
 
 bool OnThePanel(PanelAction::Kind kind) {
     switch (kind) {
@@ -81,7 +98,18 @@ std::u16string PastedText(int characters) {
 PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     PanelRun run;
-    run.locale = in.next() % static_cast<int>(RunLocale::Count);
+    // The locale's byte says too whether the user keeps a station list of their own (1) and
+    // whether their settings name a carrier pin (2); most runs have neither (4 to 7).
+    const int start = in.next();
+    run.locale = start % static_cast<int>(RunLocale::Count);
+    const int files = start / static_cast<int>(RunLocale::Count) % 8;
+    if (files == 1 || files == 3)
+        run.stations = userStations(in);
+    if (files == 2 || files == 3) {
+        static const int statusPins[] = {10, 11, 12, 13, 15};
+        run.carrier = RunCarrier{statusPins[in.next() % 5], in.next() % 2 == 0};
+    }
+    const int stationCount = run.stations.empty() ? 5 : static_cast<int>(run.stations.size());
     while (!in.done()) {
         PanelAction action;
         action.kind = static_cast<PanelAction::Kind>(in.next() % PanelAction::KindCount);
@@ -141,7 +169,7 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
                 action.points.push_back(in.next() - 20);
             break;
         case PanelAction::StationClick:
-            action.a = in.next() % 5;
+            action.a = in.next() % stationCount;
             break;
         case PanelAction::SliderClick:
         case PanelAction::HoldChannel:
@@ -162,7 +190,7 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             break;
         case PanelAction::Remote:
             action.a = in.next() % RemoteCallCount;
-            action.b = action.a == CallTune ? in.next() : in.next() % 5;
+            action.b = action.a == CallTune ? in.next() : in.next() % stationCount;
             break;
         case PanelAction::NoticeKey:
             action.a = in.next() % 2;
@@ -170,6 +198,11 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
         case PanelAction::ErrorBoxes:
             action.a = milliseconds(in);
             action.b = in.next() % 2;
+            break;
+        case PanelAction::StationMenu:
+            action.a = in.next() % StationMenuItemCount;
+            if (action.a == SaveCode || action.a == Rename)
+                action.text = typed(in, NameLetters);
             break;
         case PanelAction::Close:
             // Rarely: nothing happens after it.
@@ -207,11 +240,13 @@ std::string utf8(const std::u16string& text) {
 
 std::string Describe(const PanelAction& action) {
     static const char* const names[] = {
-        "slider key", "slider set",    "click",        "check",        "type port",  "type spin",
-        "spin key",   "station key",   "tab",          "clear log",    "fill log",   "advance",
-        "drag",       "click station", "type display", "type station", "spin arrow", "slider click",
-        "wheel",      "pick port",     "close",        "delete lines", "busy",       "remote",
-        "shortcut",   "hold arrow",    "hold channel", "unplug",       "notice key", "error boxes"};
+        "slider key",   "slider set",   "click",        "check",         "type port",
+        "type spin",    "spin key",     "station key",  "tab",           "clear log",
+        "fill log",     "advance",      "drag",         "click station", "type display",
+        "type station", "spin arrow",   "slider click", "wheel",         "pick port",
+        "close",        "delete lines", "busy",         "remote",        "shortcut",
+        "hold arrow",   "hold channel", "unplug",       "notice key",    "error boxes",
+        "station menu"};
     static_assert(std::size(names) == PanelAction::KindCount);
     static const char* const calls[] = {"Play",    "Pause",    "PlayPause", "Stop",
                                         "Next",    "Previous", "power on",  "power off",
@@ -287,6 +322,14 @@ std::string Describe(const PanelAction& action) {
     case PanelAction::ErrorBoxes:
         out << ' ' << action.a << " ms each, closed with " << (action.b ? "Escape" : "Enter");
         break;
+    case PanelAction::StationMenu: {
+        static const char* const items[] = {"save code as", "rename to", "remove", "move up",
+                                            "move down"};
+        out << ' ' << items[action.a];
+        if (action.a == SaveCode || action.a == Rename)
+            out << " \"" << utf8(action.text) << '"';
+        break;
+    }
     case PanelAction::Remote:
         out << ' ' << calls[action.a];
         if (action.a == CallTune || action.a == CallStation)
@@ -301,6 +344,11 @@ std::string Describe(const PanelAction& action) {
 std::string Describe(const PanelRun& run) {
     static const char* const locales[] = {"C", "Finnish"};
     std::string text = "  locale " + std::string(locales[run.locale]) + "\n";
+    for (const RunStation& station : run.stations)
+        text += "  station " + std::to_string(station.code) + ' ' + utf8(station.name) + "\n";
+    if (run.carrier)
+        text += "  carrier = pin " + std::to_string(run.carrier->pin) +
+                (run.carrier->high ? " high\n" : " low\n");
     for (const PanelAction& action : run.actions)
         text += "  " + Describe(action) + "\n";
     return text;

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a user does to the panel, one step at a time: the alphabet of the model checks.
@@ -21,7 +23,7 @@ struct PanelAction {
         FillLog,      // a: characters pasted at the end of the log (PastedText)
         Advance,      // a: milliseconds that pass, the loop idle: each tick on time
         Drag,         // a: slider 1 or 2, its thumb dragged through the points (pixels across it)
-        StationClick, // a: station 0 to 4, clicked in the list opened with the mouse
+        StationClick, // a: station from 0, clicked in the list opened with the mouse
         TypeDisplay,  // text typed over the display field's whole text; none: deleted
         TypeStation,  // text typed over the station box's text; b: 1 to press Enter after it
         SpinArrow,    // a: 1 for the spin edit's up button, 0 for its down button, clicked
@@ -39,6 +41,8 @@ struct PanelAction {
         NoticeKey,    // a: 0 for Enter, 1 for Escape, in the notice window if one is open
         ErrorBoxes,   // from now on the error reports are shown in their modal box, a ms passing
                       // under each before it is closed with b: 0 for Enter, 1 for Escape
+        StationMenu,  // a: the station list's context menu item (StationMenuItems) chosen by its
+                      // letter, the menu opened with the Menu key; text: the name typed after
         KindCount
     };
     Kind kind = Tab;
@@ -64,6 +68,9 @@ std::u16string PastedText(int characters);
 // The slider keys, in the order the action's b counts them.
 enum SliderKeys { KeyRight, KeyLeft, KeyPageUp, KeyPageDown, KeyHome, KeyEnd, SliderKeyCount };
 
+// The station list's context menu, in the order the action's a counts them.
+enum StationMenuItems { SaveCode, Rename, Remove, MoveUp, MoveDown, StationMenuItemCount };
+
 // What the desktop's media controls and a second start ask of the panel, in the order the
 // action's a counts them.
 enum RemoteCalls {
@@ -82,11 +89,35 @@ enum RemoteCalls {
     RemoteCallCount
 };
 
-// A run: the locale the program starts in (RunLocale), then the user's actions.
+// A station of the user's list, as their file gives it.
+struct RunStation {
+    std::u16string name;
+    int code = 0;
+    bool operator==(const RunStation&) const = default;
+};
+
+// The status pin the user's settings name for the receiver's carrier, and its level then.
+struct RunCarrier {
+    int pin = 10;
+    bool high = true;
+};
+
+// A run: the locale the program starts in (RunLocale), then the user's actions; the user's
+// station list in place of the built-in one, when it holds any; the carrier pin, when the
+// user's settings name one.
 struct PanelRun {
+    // A run in the built-in list and no settings of the user's, as most are written out.
+    PanelRun(int runLocale = 0, std::vector<PanelAction> runActions = {})
+        : locale(runLocale), actions(std::move(runActions)) {}
+
     int locale = 0;
     std::vector<PanelAction> actions;
+    std::vector<RunStation> stations;
+    std::optional<RunCarrier> carrier;
 };
+
+// The list without a file of the user's.
+std::vector<RunStation> BuiltInStations();
 
 // Reads a run from arbitrary bytes, so that every input is a valid one.
 PanelRun DecodeRun(const std::uint8_t* data, std::size_t size);

@@ -12,8 +12,10 @@
 #include "PortAccess.h"
 #include "PortFallback.h"
 #include "RichEdit.h"
+#include "SimulatedReceiver.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "StationBook.h"
 #include "StatusLine.h"
 #include "Timer.h"
 #include "TrackBar.h"
@@ -27,11 +29,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -277,6 +282,13 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
         const tk::ScopedTimerEngine manualClock(timers_);
         form_ = std::make_unique<TForm1>();
     }
+    // As the start-up does: the simulated band follows the list in use, edits too.
+    connect(form_->Stations, &stations::StationBook::tableChanged, this, [this] {
+        std::vector<int>& codes = io::SimulatedStationCodes();
+        codes.clear();
+        for (const stations::Station& station : form_->Stations->table())
+            codes.push_back(station.code);
+    });
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
     plugIn();
@@ -303,6 +315,62 @@ PanelDriver::~PanelDriver() {
     player_.reset();
     controls_.reset();
     form_.reset();
+}
+
+void PanelDriver::useStations(const std::vector<RunStation>& stations) {
+    // As the start-up does: the simulated band's stations where the list puts them. The band is
+    // the whole process's, which another driver's run may have moved.
+    std::vector<int>& codes = io::SimulatedStationCodes();
+    codes.clear();
+    for (const RunStation& station : stations.empty() ? BuiltInStations() : stations)
+        codes.push_back(station.code);
+    // Written every run: the last one may have changed the file from the menu.
+    const QString path = configuration_.filePath(QStringLiteral("stations"));
+    QFile::remove(path);
+    if (!stations.empty()) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        for (const RunStation& station : stations)
+            file.write(QByteArray::number(station.code) + ' ' +
+                       QString::fromStdU16String(station.name).toUtf8() + '\n');
+    }
+    form_->Stations->useFile(path);
+}
+
+// The Menu key on the focused list, the item's letter, the name typed and Enter; a letter of a
+// disabled item leaves the menu open, and a name refused leaves the dialog asking again: Escape
+// closes either.
+void PanelDriver::useStationMenu(int item, const std::u16string& name) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return;
+    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M, Qt::Key_U, Qt::Key_D};
+    QTest::keyClick(menu, letters[item]);
+    if (QApplication::activePopupWidget() == menu) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!dialog)
+        return;
+    auto* field = dialog->findChild<QLineEdit*>();
+    field->selectAll();
+    for (const char16_t c : name)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(QChar(c)),
+                            Qt::NoModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (auto* again = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+        QTest::keyClick(again->findChild<QLineEdit*>(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+}
+
+void PanelDriver::useCarrier(const std::optional<RunCarrier>& carrier) {
+    if (carrier)
+        form_->Carrier = stations::CarrierPin{carrier->pin, carrier->high};
+    else
+        form_->Carrier.reset();
 }
 
 bool PanelDriver::reset() {
@@ -422,6 +490,12 @@ int PanelDriver::positionAt(const tk::TrackBar* slider, int x) const {
 }
 
 PanelAction PanelDriver::resolve(PanelAction action) const {
+    // A station's place among those the list holds now: the menu may have removed some.
+    const int stations = form_->ComboBox2->count();
+    if (action.kind == PanelAction::StationClick)
+        action.a %= stations;
+    if (action.kind == PanelAction::Remote && action.a == CallStation)
+        action.b %= stations;
     const tk::TrackBar* slider = action.a == 1 ? form_->TrackBar1 : form_->TrackBar2;
     if (action.kind == PanelAction::SliderClick || action.kind == PanelAction::HoldChannel) {
         const QRect thumb = partOf(slider, QStyle::SC_SliderHandle);
@@ -529,6 +603,12 @@ void PanelDriver::act(const PanelAction& action) {
     case PanelAction::SpinArrow:
         QTest::mouseClick(action.a ? f.SpinEdit1->upButton() : f.SpinEdit1->downButton(),
                           Qt::LeftButton);
+        break;
+    case PanelAction::StationMenu:
+        giveFocus(f.ComboBox2);
+        useStationMenu(action.a, action.text);
+        // The dialog gone, the desktop gives the activation back to the panel it belonged to.
+        takeBackPanel();
         break;
     case PanelAction::StationKey:
         giveFocus(f.ComboBox2);
@@ -755,6 +835,9 @@ const PanelObservation& PanelDriver::observed() {
     seen_.speed = f.TrackBar2->sliderPosition();
     seen_.portText = f.ComboBox1->currentText().toStdU16String();
     seen_.stationText = f.ComboBox2->currentText().toStdU16String();
+    seen_.stationItems.clear();
+    for (int i = 0; i < f.ComboBox2->count(); ++i)
+        seen_.stationItems.push_back(f.ComboBox2->itemText(i).toStdU16String());
     seen_.spinText = f.SpinEdit1->text().toStdU16String();
     seen_.spinColour = colourName(f.SpinEdit1->palette().color(QPalette::Base));
     seen_.onDown = f.SpeedButton3->isChecked();

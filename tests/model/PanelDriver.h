@@ -10,6 +10,7 @@
 #include "io.h"
 
 #include <QObject>
+#include <QTemporaryDir>
 #include <memory>
 
 class QWidget;
@@ -65,6 +66,11 @@ public:
     // the positions the thumb takes), so that the model can be given the same step.
     PanelAction resolve(PanelAction action) const;
     void apply(const PanelAction& action);
+    // The user's station list in a file of theirs, read as at a start; none: no such file, the
+    // built-in list.
+    void useStations(const std::vector<RunStation>& stations);
+    // The carrier pin the user's settings name, as at a start.
+    void useCarrier(const std::optional<RunCarrier>& carrier);
     // What can be seen after the last step; the trace is that step's own.
     const PanelObservation& observed();
 
@@ -124,6 +130,7 @@ private:
     void runQueuedBoxes();
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
+    void useStationMenu(int item, const std::u16string& name);
     void deleteLines(int count);
     void takeCallsFromOutside();
     void callFromOutside(int call, int value);
@@ -154,6 +161,7 @@ private:
     remote::MprisPlayerAdaptor* media_ = nullptr;
     remote::PanelAdaptor* commands_ = nullptr;
     Start start_;
+    QTemporaryDir configuration_;
     // The first of the log's lines changed since the last observation: only those from it on
     // are read again.
     std::size_t logFrom_ = 0;

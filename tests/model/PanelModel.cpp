@@ -24,8 +24,6 @@ constexpr int ControlCount = 9;
 const char* const ControlNames[] = {"RichEdit1", "Edit1",     "ComboBox1", "CheckBox1", "CheckBox2",
                                     "ComboBox2", "SpinEdit1", "TrackBar2", "TrackBar1"};
 
-const std::u16string StationNames[] = {u"Хит FM", u"Мелодия", u"Классик", u"Русское", u"Европа+"};
-constexpr int StationCodes[] = {10, 23, 58, 94, 204};
 const std::u16string PortItems[] = {u"888", u"890", u"889"};
 
 // The status line's standing fact: the way to the port in use. The words, the device's path
@@ -65,7 +63,10 @@ void PanelModel::Timer::set(bool on, std::int64_t ms, std::int64_t now) {
     due = now + ms;
 }
 
-PanelModel::PanelModel(RunLocale locale) : locale_(locale) {
+PanelModel::PanelModel(RunLocale locale, const std::vector<RunStation>& stations,
+                       std::optional<RunCarrier> carrier)
+    : locale_(locale), stations_(stations.empty() ? BuiltInStations() : stations),
+      carrier_(carrier) {
     seen_.log = {u""};
     // The window is shown: OnActivate sets the sleep delay from the spin edit.
     sleep_.set(sleep_.enabled, spinValue() * MinuteMs, now_);
@@ -75,7 +76,8 @@ PanelModel::PanelModel(RunLocale locale) : locale_(locale) {
 
 // The simulated receiver as this program builds it: the data and control registers read back
 // what was written, the status register shows power (bit 0 of the control register clear) and
-// a carrier (powered and within two codes of a preset), any other port reads as an empty bus.
+// a carrier (powered and within two codes of a station of the list in use), any other port reads
+// as an empty bus.
 int PanelModel::Simulator::read(int port) const {
     switch (port) {
     case 888:
@@ -85,8 +87,9 @@ int PanelModel::Simulator::read(int port) const {
     case 889: {
         const bool powered = (control & 1) == 0;
         const bool carrier =
-            powered && std::any_of(std::begin(StationCodes), std::end(StationCodes),
-                                   [this](int code) { return std::abs(code - data) <= 2; });
+            powered && std::any_of(stations->begin(), stations->end(), [this](const RunStation& s) {
+                return std::abs(s.code - data) <= 2;
+            });
         return 0x0F | (powered ? 0x10 : 0) | (carrier ? 0x40 : 0);
     }
     default:
@@ -179,6 +182,9 @@ void PanelModel::refresh() {
     seen_.speed = speed_;
     seen_.portText = portText_;
     seen_.stationText = stationText_;
+    seen_.stationItems.clear();
+    for (const RunStation& station : stations_)
+        seen_.stationItems.push_back(station.name);
     seen_.spinText = spinText_;
     seen_.spinColour = armedColour_ ? "clLime" : "clWindow";
     seen_.onDown = onDown_;
@@ -281,12 +287,16 @@ void PanelModel::act(const PanelAction& action) {
         focus(Spin);
         stepSpin(action.a ? 1 : -1);
         break;
+    case PanelAction::StationMenu:
+        focus(Stations);
+        stationMenu(action.a, action.text);
+        break;
     case PanelAction::StationKey: {
         // Down and Up move from the item last picked, whatever was typed over it since (this
         // toolkit's choice); past either end nothing happens.
         focus(Stations);
         const int next = station_ + (action.a ? 1 : -1);
-        if (next >= 0 && next < 5)
+        if (next >= 0 && next < stationCount())
             pickStationByHand(next);
         break;
     }
@@ -422,7 +432,6 @@ void PanelModel::remoteCall(int call, int value) {
             click(5);
     };
     const bool playing = powerTag_ && !muteTag_;
-    int station = -1;
     bool done = true;
     switch (call) {
     case CallPlayPause:
@@ -443,16 +452,10 @@ void PanelModel::remoteCall(int call, int value) {
         power(false);
         break;
     case CallNext:
-        for (int i = 4; i >= 0; --i)
-            if (StationCodes[i] > tuning_)
-                station = i;
-        done = pickStation(station < 0 ? 0 : station);
+        done = pickStation(neighbour(true));
         break;
     case CallPrevious:
-        for (int i = 0; i < 5; ++i)
-            if (StationCodes[i] < tuning_)
-                station = i;
-        done = pickStation(station < 0 ? 4 : station);
+        done = pickStation(neighbour(false));
         break;
     case CallPowerOn:
     case CallPowerOff:
@@ -593,12 +596,83 @@ void PanelModel::focus(int control) {
     focus_ = control;
 }
 
+// The media controls' Next and Previous: the nearest station above (or below) the tuning code,
+// the first of equal codes; none beyond it, the lowest (or highest) code's first station.
+int PanelModel::neighbour(bool up) const {
+    int best = -1;
+    int wrap = -1;
+    for (int i = 0; i < stationCount(); ++i) {
+        const int code = stations_[i].code;
+        const auto before = [up](int a, int b) { return up ? a < b : a > b; };
+        if (wrap < 0 || before(code, stations_[wrap].code))
+            wrap = i;
+        if (before(tuning_, code) && (best < 0 || before(code, stations_[best].code)))
+            best = i;
+    }
+    return best < 0 ? wrap : best;
+}
+
+// The station list's context menu acts on the station the list shows (the item last picked);
+// an item that does not apply is disabled and its letter does nothing. A name asked for is
+// refused while empty or another station's (this run's names differ in more than case), and
+// the dialog then cancelled. Each change is the file's at once, and the list shows the station
+// changed, as if picked, without a pick's log line or tuning; a removal shows none.
+void PanelModel::stationMenu(int item, const std::u16string& name) {
+    std::vector<RunStation> next = stations_;
+    const int shown = station_;
+    const bool picked = shown >= 0 && shown < stationCount();
+    switch (item) {
+    case SaveCode:
+        if (stationCount() >= 100 || name.empty() || nameTaken(name, -1))
+            return;
+        next.push_back({name, tuning_});
+        changeStations(next, stationCount());
+        return;
+    case Rename:
+        if (!picked || name.empty() || nameTaken(name, shown))
+            return;
+        next[shown].name = name;
+        changeStations(next, shown);
+        return;
+    case Remove:
+        if (!picked || stationCount() < 2)
+            return;
+        next.erase(next.begin() + shown);
+        changeStations(next, -1);
+        return;
+    default: {
+        const int to = shown + (item == MoveUp ? -1 : 1);
+        if (!picked || to < 0 || to >= stationCount())
+            return;
+        std::swap(next[shown], next[to]);
+        changeStations(next, to);
+        return;
+    }
+    }
+}
+
+bool PanelModel::nameTaken(const std::u16string& name, int except) const {
+    for (int i = 0; i < stationCount(); ++i)
+        if (i != except && stations_[i].name == name)
+            return true;
+    return false;
+}
+
+void PanelModel::changeStations(const std::vector<RunStation>& stations, int shown) {
+    if (stations == stations_ && shown == station_)
+        return; // a name given again as it was: the list and its text stay as they are
+    stations_ = stations;
+    station_ = shown;
+    if (shown >= 0)
+        stationText_ = stations_[shown].name;
+}
+
 bool PanelModel::pickStation(int index) {
     station_ = index;
-    stationText_ = StationNames[index];
-    if (!appendLine(timeOfDay() + u"   радио  " + StationNames[index]))
+    stationText_ = stations_[index].name;
+    if (!appendLine(timeOfDay() + u"   радио  " + stations_[index].name))
         return false;
-    setTuning(StationCodes[index]);
+    setTuning(stations_[index].code);
     return true;
 }
 
@@ -644,6 +718,7 @@ void PanelModel::click(int button) {
         powerTag_ ^= 1;
         break;
     case 7:
+        scanStarted_ = true;
         scan_.set(true, scan_.interval, now_);
         break;
     case 8:
@@ -670,7 +745,40 @@ std::u16string PanelModel::rejection() const {
     return u"'" + portText_ + u"' is not a valid integer value";
 }
 
+// The level at the carrier's pin, from its bit of the status register: pins 15, 13, 12, 10
+// are bits 3 to 6 as they are, pin 11 is bit 7 inverted.
+bool PanelModel::carrierShows(int status) const {
+    const int pins[] = {15, 13, 12, 10, 11};
+    int bit = 3;
+    while (pins[bit - 3] != carrier_->pin)
+        ++bit;
+    const bool level = ((status >> bit) & 1) != (carrier_->pin == 11);
+    return level == carrier_->high;
+}
+
+// With a carrier pin, a step first reads the status register, but for the first step after
+// Scan: a carrier ends the scan with a log line naming the code and its station, if any.
 void PanelModel::scanTick() {
+    if (carrier_ && !scanStarted_) {
+        int status = 0;
+        read(0x379, status);
+        if (carrierShows(status)) {
+            scan_.set(false, scan_.interval, now_);
+            std::u16string line = timeOfDay() + u"   carrier at code " + decimal(tuning_);
+            for (const RunStation& station : stations_)
+                if (station.code == tuning_) {
+                    line += u" (" + station.name + u")";
+                    break;
+                }
+            if (!appendLine(line)) {
+                seen_.errorReports.push_back(u"RichEdit line insertion error");
+                if (boxesShown_)
+                    boxesQueued_.push_back(seen_.errorReports.back());
+            }
+            return;
+        }
+    }
+    scanStarted_ = false;
     setTuning(tuning_ + 1);
     if (tuning_ == 255)
         setTuning(1);

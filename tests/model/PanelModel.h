@@ -14,7 +14,9 @@
 // in the log and the time of day at 09:05:07, moving with the clock, on the parallel-port device.
 class PanelModel {
 public:
-    explicit PanelModel(RunLocale locale);
+    // The station list is the user's when the run gives one, else the built-in one.
+    explicit PanelModel(RunLocale locale, const std::vector<RunStation>& stations = {},
+                        std::optional<RunCarrier> carrier = std::nullopt);
 
     void apply(const PanelAction& action);
     // What can be seen after the last step; the trace is that step's own.
@@ -34,6 +36,7 @@ private:
     // The built-in simulated receiver that takes the port's traffic once its device is lost:
     // it starts as a freshly booted PC's port, whatever the device had been sent.
     struct Simulator {
+        const std::vector<RunStation>* stations;
         int data = 0x00;
         int control = 0x0C;
         int read(int port) const;
@@ -63,6 +66,10 @@ private:
     // Gives whether the pick went through: it ends when its station line does not fit.
     bool pickStation(int index);
     void pickStationByHand(int index);
+    int neighbour(bool up) const;
+    void stationMenu(int item, const std::u16string& name);
+    bool nameTaken(const std::u16string& name, int except) const;
+    void changeStations(const std::vector<RunStation>& stations, int shown);
 
     // Handlers.
     void click(int button);
@@ -98,10 +105,15 @@ private:
     void showBox(const std::u16string& message);
 
     RunLocale locale_;
+    std::vector<RunStation> stations_;
+    std::optional<RunCarrier> carrier_;
+    bool scanStarted_ = false;
+    bool carrierShows(int status) const;
+    int stationCount() const { return static_cast<int>(stations_.size()); }
     TestReceiver receiver_;
     bool unplugged_ = false;
     bool simulated_ = false;
-    Simulator simulator_;
+    Simulator simulator_{&stations_};
     bool noticeOpen_ = false;
     bool noticeShown_ = false; // this step: it takes the activation once the loop runs
     Active active_ = Active::Panel;

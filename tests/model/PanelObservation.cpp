@@ -165,6 +165,9 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
     for (const auto& [what, pair] : names)
         if (*pair.first != *pair.second)
             return differs(what, *pair.first, *pair.second);
+    if (auto d = firstOf("station list item", expected.stationItems, seen.stationItems, quoted);
+        !d.empty())
+        return d;
     if (auto d = firstOf("error report", expected.errorReports, seen.errorReports, quoted);
         !d.empty())
         return d;

@@ -71,6 +71,7 @@ struct PanelObservation {
     int speed = 0;
     std::u16string portText;
     std::u16string stationText;
+    std::vector<std::u16string> stationItems;
     std::u16string spinText;
     std::string spinColour;
     bool onDown = false;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class TForm1;
+
+// The user's own files in their configuration folder. A fault in one goes to standard error and
+// to a notice beside the panel, and leaves the panel as it is without the file.
+
+// Gives the window the user's station list from this file and follows the file from then on;
+// keeps the simulated band's stations on the list's codes. A change from the window that
+// cannot be written is told the same way.
+void UseUserStations(TForm1& form, const QString& path);
+
+// Gives the window the carrier's status pin from the user's settings file, if it names one.
+void UseUserSettings(TForm1& form, const QString& path);

@@ -1,0 +1,14 @@
+#include "ConfigPaths.h"
+
+#include <QDir>
+
+namespace stations {
+
+QString ConfigFilePath(const QString& name) {
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(folder))
+        folder = QDir::homePath() + QStringLiteral("/.config");
+    return folder + QStringLiteral("/dorvikel/") + name;
+}
+
+} // namespace stations

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace stations {
+
+// A file of the user's in the desktop's configuration folder: $XDG_CONFIG_HOME/dorvikel/NAME,
+// or ~/.config/dorvikel/NAME when that is unset or not an absolute path.
+QString ConfigFilePath(const QString& name);
+
+} // namespace stations

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace stations {
+
+// A station as the list names it and the tuning code the user's receiver needs for it.
+struct Station {
+    QString name;
+    int code = 0;
+
+    bool operator==(const Station&) const = default;
+};
+
+// The stations in the user's order: the station list's items, the codes its picks tune to.
+using StationTable = QList<Station>;
+
+// The list used when the user keeps none of their own (or theirs has a fault).
+StationTable BuiltInStations();
+
+QStringList StationNames(const StationTable& table);
+
+// The place of the first station on this code.
+std::optional<int> StationOnCode(const StationTable& table, int code);
+
+} // namespace stations

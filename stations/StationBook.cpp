@@ -1,0 +1,74 @@
+#include "StationBook.h"
+
+#include "StationFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace stations {
+
+namespace {
+
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(stations)
+};
+
+} // namespace
+
+StationBook::StationBook(QObject* parent) : QObject(parent), table_(BuiltInStations()) {
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &StationBook::readFile);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &StationBook::readFile);
+}
+
+void StationBook::useFile(const QString& path) {
+    path_ = path;
+    readFile();
+}
+
+void StationBook::change(const StationTable& table) {
+    if (!editable())
+        return;
+    if (const std::optional<QString> failure = WriteStationFile(path_, table); !failure)
+        fileTable_ = table;
+    else
+        emit problem(Words::tr("The station list could not be written to %1 (%2). The file is "
+                               "as it was; the window keeps the change.")
+                         .arg(path_, *failure));
+    use(table);
+    follow();
+}
+
+void StationBook::readFile() {
+    const StationFileReading reading = ReadStationFile(path_);
+    follow();
+    const bool newFault = !reading.fault.isEmpty() && reading.fault != fault_;
+    fault_ = reading.fault;
+    if (newFault) {
+        emit problem(reading.fault + u'\n' +
+                     Words::tr("The stations in use stay as they are until the file is mended."));
+        return;
+    }
+    if (fault_.isEmpty() && reading.table != fileTable_) {
+        fileTable_ = reading.table;
+        use(reading.table.value_or(BuiltInStations()));
+    }
+}
+
+// The folder too: an editor that saves by renaming a new file over the old one ends the
+// watch on the old file, and a file made anew is seen only there.
+void StationBook::follow() {
+    const QString folder = QFileInfo(path_).absolutePath();
+    for (const QString& watched : {folder, path_})
+        if (QFileInfo::exists(watched) && !watcher_.files().contains(watched) &&
+            !watcher_.directories().contains(watched))
+            watcher_.addPath(watched);
+}
+
+void StationBook::use(const StationTable& table) {
+    if (table == table_)
+        return;
+    table_ = table;
+    emit tableChanged();
+}
+
+} // namespace stations

@@ -1,0 +1,202 @@
+// The station list's context menu, driven as a user does: the right mouse button, the Menu key
+// or Shift+F10 on the list, a letter for the item, the name typed into the dialog. Each change
+// is in the file at once.
+#include "ComboBox.h"
+#include "PanelFixture.h"
+#include "StationBook.h"
+#include "StationFile.h"
+#include "TrackBar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using stations::StationTable;
+
+class StationMenuTest : public PanelTest {
+protected:
+    StationMenuTest() {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("7 Alpha\n130 Beta\n40 Gamma\n");
+        file.close();
+        form->Stations->useFile(path);
+        show();
+        form->activateWindow();
+        form->ComboBox2->setFocus();
+    }
+
+    StationTable inFile() const {
+        return stations::ReadStationFile(path).table.value_or(StationTable{});
+    }
+
+    QMenu* openByKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Through the window, as the platform delivers a click: the toolkit turns the right
+    // button's press into the request for a context menu.
+    QMenu* openByMouse() {
+        QWidget* field = form->ComboBox2->lineEdit();
+        const QPoint at = field->mapTo(form.get(), field->rect().center());
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    void pickByKeyboard(int index) {
+        for (int i = 0; i <= index; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+
+    // Types a name into the dialog that asks for one and presses Enter.
+    static void answer(const QString& name) {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>();
+        field->selectAll();
+        TypeText(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stations");
+};
+
+TEST_F(StationMenuTest, TheRightButtonSavesTheTuningCodeAsAStationUnderATypedName) {
+    form->TrackBar1->setPosition(99);
+    QMenu* menu = openByMouse();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "StationMenu");
+    QTest::keyClick(menu, Qt::Key_S);
+    answer("  <i>Delta</i> & Co ");
+    const StationTable expected{
+        {"Alpha", 7}, {"Beta", 130}, {"Gamma", 40}, {"<i>Delta</i> & Co", 99}};
+    EXPECT_EQ(inFile(), expected);
+    EXPECT_EQ(form->Stations->table(), expected);
+    EXPECT_EQ(form->ComboBox2->itemText(3), "<i>Delta</i> & Co");
+    EXPECT_EQ(form->ComboBox2->text(), "<i>Delta</i> & Co");
+    EXPECT_EQ(form->TrackBar1->position(), 99);
+}
+
+TEST_F(StationMenuTest, ANameWithAFaultIsAskedForAgainSayingWhatIsWrong) {
+    QMenu* menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_S);
+    answer("GAMMA");
+    auto* again = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->labelText().startsWith("a station named 'Gamma' is already in the list\n"))
+        << again->labelText().toStdString();
+    EXPECT_EQ(again->findChild<QLabel*>()->textFormat(), Qt::PlainText);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(inFile().size(), 3);
+}
+
+struct EditCase {
+    const char* what;
+    Qt::Key opener;
+    Qt::KeyboardModifiers modifiers;
+    int picked;
+    Qt::Key item;
+    const char* name; // typed into the dialog, when the item asks for one
+    StationTable expected;
+};
+
+class StationEdit : public StationMenuTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(StationEdit, ChangesTheShownStationInTheFileAndTheList) {
+    pickByKeyboard(GetParam().picked);
+    QMenu* menu = openByKey(GetParam().opener, GetParam().modifiers);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, GetParam().item);
+    if (GetParam().name)
+        answer(QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(inFile(), GetParam().expected);
+    EXPECT_EQ(form->Stations->table(), GetParam().expected);
+    EXPECT_EQ(form->ComboBox2->count(), GetParam().expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(StationMenu, StationEdit,
+                         ::testing::Values(EditCase{"Rename",
+                                                    Qt::Key_Menu,
+                                                    Qt::NoModifier,
+                                                    1,
+                                                    Qt::Key_R,
+                                                    "Бета",
+                                                    {{"Alpha", 7}, {"Бета", 130}, {"Gamma", 40}}},
+                                           EditCase{"RenameToItsOwnNameInOtherCase",
+                                                    Qt::Key_F10,
+                                                    Qt::ShiftModifier,
+                                                    1,
+                                                    Qt::Key_R,
+                                                    "BETA",
+                                                    {{"Alpha", 7}, {"BETA", 130}, {"Gamma", 40}}},
+                                           EditCase{"Remove",
+                                                    Qt::Key_F10,
+                                                    Qt::ShiftModifier,
+                                                    0,
+                                                    Qt::Key_M,
+                                                    nullptr,
+                                                    {{"Beta", 130}, {"Gamma", 40}}},
+                                           EditCase{"MoveUp",
+                                                    Qt::Key_Menu,
+                                                    Qt::NoModifier,
+                                                    2,
+                                                    Qt::Key_U,
+                                                    nullptr,
+                                                    {{"Alpha", 7}, {"Gamma", 40}, {"Beta", 130}}},
+                                           EditCase{"MoveDown",
+                                                    Qt::Key_Menu,
+                                                    Qt::NoModifier,
+                                                    0,
+                                                    Qt::Key_D,
+                                                    nullptr,
+                                                    {{"Beta", 130}, {"Alpha", 7}, {"Gamma", 40}}},
+                                           EditCase{"NoMoveUpFromTheTop",
+                                                    Qt::Key_Menu,
+                                                    Qt::NoModifier,
+                                                    0,
+                                                    Qt::Key_U,
+                                                    nullptr,
+                                                    {{"Alpha", 7}, {"Beta", 130}, {"Gamma", 40}}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(StationMenuTest, MovesFollowTheStationSoItCanBeMovedAgain) {
+    pickByKeyboard(2);
+    for (int i = 0; i < 2; ++i) {
+        QMenu* menu = openByKey(Qt::Key_Menu);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_U);
+    }
+    EXPECT_EQ(inFile(), (StationTable{{"Gamma", 40}, {"Alpha", 7}, {"Beta", 130}}));
+    EXPECT_EQ(form->ComboBox2->text(), "Gamma");
+}
+
+TEST_F(StationMenuTest, WhileTheFileHasAFaultTheMenuSaysSoAndChangesNothing) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("7 Alpha\nnonsense\n");
+    file.close();
+    ASSERT_TRUE(WaitUntil([&] { return !form->Stations->editable(); }, 5s));
+    QMenu* menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.first()->text(), "The station file has a fault: mend it to change the list");
+    for (QAction* item : items)
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    QTest::keyClick(menu, Qt::Key_S);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QFile(path).size(), 17);
+}
+
+} // namespace

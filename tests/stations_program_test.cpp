@@ -1,0 +1,87 @@
+// The real program with the user's station list and settings in a temporary configuration
+// folder: a command picks from the list, --stations names another, and a fault in either file
+// is told on standard error while the panel goes on without it.
+#include "ProgramRun.h"
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StationsProgram : public ::testing::Test {
+protected:
+    StationsProgram() { QDir(config.path()).mkdir("dorvikel"); }
+
+    void writeList(const QString& path, const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    std::unique_ptr<ProgramRun> start(const QStringList& arguments) {
+        return std::make_unique<ProgramRun>(
+            QStringList{}, QStringList{"--simulate"} + arguments, QStringLiteral("C.UTF-8"),
+            [this](QProcessEnvironment& environment) {
+                environment.insert("XDG_CONFIG_HOME", config.path());
+            });
+    }
+
+    // Whether the panel is still up after a while: a command it could not carry out ends it.
+    static bool keepsRunning(ProgramRun& run) {
+        return run.started() && !run.process.waitForFinished(2000);
+    }
+
+    QTemporaryDir config;
+    const QString userList = config.filePath("dorvikel/stations");
+};
+
+TEST_F(StationsProgram, ACommandPicksAStationOfTheUsersListByNameOrPlace) {
+    writeList(userList, "1 One\n2 Two\n3 Three\n4 Four\n5 Five\n6 Шестая\n");
+    for (const QString& station : {QStringLiteral("шестая"), QStringLiteral("6")}) {
+        auto run = start({"--station", station});
+        EXPECT_TRUE(keepsRunning(*run)) << run->standardError().toStdString();
+        EXPECT_TRUE(run->terminate());
+    }
+}
+
+TEST_F(StationsProgram, TheStationsOptionUsesAnotherListInstead) {
+    writeList(userList, "1 Home\n");
+    const QString cottage = config.filePath("cottage");
+    writeList(cottage, "9 Cottage\n");
+    auto home = start({"--station", "Cottage"});
+    ASSERT_TRUE(home->process.waitForFinished(10000));
+    EXPECT_EQ(home->process.exitCode(), 2);
+    EXPECT_TRUE(home->standardError().contains("Home")); // the list it offers instead
+    auto away = start({"--stations", cottage, "--station", "Cottage"});
+    EXPECT_TRUE(keepsRunning(*away)) << away->standardError().toStdString();
+    EXPECT_TRUE(away->terminate());
+}
+
+TEST_F(StationsProgram, AFaultIsToldWithItsFileAndLineAndTheBuiltInStationsStay) {
+    writeList(userList, "1 One\n300 Three hundred\n");
+    auto run = start({"--station", "Европа+"});
+    EXPECT_TRUE(keepsRunning(*run));
+    const QString told = run->standardError();
+    EXPECT_TRUE(
+        told.contains("dorvikel: " + userList + ", line 2: the code 300 is outside 0 to 255\n"))
+        << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+TEST_F(StationsProgram, AFaultInTheSettingsIsToldWithItsLineAndTheScanStaysAsItWas) {
+    writeList(config.filePath("dorvikel/settings"), "# tuned lamp\ncarrier = pin 14 high\n");
+    auto run = start({});
+    EXPECT_TRUE(keepsRunning(*run));
+    const QString told = run->standardError();
+    EXPECT_TRUE(told.contains("dorvikel: " + config.filePath("dorvikel/settings") +
+                              ", line 2: pin 14 is not a status pin: the carrier is on pin 10, "
+                              "11, 12, 13 or 15\nScan goes on over every code as without the "
+                              "file until it is mended.\n"))
+        << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+} // namespace
