@@ -69,8 +69,8 @@ TEST_F(KeptControl, ANewStartGivesBackTheLinesLastSent) {
 
     const io::PortAccess again = start();
     EXPECT_EQ(again.way, io::PortWay::Parport);
-    EXPECT_THAT(calls.calls,
-                ElementsAre("open /dev/parport0", "PPCLAIM", "PPDATADIR 0", "PPWCONTROL 11"));
+    EXPECT_THAT(calls.calls, ElementsAre("drop capabilities", "open /dev/parport0", "PPCLAIM",
+                                         "PPDATADIR 0", "PPWCONTROL 11"));
     EXPECT_EQ(calls.control, 0x0B);
     EXPECT_THAT(said(), IsEmpty());
 }
@@ -240,8 +240,8 @@ TEST_F(KeptControl, ADeviceThatRefusesTheKeptLinesIsReleasedAndClosed) {
     calls.ioctlResults["PPWCONTROL"] = -ENODEV;
     const io::PortAccess access = start();
     EXPECT_EQ(access.way, io::PortWay::Simulated);
-    EXPECT_THAT(calls.calls, ElementsAre("open /dev/parport0", "PPCLAIM", "PPDATADIR 0",
-                                         "PPWCONTROL 11", "PPRELEASE", "close 7"));
+    EXPECT_THAT(calls.calls, ElementsAre("drop capabilities", "open /dev/parport0", "PPCLAIM",
+                                         "PPDATADIR 0", "PPWCONTROL 11", "PPRELEASE", "close 7"));
     EXPECT_THAT(access.refusals, ElementsAre(HasSubstr("PPWCONTROL")));
 }
 
