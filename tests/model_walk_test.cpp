@@ -111,8 +111,9 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::Shortcut, 7), act(A::Advance, 250), act(A::Shortcut, 8), act(A::Shortcut, 2)},
         // Presses held in a channel: towards either end, past it, on the thumb.
         {hold(1, 200, 3), hold(1, 0, 1), hold(2, 0, 6), hold(2, 90, 7), hold(1, 0, 0)},
-        // Held until the thumb reaches the pointer, and on after it.
-        {act(A::StationKey, 1), hold(1, 2, 6), act(A::StationKey, 1), hold(1, 60, 1)},
+        // Held until the thumb reaches the pointer, and on after it; held long after it.
+        {act(A::StationKey, 1), hold(1, 2, 6), act(A::StationKey, 1), hold(1, 60, 1),
+         hold(1, 40, 30)},
         // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},

@@ -336,10 +336,9 @@ void PanelModel::act(const PanelAction& action) {
         // Held in the channel, the slider pages towards the press at once and again at each
         // repeat, each page a scroll action, until a page would come within two pages of the
         // position pressed at: then the thumb goes to that position and pages no more (the
-        // style's choice), but each later repeat is still a scroll notification and raises
-        // OnChange though nothing moved, as every scroll notification does, so the same byte is
-        // written again. On the thumb a hold only grips. How many repeats a hold lasted for is
-        // the driver's choice, not the window's delay and pace.
+        // style's choice). The repeats that go on after that move nothing, and raise nothing:
+        // no byte is written again. On the thumb a hold only grips. How many repeats a hold
+        // lasted for is the driver's choice, not the window's delay and pace.
         focus(tuning ? Tuning : Speed);
         const int side = action.values.empty() ? 0 : action.values[0];
         if (side == 0) {
@@ -349,20 +348,17 @@ void PanelModel::act(const PanelAction& action) {
         const int pressed = action.values[1];
         int& position = tuning ? tuning_ : speed_;
         scrolled(tuning, position + 2 * side);
-        bool reached = false;
         for (int repeat = 0; repeat < action.repeats; ++repeat) {
             const int next = position + 2 * side;
-            if (reached) {
-                scrolled(tuning, position);
-            } else if (next > pressed - 4 && next < pressed + 4) {
-                reached = true;
-                if (pressed != position) {
-                    position = pressed;
-                    tuning ? tuningChanged() : speedChanged();
-                }
-            } else {
+            if (next <= pressed - 4 || next >= pressed + 4) {
                 scrolled(tuning, next);
+                continue;
             }
+            if (pressed != position) {
+                position = pressed;
+                tuning ? tuningChanged() : speedChanged();
+            }
+            break;
         }
         break;
     }
