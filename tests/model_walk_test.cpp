@@ -114,6 +114,12 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
         // Held until the thumb reaches the pointer, and on after it; held long after it.
         {act(A::StationKey, 1), hold(1, 2, 6), act(A::StationKey, 1), hold(1, 60, 1),
          hold(1, 40, 30)},
+        // The wheel over both lists without the focus, then over each with it: up past the
+        // start, down, and from an item picked.
+        {act(A::ListWheel, 2, -2), act(A::ListWheel, 1, 1), act(A::TypeStation, 0, 0, u"x"),
+         act(A::ListWheel, 2, 1), act(A::ListWheel, 2, -2), act(A::ListWheel, 1, -1),
+         act(A::PortPick, 0), act(A::ListWheel, 1, -3), act(A::Advance, 2), act(A::ListWheel, 1, 1),
+         act(A::Advance, 2), act(A::ListWheel, 2, -1)},
         // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},

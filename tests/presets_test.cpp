@@ -3,8 +3,10 @@
 #include "RichEdit.h"
 #include "StatusLine.h"
 #include "TrackBar.h"
+#include "TurnWheel.h"
 #include "io.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -134,5 +136,50 @@ TEST_F(FullLog, AStationPickWithAFullLogIsReportedAndDoesNotTune) {
     EXPECT_EQ(errors.messages, QStringList{"RichEdit line insertion error"});
     EXPECT_EQ(form->TrackBar1->position(), 0);
 }
+
+// The wheel over a list acts only while the list has the focus: passing over it while
+// scrolling the window picks nothing and takes no focus.
+struct WheelCase {
+    const char* name;
+    tk::ComboBox* TForm1::*box;
+    bool focused;
+    const char* text;      // the box's text afterwards
+    std::vector<int> data; // bytes written to the data port
+};
+
+class WheelOverList : public PanelTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelOverList, PicksOnlyWithTheFocus) {
+    show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    tk::ComboBox* box = form.get()->*GetParam().box;
+    QWidget* focusBefore = form->RichEdit1;
+    if (GetParam().focused) {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        focusBefore = box;
+    } else {
+        form->RichEdit1->setFocus();
+    }
+    const QStringList log = form->RichEdit1->lines();
+    TurnWheel(box->lineEdit(), box->lineEdit()->rect().center(), -1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(valuesWrittenTo(io::DataPort), GetParam().data);
+    EXPECT_EQ(QApplication::focusWidget(), focusBefore);
+    if (GetParam().focused && box == form->ComboBox2)
+        EXPECT_EQ(form->RichEdit1->lines(), log + QStringList{"09:05:07   радио  Хит FM"});
+    else
+        EXPECT_EQ(form->RichEdit1->lines(), log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, WheelOverList,
+    ::testing::Values(
+        WheelCase{"StationListWithoutFocus", &TForm1::ComboBox2, false, " Радиостанц.", {}},
+        WheelCase{"PortBoxWithoutFocus", &TForm1::ComboBox1, false, "888", {}},
+        WheelCase{"FocusedStationListPicksTheNext", &TForm1::ComboBox2, true, "Хит FM", {10}},
+        WheelCase{"FocusedPortBoxShowsTheNext", &TForm1::ComboBox1, true, "890", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -39,6 +39,8 @@ struct PanelAction {
         NoticeKey,    // a: 0 for Enter, 1 for Escape, in the notice window if one is open
         ErrorBoxes,   // from now on the error reports are shown in their modal box, a ms passing
                       // under each before it is closed with b: 0 for Enter, 1 for Escape
+        ListWheel,    // a: 1 for the port box, 2 for the station list; b: notches of the mouse
+                      // wheel over its text, up if positive
         KindCount
     };
     Kind kind = Tab;

@@ -14,6 +14,7 @@
 #include "StatusLine.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "TurnWheel.h"
 #include "Unit1.h"
 
 #include <QAbstractEventDispatcher>
@@ -573,6 +574,11 @@ void PanelDriver::act(const PanelAction& action) {
         for (int notch = 0; notch < std::abs(action.b); ++notch)
             wheel(slider, grip(slider), action.b);
         break;
+    case PanelAction::ListWheel: {
+        QLineEdit* text = (action.a == 1 ? f.ComboBox1 : f.ComboBox2)->lineEdit();
+        TurnWheel(text, text->rect().center(), action.b);
+        break;
+    }
     case PanelAction::StationClick:
         pickFromList(f.ComboBox2, action.a);
         break;

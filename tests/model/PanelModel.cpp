@@ -370,6 +370,25 @@ void PanelModel::act(const PanelAction& action) {
             scrolled(tuning, (tuning ? tuning_ : speed_) + (action.b > 0 ? 2 : -2));
         break;
     }
+    case PanelAction::ListWheel: {
+        // The wheel picks from a list only while the list has the keyboard focus (in the
+        // active panel): a notch down picks the next item, from the item last picked, as the
+        // Down key does; past either end nothing. Without the focus the wheel takes none and
+        // goes on to the window around the list, which does nothing with it.
+        const bool stations = action.a == 2;
+        if (active_ != Active::Panel || focus_ != (stations ? Stations : PortBox))
+            break;
+        for (int notch = 0; notch < std::abs(action.b); ++notch) {
+            const int next = (stations ? station_ : portIndex_) + (action.b < 0 ? 1 : -1);
+            if (stations && next >= 0 && next < 5) {
+                pickStation(next);
+            } else if (!stations && next >= 0 && next < 3) {
+                portIndex_ = next;
+                portText_ = PortItems[next];
+            }
+        }
+        break;
+    }
     case PanelAction::StationClick:
         // The list is opened by a click on the box, which takes the focus there.
         focus(Stations);
@@ -377,6 +396,7 @@ void PanelModel::act(const PanelAction& action) {
         break;
     case PanelAction::PortPick:
         focus(PortBox);
+        portIndex_ = action.a;
         portText_ = PortItems[action.a];
         break;
     case PanelAction::Close:

@@ -114,6 +114,7 @@ private:
     int powerTag_ = 0;
     int muteTag_ = 0;
     int station_ = -1;
+    int portIndex_ = 0;
     int focus_ = 0;
     std::u16string portText_ = u"888";
     std::u16string stationText_ = u" Радиостанц.";
