@@ -120,6 +120,11 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::ListWheel, 2, 1), act(A::ListWheel, 2, -2), act(A::ListWheel, 1, -1),
          act(A::PortPick, 0), act(A::ListWheel, 1, -3), act(A::Advance, 2), act(A::ListWheel, 1, 1),
          act(A::Advance, 2), act(A::ListWheel, 2, -1)},
+        // Lines left out of a full log with logging then switched off: a deletion too small
+        // for the gap line keeps the alert, a larger one ends it at once.
+        {act(A::Check, 1), act(A::FillLog, 70'000), act(A::Click, 1), act(A::Advance, 3),
+         act(A::Check, 1), act(A::DeleteLines, 1), act(A::Advance, 3), act(A::DeleteLines, 3),
+         act(A::Advance, 3)},
         // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},

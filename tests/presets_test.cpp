@@ -121,7 +121,8 @@ TEST_F(FullLog, RecordingResumesWithALineThatTellsHowManyWereLost) {
     form->RichEdit1->setFocus();
     form->RichEdit1->selectAll();
     QTest::keyClick(form->RichEdit1, Qt::Key_Delete);
-    EXPECT_TRUE(form->StatusLine->text().startsWith("Log full: 3 data line"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->StatusLine->text(), "Port: simulated receiver");
     changingTicks(1);
     EXPECT_EQ(form->RichEdit1->lines(),
               (QStringList{"", "09:05:07   3 data line(s) not recorded while the log was full",
@@ -129,6 +130,46 @@ TEST_F(FullLog, RecordingResumesWithALineThatTellsHowManyWereLost) {
     EXPECT_EQ(form->RichEdit1->linesLeftOut(), 0);
     EXPECT_EQ(form->StatusLine->text(), "Port: simulated receiver");
 }
+
+// With logging off no data line comes to end the gap: the alert ends as soon as the user's
+// deletion leaves room for the line that tells of it (62 characters), and not before.
+struct RoomCase {
+    int linesSelected; // from the log's start, with Shift+Down; -1: all of it, with Ctrl+A
+    bool resumes;
+};
+
+class RoomMade : public FullLog, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RoomMade, WithLoggingOffTheAlertEndsOnceTheGapLineFits) {
+    form->showPortWay(QStringLiteral("simulated receiver"), {});
+    changingTicks(8);
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    ASSERT_FALSE(form->CheckBox1->isChecked());
+    QTest::mouseClick(form->RichEdit1->viewport(), Qt::LeftButton);
+    QTest::keyClick(form->RichEdit1, Qt::Key_Home, Qt::ControlModifier);
+    if (GetParam().linesSelected < 0)
+        QTest::keyClick(form->RichEdit1, Qt::Key_A, Qt::ControlModifier);
+    for (int line = 0; line < GetParam().linesSelected; ++line)
+        QTest::keyClick(form->RichEdit1, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form->RichEdit1, Qt::Key_Delete);
+    const QStringList kept = form->RichEdit1->lines();
+    QCoreApplication::processEvents();
+    if (GetParam().resumes) {
+        EXPECT_EQ(form->StatusLine->text(), "Port: simulated receiver");
+        EXPECT_EQ(form->RichEdit1->lines(),
+                  kept +
+                      QStringList{"09:05:07   3 data line(s) not recorded while the log was full"});
+    } else {
+        EXPECT_TRUE(form->StatusLine->text().startsWith("Log full: 3 data line"));
+        EXPECT_EQ(form->RichEdit1->lines(), kept);
+    }
+    changingTicks(5);
+    EXPECT_EQ(form->RichEdit1->linesLeftOut(), GetParam().resumes ? 0 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullLog, RoomMade,
+                         ::testing::Values(RoomCase{3, false}, RoomCase{4, true},
+                                           RoomCase{-1, true}));
 
 TEST_F(FullLog, AStationPickWithAFullLogIsReportedAndDoesNotTune) {
     changingTicks(8);

@@ -455,6 +455,13 @@ void PanelDriver::deleteLines(int count) {
     while (log->textCursor().positionInBlock() > 0)
         QTest::keyClick(log, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(log, Qt::Key_Delete);
+    afterLogEdit();
+}
+
+// The loop runs at once what the log queued for the end of an edit: the check whether lines
+// left out can be told of again.
+void PanelDriver::afterLogEdit() {
+    QCoreApplication::sendPostedEvents(form_->RichEdit1, QEvent::MetaCall);
 }
 
 void PanelDriver::apply(const PanelAction& action) {
@@ -539,6 +546,7 @@ void PanelDriver::act(const PanelAction& action) {
         QTest::mouseClick(f.RichEdit1->viewport(), Qt::LeftButton);
         QTest::keyClick(f.RichEdit1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(f.RichEdit1, Qt::Key_Delete);
+        afterLogEdit();
         break;
     case PanelAction::DeleteLines:
         deleteLines(std::min(action.a, f.RichEdit1->document()->blockCount() - 1));

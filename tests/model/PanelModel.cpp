@@ -735,8 +735,7 @@ void PanelModel::appendDataLine(const std::u16string& line) {
             appendLine(line);
             return;
         }
-        const std::u16string gap = timeOfDay() + u"   " + decimal(leftOut_) +
-                                   u" data line(s) not recorded while the log was full";
+        const std::u16string gap = gapLine();
         if (logLength_ + 1 + static_cast<int>(gap.size()) + needed <= LogCapacity) {
             appendLine(gap);
             appendLine(line);
@@ -747,7 +746,8 @@ void PanelModel::appendDataLine(const std::u16string& line) {
     ++leftOut_;
 }
 
-// The first lines selected from the start and deleted; the line after them stays.
+// The first lines selected from the start and deleted; the line after them stays. Once the
+// edit is over, lines left out of a full log are told of at once, if that line fits now.
 void PanelModel::deleteLines(int count) {
     const std::size_t before = seen_.log.size();
     if (count >= static_cast<int>(before))
@@ -755,6 +755,13 @@ void PanelModel::deleteLines(int count) {
     else if (count > 0)
         seen_.log.erase(seen_.log.begin(), seen_.log.begin() + count);
     logChanged(before, 0);
+    if (count > 0 && leftOut_ > 0 && appendLine(gapLine()))
+        leftOut_ = 0;
+}
+
+std::u16string PanelModel::gapLine() const {
+    return timeOfDay() + u"   " + decimal(leftOut_) +
+           u" data line(s) not recorded while the log was full";
 }
 
 // Pasting keeps to the capacity: what does not fit is cut off.

@@ -77,6 +77,7 @@ private:
     void appendDataLine(const std::u16string& line);
     bool appendLine(const std::u16string& line);
     void deleteLines(int count);
+    std::u16string gapLine() const;
     void paste(int characters);
 
     void advance(std::int64_t ms);
