@@ -135,6 +135,11 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::Remote, CallPlayPause), act(A::Remote, CallPause), act(A::Remote, CallPlayPause),
          act(A::Remote, CallPowerOn), act(A::Remote, CallMuteOn), act(A::Remote, CallMuteOn),
          act(A::Remote, CallPowerOff), act(A::Remote, CallMuteOff), act(A::Advance, 3)},
+        // The media controls go by the pins, not the captions: MUTE alone leaves the receiver
+        // on, and Power pressed under a red MUTE leaves the sound on.
+        {act(A::Click, 5), act(A::Remote, CallStop), act(A::Click, 6), act(A::Click, 5),
+         act(A::Click, 6), act(A::Remote, CallPlay), act(A::Click, 6), act(A::Click, 6),
+         act(A::Remote, CallPause), act(A::Remote, CallPlayPause)},
         {act(A::Remote, CallPrevious), act(A::Remote, CallNext), act(A::Remote, CallTune, 60),
          act(A::Remote, CallPrevious), act(A::Remote, CallTune, 250), act(A::Remote, CallNext),
          act(A::TypeStation, 0, 0, u"x"), act(A::Remote, CallStation, 0), act(A::FillLog, 70'000),

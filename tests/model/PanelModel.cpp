@@ -130,6 +130,8 @@ void PanelModel::write(int port, int value) {
     else
         receiver_.write(port, value & 0xFF);
     trace_.write(port, value & 0xFF);
+    if (port == ControlPort)
+        sentControl_ = value & 0xFF;
 }
 
 void PanelModel::apply(const PanelAction& action) {
@@ -422,8 +424,10 @@ void PanelModel::act(const PanelAction& action) {
 }
 
 // A call from outside is a click on Power or MUTE, a pick from the list or the tuning slider
-// set, none of which moves the focus. The player plays while on and not muted; on and off are
-// states; Next and Previous pick the preset above or below the tuning, round at the ends.
+// set, none of which moves the focus. The player plays while the receiver was last sent power
+// on (bit 0 of the control byte clear) and sound (bit 3 set), whatever the captions say; Play
+// ends there, Stop ends with the power off. On and off are the captions' states; Next and
+// Previous pick the preset above or below the tuning, round at the ends.
 void PanelModel::remoteCall(int call, int value) {
     const auto power = [this](bool on) {
         if ((powerTag_ != 0) != on)
@@ -433,7 +437,9 @@ void PanelModel::remoteCall(int call, int value) {
         if ((muteTag_ != 0) != on)
             click(5);
     };
-    const bool playing = powerTag_ && !muteTag_;
+    const auto receiverOn = [this] { return sentControl_ && (*sentControl_ & 0x01) == 0; };
+    const auto soundOn = [this] { return sentControl_ && (*sentControl_ & 0x08) != 0; };
+    const bool playing = receiverOn() && soundOn();
     int station = -1;
     switch (call) {
     case CallPlayPause:
@@ -443,15 +449,19 @@ void PanelModel::remoteCall(int call, int value) {
         }
         [[fallthrough]];
     case CallPlay:
-        power(true);
-        mute(false);
+        if (!receiverOn())
+            click(6);
+        if (!soundOn())
+            click(5);
         break;
     case CallPause:
         if (playing)
             click(5);
         break;
     case CallStop:
-        power(false);
+        // Twice when MUTE alone has left the power line on: Power's first press writes on.
+        for (int press = 0; press < 2 && receiverOn(); ++press)
+            click(6);
         break;
     case CallNext:
         for (int i = 4; i >= 0; --i)

@@ -114,6 +114,8 @@ private:
     bool inverted_ = false;
     int powerTag_ = 0;
     int muteTag_ = 0;
+    // The last byte sent to the control register: nothing at the start.
+    std::optional<int> sentControl_;
     int station_ = -1;
     int portIndex_ = 0;
     int focus_ = 0;
