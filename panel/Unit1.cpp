@@ -116,7 +116,8 @@ void TForm1::TrackBar2Change(QObject*) {
     Timer3->setInterval(TrackBar2->position());
 }
 
-// At the top the scan sends 255 and then 1 in the same tick: code 0 is never sent.
+// At the top the scan tunes to 255 and then to 1 in the same tick, so the slider never comes
+// back through 0: the data port gets 255 and 1, or with "инв" their complements 0 and 254.
 void TForm1::Timer3Timer(QObject*) {
     TrackBar1->setPosition(TrackBar1->position() + 1);
     if (TrackBar1->position() == 255)
