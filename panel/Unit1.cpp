@@ -126,7 +126,8 @@ QString TForm1::carrierLine(int code) const {
                     : tr("carrier at code %1").arg(code));
 }
 
-// At the top the scan sends 255 and then 1 in the same tick: code 0 is never sent. With a
+// At the top the scan tunes to 255 and then to 1 in the same tick, so the slider never comes
+// back through 0: the data port gets 255 and 1, or with "инв" their complements 0 and 254. With a
 // carrier pin, each step first reads the status register for the code the step before tuned
 // to, its whole interval later: a carrier there ends the scan.
 void TForm1::Timer3Timer(QObject*) {

@@ -11,7 +11,20 @@ PortBackend& defaultBackend() {
     return receiver;
 }
 
+std::optional<std::uint8_t>& sentToControl() {
+    static std::optional<std::uint8_t> byte;
+    return byte;
+}
+
 } // namespace
+
+std::optional<std::uint8_t> LastSentToControl() {
+    return sentToControl();
+}
+
+void ForgetSentToControl() {
+    sentToControl().reset();
+}
 
 PortBackend*& PortBackendSetting() {
     static PortBackend* current = &defaultBackend();
@@ -23,7 +36,11 @@ std::uint8_t InPort(int port) {
 }
 
 void OutPort(int port, int value) {
-    PortBackendSetting()->write(static_cast<std::uint16_t>(port), static_cast<std::uint8_t>(value));
+    const auto register16 = static_cast<std::uint16_t>(port);
+    const auto byte = static_cast<std::uint8_t>(value);
+    PortBackendSetting()->write(register16, byte);
+    if (register16 == ControlPort)
+        sentToControl() = byte;
 }
 
 } // namespace io

@@ -3,6 +3,7 @@
 #include "ScopedSwap.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace io {
 
@@ -24,13 +25,25 @@ inline constexpr int MuteStep = 8;
 std::uint8_t InPort(int port);
 void OutPort(int port, int value);
 
+// The last byte OutPort sent to the control register through the current way: what the
+// receiver's power and mute lines were last told, known without reading the port back.
+// Nothing until a byte has been sent that way.
+std::optional<std::uint8_t> LastSentToControl();
+void ForgetSentToControl();
+
 // The way InPort and OutPort reach the hardware; changed only through ScopedPortBackend.
 PortBackend*& PortBackendSetting();
 
-// Sends InPort and OutPort a way for the life of a scope; the backend must outlive it.
+// Sends InPort and OutPort a way for the life of a scope; the backend must outlive it. Each
+// way starts with nothing sent through it.
 class ScopedPortBackend : public seam::ScopedSwap<PortBackend*, &PortBackendSetting> {
 public:
-    explicit ScopedPortBackend(PortBackend& backend) : ScopedSwap(&backend) {}
+    explicit ScopedPortBackend(PortBackend& backend) : ScopedSwap(&backend) {
+        ForgetSentToControl();
+    }
+    ~ScopedPortBackend() { ForgetSentToControl(); }
+    ScopedPortBackend(const ScopedPortBackend&) = delete;
+    ScopedPortBackend& operator=(const ScopedPortBackend&) = delete;
 };
 
 } // namespace io

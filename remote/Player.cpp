@@ -1,15 +1,37 @@
 #include "Player.h"
 
 #include "Words.h"
+#include "io.h"
 
 #include <QDBusObjectPath>
+#include <cstdint>
 
 namespace remote {
 
+namespace {
+
+// The control register's bits that reach the receiver's power and mute lines.
+constexpr std::uint8_t PowerLine = 0x01;
+constexpr std::uint8_t MuteLine = 0x08;
+
+} // namespace
+
+// The port inverts both lines: a clear bit 0 puts pin 1 high (on), a set bit 3 puts pin 17
+// low (sound).
+bool Player::receiverOn() const {
+    const std::optional<std::uint8_t> sent = io::LastSentToControl();
+    return sent && (*sent & PowerLine) == 0;
+}
+
+bool Player::soundOn() const {
+    const std::optional<std::uint8_t> sent = io::LastSentToControl();
+    return sent && (*sent & MuteLine) != 0;
+}
+
 Playback Player::status() const {
-    if (!controls_.poweredOn())
+    if (!receiverOn())
         return Playback::Stopped;
-    return controls_.muted() ? Playback::Paused : Playback::Playing;
+    return soundOn() ? Playback::Playing : Playback::Paused;
 }
 
 QString Player::statusName() const {
@@ -38,9 +60,9 @@ QVariantMap Player::metadata() const {
 }
 
 void Player::play() const {
-    if (!controls_.poweredOn())
+    if (!receiverOn())
         controls_.clickPower();
-    if (controls_.muted())
+    if (!soundOn())
         controls_.clickMute();
 }
 
@@ -56,8 +78,10 @@ void Player::playPause() const {
         play();
 }
 
+// Twice when Power's caption says off while the receiver is on (MUTE pressed before any
+// Power): the first press switches it on.
 void Player::stop() const {
-    if (controls_.poweredOn())
+    for (int press = 0; press < 2 && receiverOn(); ++press)
         controls_.clickPower();
 }
 

@@ -12,11 +12,15 @@ enum class Playback { Stopped, Paused, Playing };
 
 // What the desktop's media controls and the command line mean in the panel's terms, each one
 // carried out with the window's own buttons and lists:
-// - the receiver is Stopped while Power's flag is off, Paused while it is on and MUTE's flag
-//   is on, Playing while on and not muted;
-// - Play clicks Power when off and then MUTE when muted, so that it always ends in Playing;
-//   Pause clicks MUTE when Playing; Stop clicks Power when on; PlayPause pauses while
-//   Playing and plays otherwise;
+// - the status is what the receiver was last sent, not the buttons' captions, which part from
+//   the pins once Power is pressed while MUTE's caption is red: Stopped while nothing has been
+//   sent or the power line is off (bit 0 of the control byte set: pin 1 low), Paused while on
+//   and the mute line is on (bit 3 clear: pin 17 high), Playing while on with sound;
+// - Play clicks Power when off (which always leaves the sound on) and MUTE when on and muted,
+//   so that it always ends in Playing; Pause clicks MUTE when Playing; Stop clicks Power until
+//   the receiver is off; PlayPause pauses while Playing and plays otherwise;
+// - on and off for Power and MUTE (setPower, setMute) are the buttons' captions, as the window
+//   shows them;
 // - Next and Previous pick the preset above or below the tuning code, wrapping at the ends.
 class Player {
 public:
@@ -47,6 +51,9 @@ public:
     const Controls& controls() const { return controls_; }
 
 private:
+    // The power and mute lines as the receiver was last told.
+    bool receiverOn() const;
+    bool soundOn() const;
     int neighbour(bool up) const;
 
     const Controls& controls_;

@@ -111,8 +111,20 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::Shortcut, 7), act(A::Advance, 250), act(A::Shortcut, 8), act(A::Shortcut, 2)},
         // Presses held in a channel: towards either end, past it, on the thumb.
         {hold(1, 200, 3), hold(1, 0, 1), hold(2, 0, 6), hold(2, 90, 7), hold(1, 0, 0)},
-        // Held until the thumb reaches the pointer, and on after it.
-        {act(A::StationKey, 1), hold(1, 2, 6), act(A::StationKey, 1), hold(1, 60, 1)},
+        // Held until the thumb reaches the pointer, and on after it; held long after it.
+        {act(A::StationKey, 1), hold(1, 2, 6), act(A::StationKey, 1), hold(1, 60, 1),
+         hold(1, 40, 30)},
+        // The wheel over both lists without the focus, then over each with it: up past the
+        // start, down, and from an item picked.
+        {act(A::ListWheel, 2, -2), act(A::ListWheel, 1, 1), act(A::TypeStation, 0, 0, u"x"),
+         act(A::ListWheel, 2, 1), act(A::ListWheel, 2, -2), act(A::ListWheel, 1, -1),
+         act(A::PortPick, 0), act(A::ListWheel, 1, -3), act(A::Advance, 2), act(A::ListWheel, 1, 1),
+         act(A::Advance, 2), act(A::ListWheel, 2, -1)},
+        // Lines left out of a full log with logging then switched off: a deletion too small
+        // for the gap line keeps the alert, a larger one ends it at once.
+        {act(A::Check, 1), act(A::FillLog, 70'000), act(A::Click, 1), act(A::Advance, 3),
+         act(A::Check, 1), act(A::DeleteLines, 1), act(A::Advance, 3), act(A::DeleteLines, 3),
+         act(A::Advance, 3)},
         // Found by the fuzzer: an arrow of the spin edit takes the focus for it; deleting an
         // empty display changes nothing.
         {act(A::SpinArrow, 0)},
@@ -124,6 +136,11 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::Remote, CallPlayPause), act(A::Remote, CallPause), act(A::Remote, CallPlayPause),
          act(A::Remote, CallPowerOn), act(A::Remote, CallMuteOn), act(A::Remote, CallMuteOn),
          act(A::Remote, CallPowerOff), act(A::Remote, CallMuteOff), act(A::Advance, 3)},
+        // The media controls go by the pins, not the captions: MUTE alone leaves the receiver
+        // on, and Power pressed under a red MUTE leaves the sound on.
+        {act(A::Click, 5), act(A::Remote, CallStop), act(A::Click, 6), act(A::Click, 5),
+         act(A::Click, 6), act(A::Remote, CallPlay), act(A::Click, 6), act(A::Click, 6),
+         act(A::Remote, CallPause), act(A::Remote, CallPlayPause)},
         {act(A::Remote, CallPrevious), act(A::Remote, CallNext), act(A::Remote, CallTune, 60),
          act(A::Remote, CallPrevious), act(A::Remote, CallTune, 250), act(A::Remote, CallNext),
          act(A::TypeStation, 0, 0, u"x"), act(A::Remote, CallStation, 0), act(A::FillLog, 70'000),

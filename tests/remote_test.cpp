@@ -147,17 +147,39 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"PlayPauseWhileOffSwitchesOn", {}, "PlayPause", {0x3A}, "Playing"},
         MappingCase{"PlayPauseWhilePlayingMutes", {Power}, "PlayPause", {0x32}, "Paused"},
         MappingCase{"PlayPauseWhilePausedUnmutes", {Power, Mute}, "PlayPause", {0x3A}, "Playing"},
-        // Power writes 0x3A whatever MUTE's flag says; MUTE then adds its step to what it reads.
-        MappingCase{"PlayWhileOffAndMutedSwitchesOnThenUnmutes",
+        // Power writes 0x3A, sound on, whatever MUTE's caption says: Play ends there, where a
+        // MUTE pressed after it (its caption red) would add its step to 0x3A and mute.
+        MappingCase{"PlayWhileOffWithMuteRedSwitchesOnOnly",
                     {Power, Mute, Power},
                     "Play",
-                    {0x3A, 0x42},
+                    {0x3A},
                     "Playing"},
         MappingCase{"PlayWhilePlayingWritesNothing", {Power}, "Play", {}, "Playing"},
+        // The status is the pins', not the captions': on with sound, though MUTE's caption is
+        // red since Power was pressed twice under it.
+        MappingCase{"PlayWithSoundUnderARedMuteWritesNothing",
+                    {Power, Mute, Power, Power},
+                    "Play",
+                    {},
+                    "Playing"},
+        MappingCase{"PauseWithSoundUnderARedMuteMutes",
+                    {Power, Mute, Power, Power},
+                    "Pause",
+                    {0x42},
+                    "Paused"},
         MappingCase{"PauseWhileOffWritesNothing", {}, "Pause", {}, "Stopped"},
         MappingCase{"PauseWhilePausedWritesNothing", {Power, Mute}, "Pause", {}, "Paused"},
         MappingCase{"StopWhilePausedSwitchesOff", {Power, Mute}, "Stop", {0x3B}, "Stopped"},
-        MappingCase{"StopWhileOffWritesNothing", {}, "Stop", {}, "Stopped"}),
+        MappingCase{"StopWhileOffWritesNothing", {}, "Stop", {}, "Stopped"},
+        // MUTE before any Power leaves pin 1 high, the receiver on, while Power's caption says
+        // off: its first press writes the on byte, the second the off byte.
+        MappingCase{"PlayAfterOnlyMuteUnmutes", {Mute}, "Play", {0x0C}, "Playing"},
+        MappingCase{"StopAfterOnlyMuteSwitchesOff", {Mute}, "Stop", {0x3A, 0x3B}, "Stopped"},
+        MappingCase{"StopAfterMuteWhileOffWritesNothing",
+                    {Power, Mute, Power, Mute},
+                    "Stop",
+                    {},
+                    "Stopped"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the tuning stands (a station picked, or a code), the call, the station it picks.

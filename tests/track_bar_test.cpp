@@ -2,8 +2,11 @@
 #include "TrackBar.h"
 #include "WidgetDriving.h"
 
+#include <QAbstractEventDispatcher>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimerEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +81,32 @@ TEST_F(TrackBarTest, AClickInTheChannelStepsByTwo) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), 2);
     EXPECT_EQ(bar.position(), 2);
+}
+
+// Held in the channel, the thumb pages towards the pointer at each of the slider's own repeats
+// (delivered here at once, without the real clock) and then stands under it: the repeats of the
+// press that go on after that move nothing and raise nothing.
+TEST_F(TrackBarTest, APressHeldInTheChannelRaisesNothingOnceTheThumbHasArrived) {
+    const QPoint pointer(60, 8);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, pointer);
+    int repeats = 0;
+    for (; repeats < 100; ++repeats) {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&bar);
+        if (timers.isEmpty())
+            break;
+        QTimerEvent repeat(timers.front().timerId);
+        QCoreApplication::sendEvent(&bar, &repeat);
+    }
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, pointer);
+    ASSERT_EQ(repeats, 100) << "the press stopped repeating";
+    // Some 35 pages to the pointer's code (about 70), then the thumb stands.
+    ASSERT_GT(bar.position(), 40);
+    ASSERT_LT(bar.position(), 100);
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end())
+        << "OnChange raised again though the thumb stood still";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), bar.position());
 }
 
 TEST_F(TrackBarTest, AnErrorInAUsersMoveGoesToTheReport) {

@@ -7,7 +7,9 @@
 namespace tk {
 
 // An editable drop-down list. OnClick is raised when the user picks an item, by mouse or
-// keyboard, once the text shows the picked item; typing raises nothing and adds no items.
+// keyboard, once the text shows the picked item; typing raises nothing and adds no items. The
+// mouse wheel picks only while the list has the focus, and gives it none: passing over the
+// list while scrolling the window changes nothing.
 class ComboBox : public QComboBox {
     Q_OBJECT
 
@@ -19,6 +21,9 @@ public:
     int itemIndex() const { return currentIndex(); }
 
     NotifyEvent onClick;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace tk

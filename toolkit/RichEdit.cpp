@@ -3,6 +3,7 @@
 #include "Error.h"
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,6 +17,8 @@ RichEdit::RichEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false);
     // Tab moves on to the next control: a keyboard user must be able to leave the log.
     setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) { contentsChanged(removed, added); });
 }
 
 int RichEdit::length() const {
@@ -68,6 +71,24 @@ void RichEdit::addLineOrCount(const QString& line) {
     emit noticeChanged(tr("Log full: %n data line(s) not recorded. Delete some of the log to "
                           "resume recording.",
                           nullptr, leftOut_));
+}
+
+void RichEdit::contentsChanged(int removed, int added) {
+    // Checked once the edit is over: the document is in the middle of it now.
+    if (leftOut_ > 0 && removed > added)
+        QMetaObject::invokeMethod(this, &RichEdit::resumeIfRoom, Qt::QueuedConnection);
+}
+
+void RichEdit::resumeIfRoom() {
+    if (leftOut_ == 0)
+        return;
+    const QString gap = gapLine_ ? gapLine_(leftOut_) : QString();
+    if (!fits(gap.isNull() ? 0 : 1 + gap.size()))
+        return;
+    leftOut_ = 0;
+    if (!gap.isNull())
+        append(gap);
+    emit noticeChanged({});
 }
 
 void RichEdit::insertFromMimeData(const QMimeData* source) {

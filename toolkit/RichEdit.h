@@ -33,7 +33,8 @@ public:
 
     // As addLine, but a line that does not fit is left out and counted, and the count is
     // announced through noticeChanged. Recording resumes once a line fits again after the gap
-    // line, so the log keeps a trace of its gap.
+    // line, so the log keeps a trace of its gap; or, as soon as an edit of the user's has made
+    // room for the gap line, with that line alone, whether or not another line comes.
     void addLineOrCount(const QString& line);
     int linesLeftOut() const { return leftOut_; }
     bool noticeShown() const { return leftOut_ > 0; }
@@ -49,6 +50,8 @@ protected:
 private:
     bool fits(qsizetype characters) const;
     void append(const QString& line);
+    void contentsChanged(int removed, int added);
+    void resumeIfRoom();
 
     int capacity_ = DefaultCapacity;
     int leftOut_ = 0;

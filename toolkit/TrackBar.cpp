@@ -12,7 +12,7 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setPageStep(2);
     // actionTriggered comes once the action has moved the thumb, changed or not.
     connect(this, &QAbstractSlider::actionTriggered, this, &TrackBar::userScrolled);
-    connect(this, &QAbstractSlider::sliderReleased, this, &TrackBar::userScrolled);
+    connect(this, &QAbstractSlider::sliderReleased, this, &TrackBar::raiseForUsersAction);
     connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::valueSet);
 }
 
@@ -33,7 +33,15 @@ void TrackBar::setThumbLength(int pixels) {
     update();
 }
 
-void TrackBar::userScrolled() {
+void TrackBar::userScrolled(int action) {
+    // A press held in the channel goes on repeating "no action" once the thumb has reached the
+    // pointer: nothing moved, so nothing is raised.
+    if (action == SliderNoAction)
+        return;
+    raiseForUsersAction();
+}
+
+void TrackBar::raiseForUsersAction() {
     // The action's own change of value follows this signal; it must not raise a second event.
     actionRaisedFor_ = sliderPosition();
     RaiseFromEventLoop(onChange, this);

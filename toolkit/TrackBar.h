@@ -10,8 +10,10 @@ namespace tk {
 // A horizontal slider with the track bar's events. Setting the position from code clamps it
 // into the range; the same position raises nothing, a new one raises OnChange before the
 // setter returns. Each of the user's scroll actions (a key, a click in the channel, a drag
-// step, the release of the thumb) raises OnChange, even when the position stays. Any other
-// change of the value (an assistive technology setting it) raises OnChange once.
+// step, the release of the thumb) raises OnChange, even when the position stays; a press held
+// in the channel raises it at each page and once more as the thumb reaches the pointer, and no
+// more while held there. Any other change of the value (an assistive technology setting it)
+// raises OnChange once.
 class TrackBar : public QSlider {
     Q_OBJECT
 
@@ -28,7 +30,8 @@ public:
     NotifyEvent onChange;
 
 private:
-    void userScrolled();
+    void userScrolled(int action);
+    void raiseForUsersAction();
     void valueSet(int value);
 
     int thumbLength_ = 0;

@@ -79,6 +79,7 @@ bool OnThePanel(PanelAction::Kind kind) {
     case PanelAction::Remote:
     case PanelAction::SliderSet: // assistive technology
     case PanelAction::Wheel:     // scrolls under the pointer, active or not
+    case PanelAction::ListWheel:
     case PanelAction::Close:
     case PanelAction::NoticeKey:
     case PanelAction::ErrorBoxes:
@@ -179,6 +180,7 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
                 action.repeats = in.next() % 8;
             break;
         case PanelAction::Wheel:
+        case PanelAction::ListWheel:
             action.a = 1 + in.next() % 2;
             action.b = in.next() % 7 - 3;
             break;
@@ -246,7 +248,7 @@ std::string Describe(const PanelAction& action) {
         "type station", "spin arrow",   "slider click", "wheel",         "pick port",
         "close",        "delete lines", "busy",         "remote",        "shortcut",
         "hold arrow",   "hold channel", "unplug",       "notice key",    "error boxes",
-        "station menu"};
+        "station menu", "list wheel"};
     static_assert(std::size(names) == PanelAction::KindCount);
     static const char* const calls[] = {"Play",    "Pause",    "PlayPause", "Stop",
                                         "Next",    "Previous", "power on",  "power off",
@@ -310,6 +312,9 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::Wheel:
         out << " TrackBar" << action.a << " by " << action.b;
+        break;
+    case PanelAction::ListWheel:
+        out << " ComboBox" << action.a << " by " << action.b;
         break;
     case PanelAction::StationClick:
     case PanelAction::PortPick:

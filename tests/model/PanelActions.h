@@ -43,6 +43,8 @@ struct PanelAction {
                       // under each before it is closed with b: 0 for Enter, 1 for Escape
         StationMenu,  // a: the station list's context menu item (StationMenuItems) chosen by its
                       // letter, the menu opened with the Menu key; text: the name typed after
+        ListWheel,    // a: 1 for the port box, 2 for the station list; b: notches of the mouse
+                      // wheel over its text, up if positive
         KindCount
     };
     Kind kind = Tab;

@@ -19,6 +19,7 @@
 #include "StatusLine.h"
 #include "Timer.h"
 #include "TrackBar.h"
+#include "TurnWheel.h"
 #include "Unit1.h"
 
 #include <QAbstractEventDispatcher>
@@ -532,6 +533,13 @@ void PanelDriver::deleteLines(int count) {
     while (log->textCursor().positionInBlock() > 0)
         QTest::keyClick(log, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(log, Qt::Key_Delete);
+    afterLogEdit();
+}
+
+// The loop runs at once what the log queued for the end of an edit: the check whether lines
+// left out can be told of again.
+void PanelDriver::afterLogEdit() {
+    QCoreApplication::sendPostedEvents(form_->RichEdit1, QEvent::MetaCall);
 }
 
 void PanelDriver::apply(const PanelAction& action) {
@@ -622,6 +630,7 @@ void PanelDriver::act(const PanelAction& action) {
         QTest::mouseClick(f.RichEdit1->viewport(), Qt::LeftButton);
         QTest::keyClick(f.RichEdit1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(f.RichEdit1, Qt::Key_Delete);
+        afterLogEdit();
         break;
     case PanelAction::DeleteLines:
         deleteLines(std::min(action.a, f.RichEdit1->document()->blockCount() - 1));
@@ -657,6 +666,11 @@ void PanelDriver::act(const PanelAction& action) {
         for (int notch = 0; notch < std::abs(action.b); ++notch)
             wheel(slider, grip(slider), action.b);
         break;
+    case PanelAction::ListWheel: {
+        QLineEdit* text = (action.a == 1 ? f.ComboBox1 : f.ComboBox2)->lineEdit();
+        TurnWheel(text, text->rect().center(), action.b);
+        break;
+    }
     case PanelAction::StationClick:
         pickFromList(f.ComboBox2, action.a);
         break;

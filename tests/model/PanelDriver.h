@@ -123,6 +123,7 @@ private:
     void advance(std::int64_t ms);
     void plugIn();
     void takeBackPanel();
+    void afterLogEdit();
     void pressInNotice(bool escape);
     QWidget* notice() const;
     void queueBox();

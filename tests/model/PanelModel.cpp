@@ -135,6 +135,8 @@ void PanelModel::write(int port, int value) {
     else
         receiver_.write(port, value & 0xFF);
     trace_.write(port, value & 0xFF);
+    if (port == ControlPort)
+        sentControl_ = value & 0xFF;
 }
 
 void PanelModel::apply(const PanelAction& action) {
@@ -348,10 +350,9 @@ void PanelModel::act(const PanelAction& action) {
         // Held in the channel, the slider pages towards the press at once and again at each
         // repeat, each page a scroll action, until a page would come within two pages of the
         // position pressed at: then the thumb goes to that position and pages no more (the
-        // style's choice), but each later repeat is still a scroll notification and raises
-        // OnChange though nothing moved, as every scroll notification does, so the same byte is
-        // written again. On the thumb a hold only grips. How many repeats a hold lasted for is
-        // the driver's choice, not the window's delay and pace.
+        // style's choice). The repeats that go on after that move nothing, and raise nothing:
+        // no byte is written again. On the thumb a hold only grips. How many repeats a hold
+        // lasted for is the driver's choice, not the window's delay and pace.
         focus(tuning ? Tuning : Speed);
         const int side = action.values.empty() ? 0 : action.values[0];
         if (side == 0) {
@@ -361,20 +362,17 @@ void PanelModel::act(const PanelAction& action) {
         const int pressed = action.values[1];
         int& position = tuning ? tuning_ : speed_;
         scrolled(tuning, position + 2 * side);
-        bool reached = false;
         for (int repeat = 0; repeat < action.repeats; ++repeat) {
             const int next = position + 2 * side;
-            if (reached) {
-                scrolled(tuning, position);
-            } else if (next > pressed - 4 && next < pressed + 4) {
-                reached = true;
-                if (pressed != position) {
-                    position = pressed;
-                    tuning ? tuningChanged() : speedChanged();
-                }
-            } else {
+            if (next <= pressed - 4 || next >= pressed + 4) {
                 scrolled(tuning, next);
+                continue;
             }
+            if (pressed != position) {
+                position = pressed;
+                tuning ? tuningChanged() : speedChanged();
+            }
+            break;
         }
         break;
     }
@@ -386,6 +384,25 @@ void PanelModel::act(const PanelAction& action) {
             scrolled(tuning, (tuning ? tuning_ : speed_) + (action.b > 0 ? 2 : -2));
         break;
     }
+    case PanelAction::ListWheel: {
+        // The wheel picks from a list only while the list has the keyboard focus (in the
+        // active panel): a notch down picks the next item, from the item last picked, as the
+        // Down key does; past either end nothing. Without the focus the wheel takes none and
+        // goes on to the window around the list, which does nothing with it.
+        const bool stations = action.a == 2;
+        if (active_ != Active::Panel || focus_ != (stations ? Stations : PortBox))
+            break;
+        for (int notch = 0; notch < std::abs(action.b); ++notch) {
+            const int next = (stations ? station_ : portIndex_) + (action.b < 0 ? 1 : -1);
+            if (stations && next >= 0 && next < 5) {
+                pickStation(next);
+            } else if (!stations && next >= 0 && next < 3) {
+                portIndex_ = next;
+                portText_ = PortItems[next];
+            }
+        }
+        break;
+    }
     case PanelAction::StationClick:
         // The list is opened by a click on the box, which takes the focus there.
         focus(Stations);
@@ -393,6 +410,7 @@ void PanelModel::act(const PanelAction& action) {
         break;
     case PanelAction::PortPick:
         focus(PortBox);
+        portIndex_ = action.a;
         portText_ = PortItems[action.a];
         break;
     case PanelAction::Close:
@@ -418,10 +436,12 @@ void PanelModel::act(const PanelAction& action) {
 }
 
 // A call from outside is a click on Power or MUTE, a pick from the list or the tuning slider
-// set, none of which moves the focus. The player plays while on and not muted; on and off are
-// states; Next and Previous pick the preset above or below the tuning, round at the ends. A
-// pick that fails is the call's failure, not the window's: no error report and no box; the
-// status line tells it, below the window's own alerts, until a call goes through.
+// set, none of which moves the focus. The player plays while the receiver was last sent power
+// on (bit 0 of the control byte clear) and sound (bit 3 set), whatever the captions say; Play
+// ends there, Stop ends with the power off. On and off are the captions' states; Next and
+// Previous pick the preset above or below the tuning, round at the ends. A pick that fails is
+// the call's failure, not the window's: no error report and no box; the status line tells it,
+// below the window's own alerts, until a call goes through.
 void PanelModel::remoteCall(int call, int value) {
     const auto power = [this](bool on) {
         if ((powerTag_ != 0) != on)
@@ -431,7 +451,9 @@ void PanelModel::remoteCall(int call, int value) {
         if ((muteTag_ != 0) != on)
             click(5);
     };
-    const bool playing = powerTag_ && !muteTag_;
+    const auto receiverOn = [this] { return sentControl_ && (*sentControl_ & 0x01) == 0; };
+    const auto soundOn = [this] { return sentControl_ && (*sentControl_ & 0x08) != 0; };
+    const bool playing = receiverOn() && soundOn();
     bool done = true;
     switch (call) {
     case CallPlayPause:
@@ -441,15 +463,19 @@ void PanelModel::remoteCall(int call, int value) {
         }
         [[fallthrough]];
     case CallPlay:
-        power(true);
-        mute(false);
+        if (!receiverOn())
+            click(6);
+        if (!soundOn())
+            click(5);
         break;
     case CallPause:
         if (playing)
             click(5);
         break;
     case CallStop:
-        power(false);
+        // Twice when MUTE alone has left the power line on: Power's first press writes on.
+        for (int press = 0; press < 2 && receiverOn(); ++press)
+            click(6);
         break;
     case CallNext:
         done = pickStation(neighbour(true));
@@ -843,8 +869,7 @@ void PanelModel::appendDataLine(const std::u16string& line) {
             appendLine(line);
             return;
         }
-        const std::u16string gap = timeOfDay() + u"   " + decimal(leftOut_) +
-                                   u" data line(s) not recorded while the log was full";
+        const std::u16string gap = gapLine();
         if (logLength_ + 1 + static_cast<int>(gap.size()) + needed <= LogCapacity) {
             appendLine(gap);
             appendLine(line);
@@ -855,7 +880,8 @@ void PanelModel::appendDataLine(const std::u16string& line) {
     ++leftOut_;
 }
 
-// The first lines selected from the start and deleted; the line after them stays.
+// The first lines selected from the start and deleted; the line after them stays. Once the
+// edit is over, lines left out of a full log are told of at once, if that line fits now.
 void PanelModel::deleteLines(int count) {
     const std::size_t before = seen_.log.size();
     if (count >= static_cast<int>(before))
@@ -863,6 +889,13 @@ void PanelModel::deleteLines(int count) {
     else if (count > 0)
         seen_.log.erase(seen_.log.begin(), seen_.log.begin() + count);
     logChanged(before, 0);
+    if (count > 0 && leftOut_ > 0 && appendLine(gapLine()))
+        leftOut_ = 0;
+}
+
+std::u16string PanelModel::gapLine() const {
+    return timeOfDay() + u"   " + decimal(leftOut_) +
+           u" data line(s) not recorded while the log was full";
 }
 
 // Pasting keeps to the capacity: what does not fit is cut off.

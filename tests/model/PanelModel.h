@@ -86,6 +86,7 @@ private:
     void appendDataLine(const std::u16string& line);
     bool appendLine(const std::u16string& line);
     void deleteLines(int count);
+    std::u16string gapLine() const;
     void paste(int characters);
 
     void advance(std::int64_t ms);
@@ -128,7 +129,10 @@ private:
     bool inverted_ = false;
     int powerTag_ = 0;
     int muteTag_ = 0;
+    // The last byte sent to the control register: nothing at the start.
+    std::optional<int> sentControl_;
     int station_ = -1;
+    int portIndex_ = 0;
     int focus_ = 0;
     std::u16string portText_ = u"888";
     std::u16string stationText_ = u" Радиостанц.";
