@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandOptions.h"
+#include "TraceFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -95,7 +96,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                   "ports the kernel knows, warnings, the registers as pin levels) and exit: 0 "
                   "when a real port would be used, 1 when only the simulated receiver is "
                   "left. Needs no display."));
-    parser.addOptions({help, version, device, simulate, diagnose});
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        Words::tr("Record every change the port monitor reads, from start to close, and save it "
+                  "then in this file: a .vcd file (value change dump, for GTKWave or PulseView) "
+                  "or a .csv file (time in ms, port, value)."),
+        Words::tr("file"));
+    parser.addOptions({help, version, device, simulate, diagnose, record});
     const remote::CommandOptions commands;
     commands.addTo(parser);
     for (const char* name : QtOptionsWithValue) {
@@ -122,6 +129,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (parser.isSet(device) && parser.value(device).isEmpty())
         return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
                                  "/dev/parport1"));
+    if (parser.isSet(record) && !trace::FormatOfFile(parser.value(record)))
+        return mistake(Words::tr("--record needs a file named .vcd or .csv, not '%1'")
+                           .arg(parser.value(record)));
     CommandLine result;
     if (const std::optional<QString> wrong = commands.read(parser, result.commands))
         return mistake(*wrong);
@@ -140,6 +150,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     result.exitNow = false;
     result.diagnose = parser.isSet(diagnose);
+    result.recordPath = parser.value(record);
     if (parser.isSet(device)) {
         result.port.only = io::PortWay::Parport;
         result.port.devicePath = rawValue(argc, argv, "device");

@@ -15,6 +15,7 @@ struct CommandLine {
     // --device's path is kept as the bytes given: it need not be text in the locale's encoding.
     io::PortChoice port;
     bool diagnose = false;     // --diagnose: report on the port and end, without a window
+    QString recordPath;        // --record: the monitor's reads saved there at close
     remote::Commands commands; // for the running panel, or the new one
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "SampleStream.h"
 
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
@@ -30,6 +31,9 @@ public:
 
     // Tells the user which way of reaching the port is in use; the details go in the tooltip.
     void showPortWay(const QString& way, const QString& details);
+
+    // Every read of the monitor (Timer1), for the display and anyone else who listens.
+    trace::SampleStream& monitorSamples() { return monitorSamples_; }
 
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
@@ -84,4 +88,8 @@ private:
     void createControls();
     void describeControls();
     void bindEvents();
+    void showSample(const trace::MonitorSample& sample);
+
+    trace::SampleStream monitorSamples_;
+    trace::Subscription display_;
 };
