@@ -234,6 +234,7 @@ TEST(TraceFile, AFailedSaveSaysWhyAndLeavesTheFileThereAsItWas) {
 TEST(RecordToFile, WhenTheFileCannotBeWrittenTheTraceGoesToTheTemporaryDirectory) {
     QTemporaryDir dir;
     QTemporaryDir temporary;
+    const bool tmpWasSet = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporary.path().toLocal8Bit());
     trace::SampleStream monitor;
@@ -245,7 +246,10 @@ TEST(RecordToFile, WhenTheFileCannotBeWrittenTheTraceGoesToTheTemporaryDirectory
         monitor.publish({888, 9, 1ms});
         saved = record.save([&said](const QString& text) { said << text; });
     }
-    qputenv("TMPDIR", savedTmp);
+    if (tmpWasSet)
+        qputenv("TMPDIR", savedTmp);
+    else
+        qunsetenv("TMPDIR");
     EXPECT_FALSE(saved);
     const QStringList spare = QDir(temporary.path()).entryList(QDir::Files);
     ASSERT_EQ(spare.size(), 1);
