@@ -210,8 +210,9 @@ TEST_F(TraceTools, TheCsvHoldsEachReadAsTheLevelAtItsMillisecondAndGapsAsUnknown
         if (const std::optional<Read> read = readAt(ms)) {
             EXPECT_EQ(state[1].toInt(), read->port) << "at " << ms << " ms";
             EXPECT_EQ(state[2], QString::number(read->value)) << "at " << ms << " ms";
-            if (rows.contains(ms) && read->port != previousPort && previousPort != -1)
+            if (rows.contains(ms) && read->port != previousPort && previousPort != -1) {
                 EXPECT_EQ(state[3], "port") << "at " << ms << " ms";
+            }
             previousPort = read->port;
         } else {
             EXPECT_EQ(state[2], "") << "at " << ms << " ms";
