@@ -2,6 +2,7 @@
 
 #include "CommandOptions.h"
 #include "ConfigPaths.h"
+#include "TraceFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -100,7 +101,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         Words::tr("Use the station list in this file instead of the one in "
                   "$XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list)."),
         Words::tr("file"));
-    parser.addOptions({help, version, device, simulate, diagnose, stations});
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        Words::tr("Record every change the port monitor reads, from start to close, and save it "
+                  "then in this file: a .vcd file (value change dump, for GTKWave or PulseView) "
+                  "or a .csv file (time in ms, port, value)."),
+        Words::tr("file"));
+    parser.addOptions({help, version, device, simulate, diagnose, stations, record});
     const remote::CommandOptions commands;
     commands.addTo(parser);
     for (const char* name : QtOptionsWithValue) {
@@ -129,6 +136,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (parser.isSet(device) && parser.value(device).isEmpty())
         return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
                                  "/dev/parport1"));
+    if (parser.isSet(record) && !trace::FormatOfFile(parser.value(record)))
+        return mistake(Words::tr("--record needs a file named .vcd or .csv, not '%1'")
+                           .arg(parser.value(record)));
     CommandLine result;
     if (const std::optional<QString> wrong = commands.read(parser, result.commands))
         return mistake(*wrong);
@@ -157,6 +167,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     result.stationsPath = parser.isSet(stations)
                               ? parser.value(stations)
                               : stations::ConfigFilePath(QStringLiteral("stations"));
+    result.recordPath = parser.value(record);
     if (parser.isSet(device)) {
         result.port.only = io::PortWay::Parport;
         result.port.devicePath = rawValue(argc, argv, "device");

@@ -16,6 +16,7 @@ struct CommandLine {
     io::PortChoice port;
     bool diagnose = false;     // --diagnose: report on the port and end, without a window
     QString stationsPath;      // --stations, or the station list in the configuration folder
+    QString recordPath;        // --record: the monitor's reads saved there at close
     remote::Commands commands; // for the running panel, or the new one
 };
 

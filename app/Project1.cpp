@@ -11,6 +11,7 @@
 #include "ParportFacts.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
+#include "RecordToFile.h"
 #include "Remarks.h"
 #include "Service.h"
 #include "SessionBus.h"
@@ -18,6 +19,7 @@
 #include "SystemCalls.h"
 #include "SystemTimerEngine.h"
 #include "TerminationSignals.h"
+#include "TraceFile.h"
 #include "Translations.h"
 #include "Unit1.h"
 #include "UserFiles.h"
@@ -162,9 +164,18 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     }
     tk::ScopedTimerEngine useTimers(*timers);
 
+    // A place where the trace cannot be saved is known now, not after an hour of recording.
+    if (!line.recordPath.isEmpty())
+        if (const std::optional<QString> problem = trace::TraceFileProblem(line.recordPath)) {
+            sayOnStandardError(QStringLiteral("dorvikel: ") + *problem + u'\n');
+            return 1;
+        }
     TForm1 Form1;
     UseUserStations(Form1, line.stationsPath);
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
+    std::optional<RecordToFile> record;
+    if (!line.recordPath.isEmpty())
+        record.emplace(Form1.monitorSamples(), line.recordPath);
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, portChosen(line), sayOnStandardError))
         return *status;
@@ -174,7 +185,10 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     Form1.show();
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
-    return app.exec();
+    const int status = app.exec();
+    if (record && !record->save(sayOnStandardError))
+        return status == 0 ? 1 : status;
+    return status;
 }
 
 } // namespace

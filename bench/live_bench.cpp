@@ -9,6 +9,7 @@
 //   memory   peak resident memory once the log is full
 #include "Edit.h"
 #include "PortServer.h"
+#include "Recording.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
 #include "SpeedButton.h"
@@ -90,10 +91,15 @@ void measureRate(const char* name, std::chrono::seconds span, const std::int64_t
 
 // Counts every tick of a timer, keeping its handler.
 void countTicks(tk::Timer* timer, std::int64_t& count) {
-    timer->onTimer = [original = timer->onTimer, &count](QObject* sender) {
+    timer->onTimer.wrap([&count](QObject* sender, const tk::NotifyHandler& handler) {
         ++count;
-        original(sender);
-    };
+        handler(sender);
+    });
+}
+
+// Counts every read of the monitor, as one more of its listeners.
+trace::Subscription countReads(TForm1& form, std::int64_t& count) {
+    return form.monitorSamples().listen([&count](const trace::MonitorSample&) { ++count; });
 }
 
 void monitor(std::chrono::seconds span) {
@@ -110,9 +116,21 @@ void monitor(std::chrono::seconds span) {
         TForm1 form;
         form.show();
         std::int64_t ticks = 0;
-        countTicks(form.Timer1, ticks);
+        const trace::Subscription counting = countReads(form, ticks);
         runLoop(200ms);
         measureRate("monitor_ticks", span, ticks);
+    }
+    {
+        // The same monitor with every read also recorded, as --record does.
+        TForm1 form;
+        form.show();
+        trace::Recording recording;
+        const trace::Subscription recordingReads = form.monitorSamples().listen(
+            [&recording](const trace::MonitorSample& sample) { recording.add(sample); });
+        std::int64_t ticks = 0;
+        const trace::Subscription counting = countReads(form, ticks);
+        runLoop(200ms);
+        measureRate("monitor_recording_ticks", span, ticks);
     }
     io::SimulatedReceiver receiver;
     std::string refusal;
@@ -128,7 +146,7 @@ void monitor(std::chrono::seconds span) {
     TForm1 form;
     form.show();
     std::int64_t ticks = 0;
-    countTicks(form.Timer1, ticks);
+    const trace::Subscription counting = countReads(form, ticks);
     runLoop(200ms);
     measureRate("monitor_server_ticks", span, ticks,
                 [serverPid] { return cpuSeconds() + cpuSecondsOf(serverPid); });
@@ -154,16 +172,17 @@ double percentile(std::vector<double> values, double p) {
 
 void fillLog(TForm1& form, std::vector<std::vector<double>>* costsByLines, std::int64_t* ticks) {
     form.CheckBox1->setChecked(true);
-    form.Edit1->onChange = [&form, costsByLines, ticks](QObject* sender) {
-        const int lines = form.RichEdit1->blockCount();
-        const auto start = Clock::now();
-        form.Edit1Change(sender);
-        if (ticks)
-            ++*ticks;
-        if (costsByLines && lines < static_cast<int>(costsByLines->size()))
-            (*costsByLines)[lines].push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    };
+    form.Edit1->onChange.wrap(
+        [&form, costsByLines, ticks](QObject* sender, const tk::NotifyHandler& handler) {
+            const int lines = form.RichEdit1->blockCount();
+            const auto start = Clock::now();
+            handler(sender);
+            if (ticks)
+                ++*ticks;
+            if (costsByLines && lines < static_cast<int>(costsByLines->size()))
+                (*costsByLines)[lines].push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        });
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -32,7 +32,13 @@ void TForm1::TrackBar1Change(QObject*) {
 }
 
 void TForm1::Timer1Timer(QObject*) {
-    Edit1->setText(tk::IntToStr(io::InPort(tk::StrToInt(ComboBox1->text()))));
+    const int port = tk::StrToInt(ComboBox1->text());
+    monitorSamples_.publish({port, io::InPort(port), Timer1->tickTime()});
+}
+
+// The display is the monitor's first listener.
+void TForm1::showSample(const trace::MonitorSample& sample) {
+    Edit1->setText(tk::IntToStr(sample.value));
 }
 
 void TForm1::Edit1Change(QObject*) {

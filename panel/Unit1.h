@@ -2,6 +2,7 @@
 
 #include "CarrierPin.h"
 #include "Form.h"
+#include "SampleStream.h"
 
 #include <optional>
 
@@ -36,6 +37,9 @@ public:
 
     // Tells the user which way of reaching the port is in use; the details go in the tooltip.
     void showPortWay(const QString& way, const QString& details);
+
+    // Every read of the monitor (Timer1), for the display and anyone else who listens.
+    trace::SampleStream& monitorSamples() { return monitorSamples_; }
 
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
@@ -98,7 +102,11 @@ private:
     void describeControls();
     void bindEvents();
     void showStations();
+    void showSample(const trace::MonitorSample& sample);
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
     bool scanStarted_ = false;
+
+    trace::SampleStream monitorSamples_;
+    trace::Subscription display_;
 };

@@ -190,6 +190,8 @@ void TForm1::bindEvents() {
     new StationMenu(*ComboBox2, *TrackBar1, *Stations);
     TrackBar1->onChange = tk::Handler(this, &TForm1::TrackBar1Change);
     Timer1->onTimer = tk::Handler(this, &TForm1::Timer1Timer);
+    display_ =
+        monitorSamples_.listen([this](const trace::MonitorSample& sample) { showSample(sample); });
     Edit1->onChange = tk::Handler(this, &TForm1::Edit1Change);
     SpeedButton1->onClick = tk::Handler(this, &TForm1::SpeedButton1Click);
     SpeedButton2->onClick = tk::Handler(this, &TForm1::SpeedButton2Click);

@@ -74,4 +74,12 @@ std::string PinLevels(int port, std::uint8_t byte) {
     return text + ": " + levels;
 }
 
+std::optional<PinOfBit> PinBehindBit(int port, int bit) {
+    if (const std::vector<Pin>* pins = pinsOf(port))
+        for (const Pin& pin : *pins)
+            if (pin.bit == bit)
+                return PinOfBit{pin.number, pin.name, pin.inverted};
+    return std::nullopt;
+}
+
 } // namespace io

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace io {
@@ -11,5 +12,14 @@ namespace io {
 // register). For any other port, hex and binary alone.
 // Example: "0x3A = 0011 1010: pin 1 nStrobe high, pin 14 nAutoFeed low, ...".
 std::string PinLevels(int port, std::uint8_t byte);
+
+// The DB-25 pin behind one bit of the port's three registers, if the bit has one; `inverted`
+// when the port inverts it, so the pin is high when the bit is 0.
+struct PinOfBit {
+    int number;
+    const char* name;
+    bool inverted;
+};
+std::optional<PinOfBit> PinBehindBit(int port, int bit);
 
 } // namespace io

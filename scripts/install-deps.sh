@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     fonts-paratype fonts-liberation2
-    xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl
+    xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
     debhelper lintian libcap2-bin adduser autopkgtest
 )

@@ -27,7 +27,8 @@ TEST_F(EditTest, SettingTheSameTextRaisesNothing) {
 }
 
 TEST_F(EditTest, OnChangeFromCodeComesInsideTheSetterAndLetsErrorsThrough) {
-    edit.onChange = [](QObject*) { throw tk::Error(QStringLiteral("log full")); };
+    edit.onChange.wrap(
+        [](QObject*, const tk::NotifyHandler&) { throw tk::Error(QStringLiteral("log full")); });
     EXPECT_THROW(edit.setText(QStringLiteral("1")), tk::Error);
     EXPECT_EQ(edit.text(), "1");
 }

@@ -120,7 +120,8 @@ TEST_F(SleepTimer, ClosingTheWindowWithAnOutOfRangeDelayTypedRunsNoHandler) {
     QTest::keyClick(form->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(form->SpinEdit1, QStringLiteral("0"));
     bool raised = false;
-    form->SpinEdit1->onChange = [&raised](QObject*) { raised = true; };
+    form->SpinEdit1->onChange.wrap(
+        [&raised](QObject*, const tk::NotifyHandler&) { raised = true; });
     form->close();
     form.reset();
     EXPECT_FALSE(raised);

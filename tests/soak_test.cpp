@@ -60,15 +60,14 @@ TEST(Soak, HoldsUpUnderFullLoad) {
     std::int64_t ticks = 0;
     tk::Nanos last = engine.now();
     tk::Nanos longestGap{0};
-    const tk::NotifyEvent monitor = form.Timer1->onTimer;
-    form.Timer1->onTimer = [&](QObject* sender) {
-        const tk::Nanos now = engine.now();
-        longestGap = std::max(longestGap, now - last);
-        last = now;
-        ++ticks;
-        monitor(sender);
-        port.ops.clear(); // the recording itself must not grow
-    };
+    const trace::Subscription watching =
+        form.monitorSamples().listen([&](const trace::MonitorSample&) {
+            const tk::Nanos now = engine.now();
+            longestGap = std::max(longestGap, now - last);
+            last = now;
+            ++ticks;
+            port.ops.clear(); // the recording itself must not grow
+        });
 
     ASSERT_TRUE(WaitUntil([&] { return form.RichEdit1->noticeShown(); }, 60s));
     RunEventLoop(1s); // let allocations settle once the log is full

@@ -14,13 +14,14 @@
 
 namespace {
 
-// A timer on a manual clock that records when it ticks.
+// A timer on a manual clock that records when it ticks, unless a test handles its ticks
+// otherwise: the timer's own event takes one handler only.
 class TimerTest : public ::testing::Test {
 protected:
     TimerTest() {
         timer.onTimer = [this](QObject* sender) {
             EXPECT_EQ(sender, &timer);
-            ticks.push_back(engine.now() / 1ms);
+            handleTick(sender);
         };
     }
 
@@ -28,6 +29,7 @@ protected:
     QObject owner;
     tk::Timer timer{&owner, engine};
     std::vector<std::int64_t> ticks;
+    tk::NotifyHandler handleTick = [this](QObject*) { ticks.push_back(engine.now() / 1ms); };
 };
 
 TEST_F(TimerTest, TicksOncePerInterval) {
@@ -86,6 +88,18 @@ TEST_F(TimerTest, CountsTheLongestSleepDelayExactly) {
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{longest}));
 }
 
+// The monitor's samples carry this time: a late tick keeps its slot's, and slots skipped show
+// as a step of more than one interval.
+TEST_F(TimerTest, ATicksTimeIsItsSlotEvenWhenLate) {
+    std::vector<std::int64_t> slotTimes;
+    handleTick = [this, &slotTimes](QObject*) { slotTimes.push_back(timer.tickTime() / 1ms); };
+    timer.setInterval(10);
+    engine.advance(15ms); // five late
+    engine.advance(37ms); // at 52: the slots at 20, 30 and 40 missed
+    engine.advanceStepwise(10ms);
+    EXPECT_EQ(slotTimes, (std::vector<std::int64_t>{10, 50, 60}));
+}
+
 TEST_F(TimerTest, AnIntervalBeyondTheClocksRangeNeverOverflows) {
     timer.setInterval(INT64_MAX);
     engine.advance(std::chrono::hours(24 * 365 * 100));
@@ -95,7 +109,7 @@ TEST_F(TimerTest, AnIntervalBeyondTheClocksRangeNeverOverflows) {
 TEST_F(TimerTest, AHandlersErrorGoesToTheReportAndTheTimerGoesOn) {
     CapturedErrors errors;
     timer.setInterval(10);
-    timer.onTimer = [](QObject*) { throw tk::Error(QStringLiteral("boom")); };
+    handleTick = [](QObject*) { throw tk::Error(QStringLiteral("boom")); };
     engine.advanceStepwise(30ms);
     EXPECT_EQ(errors.messages, (QStringList{"boom", "boom", "boom"}));
 }
@@ -113,7 +127,7 @@ TEST_F(TimerTest, WithANoticeErrorsGoThereAndTheFirstSuccessClearsIt) {
     bool failing = true;
     timer.setInterval(10);
     timer.setErrorNotice(&notice);
-    timer.onTimer = [&failing](QObject*) {
+    handleTick = [&failing](QObject*) {
         if (failing)
             throw tk::Error(QStringLiteral("bad"));
     };
@@ -130,7 +144,7 @@ TEST_F(TimerTest, AHandlerMayDeleteAnotherDueTimer) {
     other->setInterval(100);
     other->onTimer = [&otherTicks](QObject*) { ++otherTicks; };
     timer.setInterval(100);
-    timer.onTimer = [&other](QObject*) { delete std::exchange(other, nullptr); };
+    handleTick = [&other](QObject*) { delete std::exchange(other, nullptr); };
     engine.advance(100ms);
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(otherTicks, 0);
@@ -151,7 +165,7 @@ TEST_P(TimerStoppedByAnother, InTheSameDispatchNeverTicksAgain) {
     other.setInterval(100);
     other.onTimer = [&otherTicks](QObject*) { ++otherTicks; };
     timer.setInterval(99);
-    timer.onTimer = [&other](QObject*) { GetParam().stop(other); };
+    handleTick = [&other](QObject*) { GetParam().stop(other); };
     engine.advance(100ms);
     engine.advanceStepwise(1s);
     EXPECT_EQ(otherTicks, 0);
@@ -166,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimerTest, AHandlerThatStopsItsOwnTimerStopsIt) {
     timer.setInterval(10);
-    timer.onTimer = [this](QObject*) {
+    handleTick = [this](QObject*) {
         ticks.push_back(0);
         timer.setEnabled(false);
     };

@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(TrackBar, TrackBarSet,
                                            SetCase{10, -5, {0}}, SetCase{0, -1, {}}));
 
 TEST_F(TrackBarTest, OnChangeFromCodeIsRaisedBeforeTheSetterReturns) {
-    bar.onChange = [](QObject*) { throw tk::Error(QStringLiteral("handler failed")); };
+    bar.onChange.wrap([](QObject*, const tk::NotifyHandler&) {
+        throw tk::Error(QStringLiteral("handler failed"));
+    });
     EXPECT_THROW(bar.setPosition(3), tk::Error);
     EXPECT_EQ(bar.position(), 3);
 }
@@ -111,7 +113,9 @@ TEST_F(TrackBarTest, APressHeldInTheChannelRaisesNothingOnceTheThumbHasArrived) 
 
 TEST_F(TrackBarTest, AnErrorInAUsersMoveGoesToTheReport) {
     CapturedErrors errors;
-    bar.onChange = [](QObject*) { throw tk::Error(QStringLiteral("handler failed")); };
+    bar.onChange.wrap([](QObject*, const tk::NotifyHandler&) {
+        throw tk::Error(QStringLiteral("handler failed"));
+    });
     QTest::keyClick(&bar, Qt::Key_Right);
     EXPECT_EQ(errors.messages, QStringList{"handler failed"});
     EXPECT_EQ(bar.position(), 1);

@@ -3,15 +3,31 @@
 #include "ErrorReport.h"
 #include "Form.h"
 
+#include <stdexcept>
+
 namespace tk {
 
-void RaiseFromEventLoop(const NotifyEvent& event, QObject* sender, ErrorNotice* notice) noexcept {
+NotifyEvent& NotifyEvent::operator=(NotifyHandler handler) {
+    if (handler_)
+        throw std::logic_error("a one-handler event was given a second handler");
+    handler_ = std::move(handler);
+    return *this;
+}
+
+void NotifyEvent::wrap(std::function<void(QObject* sender, const NotifyHandler& inner)> outer) {
+    handler_ = [outer = std::move(outer), inner = std::move(handler_)](QObject* sender) {
+        outer(sender, inner);
+    };
+}
+
+void RaiseFromEventLoop(const NotifyHandler& handler, QObject* sender,
+                        ErrorNotice* notice) noexcept {
     // An event still queued as the window closed finds nothing of it to run.
     if (const Form* form = Form::of(sender); form && form->closing())
         return;
     try {
         try {
-            Raise(event, sender);
+            Raise(handler, sender);
             if (notice)
                 notice->clearError();
         } catch (...) {

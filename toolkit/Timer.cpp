@@ -67,7 +67,8 @@ void Timer::fire(Nanos now) {
     // that were missed, so late ticks are never delivered twice.
     const Nanos period(intervalMs_ * NanosPerMs);
     const auto missed = (now - deadline_) / period;
-    deadline_ = deadlineAfter(deadline_ + missed * period, intervalMs_);
+    tickTime_ = deadline_ + missed * period;
+    deadline_ = deadlineAfter(tickTime_, intervalMs_);
     RaiseFromEventLoop(onTimer, this, notice_);
 }
 

@@ -33,6 +33,10 @@ public:
     // Errors of the tick's handler go to this notice instead of the modal report.
     void setErrorNotice(ErrorNotice* notice) { notice_ = notice; }
 
+    // The tick being handled: its slot in the schedule on the engine's clock, kept even when
+    // the tick comes late, so ticks are exactly one interval apart unless slots were skipped.
+    Nanos tickTime() const { return tickTime_; }
+
     NotifyEvent onTimer;
 
 private:
@@ -50,6 +54,7 @@ private:
     bool ended_ = false;
     std::int64_t intervalMs_ = 1000;
     Nanos deadline_{0};
+    Nanos tickTime_{0};
     ErrorNotice* notice_ = nullptr;
 };
 

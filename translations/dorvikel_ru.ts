@@ -67,6 +67,14 @@
         <source>--stations needs the path of a station list file</source>
         <translation>--stations нужен путь к файлу со списком станций</translation>
     </message>
+    <message>
+        <source>Record every change the port monitor reads, from start to close, and save it then in this file: a .vcd file (value change dump, for GTKWave or PulseView) or a .csv file (time in ms, port, value).</source>
+        <translation>Записывать каждое изменение, прочитанное монитором порта, от запуска до закрытия и тогда сохранить запись в этот файл: файл .vcd (дамп изменений значений, для GTKWave или PulseView) или файл .csv (время в мс, порт, значение).</translation>
+    </message>
+    <message>
+        <source>--record needs a file named .vcd or .csv, not &apos;%1&apos;</source>
+        <translation>--record требует файл с именем на .vcd или .csv, а не «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Diagnosis</name>
@@ -172,6 +180,21 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
 </source>
         <translation>dorvikel: не удалось открыть дисплей (%1).
 Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordToFile</name>
+    <message>
+        <source>dorvikel: the trace was saved in %1 instead.
+</source>
+        <translation>dorvikel: запись вместо этого сохранена в %1.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the trace could not be saved anywhere, not even in the temporary directory %1.
+</source>
+        <translation>dorvikel: запись не удалось сохранить нигде, даже во временном каталоге %1.
 </translation>
     </message>
 </context>
@@ -800,6 +823,17 @@ or with a systemd user timer:
     <message>
         <source>The panel&apos;s timer could not be created (%1). Close some programs, or raise the limit of open files (ulimit -n), and start it again.</source>
         <translation>Не удалось создать таймер панели (%1). Закройте часть программ или увеличьте предел открытых файлов (ulimit -n) и запустите её снова.</translation>
+    </message>
+</context>
+<context>
+    <name>trace</name>
+    <message>
+        <source>The trace file %1 must be named .vcd (a value change dump) or .csv (comma-separated values).</source>
+        <translation>Имя файла записи %1 должно оканчиваться на .vcd (дамп изменений значений) или .csv (значения через запятую).</translation>
+    </message>
+    <message>
+        <source>The trace could not be written to %1 (%2). Choose another place.</source>
+        <translation>Запись не удалось сохранить в %1 (%2). Выберите другое место.</translation>
     </message>
 </context>
 </TS>

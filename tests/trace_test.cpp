@@ -1,0 +1,264 @@
+// The recording keeps changes only, marks gaps and port changes, stays within its bound by
+// dropping the oldest; it is saved as CSV or VCD atomically, and a failed save loses nothing.
+#include "CsvFormat.h"
+#include "QtPrinters.h"
+#include "RecordToFile.h"
+#include "Recording.h"
+#include "TraceFile.h"
+#include "VcdFormat.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A read at a millisecond of the monitor's clock.
+struct Read {
+    int port;
+    int value;
+    std::int64_t ms;
+};
+
+trace::Recording recordingOf(const std::vector<Read>& reads, std::size_t capacity = 1000) {
+    trace::Recording recording(capacity);
+    for (const Read& read : reads)
+        recording.add({read.port, static_cast<std::uint8_t>(read.value),
+                       std::chrono::milliseconds(read.ms) + 250us});
+    return recording;
+}
+
+std::string csvOf(const trace::Recording& recording) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    trace::WriteCsv(recording, buffer);
+    return buffer.data().toStdString();
+}
+
+struct RecordingCase {
+    const char* name;
+    std::vector<Read> reads;
+    std::string csv;
+};
+
+class RecordingCases : public ::testing::TestWithParam<RecordingCase> {};
+
+TEST_P(RecordingCases, KeepsWhatChangedAndWhen) {
+    EXPECT_EQ(csvOf(recordingOf(GetParam().reads)), GetParam().csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trace, RecordingCases,
+    ::testing::Values(
+        RecordingCase{"SteadyCostsOneRow",
+                      {{888, 3, 10}, {888, 3, 11}, {888, 3, 12}, {888, 3, 13}},
+                      "time_ms,port,value,mark\n0,888,3,\n4,,,end\n"},
+        RecordingCase{"EachChangeAtItsMillisecond",
+                      {{888, 0, 5}, {888, 1, 6}, {888, 1, 7}, {888, 0, 8}},
+                      "time_ms,port,value,mark\n0,888,0,\n1,888,1,\n3,888,0,\n4,,,end\n"},
+        RecordingCase{"MissedTicksAreAGapNotASteadyLevel",
+                      {{888, 9, 0}, {888, 9, 1}, {888, 9, 5}, {888, 9, 6}},
+                      "time_ms,port,value,mark\n0,888,9,\n2,888,,gap\n5,888,9,\n7,,,end\n"},
+        RecordingCase{"APortChangeIsMarkedEvenWithTheSameByte",
+                      {{888, 255, 0}, {889, 255, 1}, {889, 255, 2}},
+                      "time_ms,port,value,mark\n0,888,255,\n1,889,255,port\n3,,,end\n"},
+        RecordingCase{"APortChangeAfterAGap",
+                      {{888, 1, 0}, {890, 12, 3}},
+                      "time_ms,port,value,mark\n0,888,1,\n1,888,,gap\n3,890,12,port\n4,,,end\n"},
+        RecordingCase{"OnlyTheLow16BitsSelectThePort",
+                      {{888, 1, 0}, {888 + 0x10000, 1, 1}, {888 - 0x10000, 2, 2}},
+                      "time_ms,port,value,mark\n0,888,1,\n2,888,2,\n3,,,end\n"},
+        RecordingCase{"AClockSteppingBackIsHeldAtTheLastRead",
+                      {{888, 1, 10}, {888, 2, 12}, {888, 3, 11}},
+                      "time_ms,port,value,mark\n0,888,1,\n1,888,,gap\n2,888,2,\n2,888,3,\n"
+                      "3,,,end\n"},
+        RecordingCase{"NothingRead", {}, "time_ms,port,value,mark\n0,,,end\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Trace, PastItsBoundTheOldestChangesAreDroppedAndMarked) {
+    std::vector<Read> toggling;
+    for (int ms = 0; ms < 6; ++ms)
+        toggling.push_back({888, ms % 2, ms});
+    const trace::Recording recording = recordingOf(toggling, 4);
+    EXPECT_EQ(recording.dropped(), 2U);
+    EXPECT_EQ(csvOf(recording), "time_ms,port,value,mark\n0,,,dropped\n2,888,0,\n3,888,1,\n"
+                                "4,888,0,\n5,888,1,\n6,,,end\n");
+}
+
+// A value change dump read as each wire's levels in time, by the wire's name.
+std::map<std::string, std::vector<std::pair<std::int64_t, char>>> levelsOf(const std::string& vcd) {
+    std::map<std::string, std::string> names;
+    std::map<std::string, std::vector<std::pair<std::int64_t, char>>> levels;
+    std::int64_t time = -1;
+    std::istringstream in(vcd);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "$var") {
+            std::string kind, size, code, name;
+            words >> kind >> size >> code >> name;
+            names[code] = name;
+        } else if (first.starts_with('#')) {
+            time = std::stoll(first.substr(1));
+        } else if (!first.empty() && std::string("01xX").find(first[0]) != std::string::npos) {
+            levels[names.at(first.substr(1))].emplace_back(time, first[0]);
+        }
+    }
+    return levels;
+}
+
+using Levels = std::vector<std::pair<std::int64_t, char>>;
+
+TEST(Trace, VcdWiresAreThePinsLevelsWithOtherPortsAndGapsUnknown) {
+    // The control register with nSTROBE (bit 0, inverted) and nINIT (bit 2) set, then a gap,
+    // then the status register with BUSY (bit 7, inverted) set.
+    const trace::Recording recording =
+        recordingOf({{890, 0b0101, 0}, {890, 0b0101, 1}, {889, 0x80, 4}});
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    trace::WriteVcd(recording, buffer);
+    const std::string vcd = buffer.data().toStdString();
+    EXPECT_NE(vcd.find("$timescale 1 ms $end"), std::string::npos);
+    const auto levels = levelsOf(vcd);
+    EXPECT_EQ(levels.at("pin_1_nSTROBE"), (Levels{{0, 'x'}, {0, '0'}, {2, 'x'}}));
+    EXPECT_EQ(levels.at("pin_16_nINIT"), (Levels{{0, 'x'}, {0, '1'}, {2, 'x'}}));
+    EXPECT_EQ(levels.at("pin_14_nAUTOFEED"), (Levels{{0, 'x'}, {0, '1'}, {2, 'x'}}));
+    EXPECT_EQ(levels.at("pin_11_BUSY"), (Levels{{0, 'x'}, {4, '0'}}));
+    EXPECT_EQ(levels.at("pin_10_nACK"), (Levels{{0, 'x'}, {4, '0'}}));
+    EXPECT_EQ(levels.at("bit_0"), (Levels{{0, 'x'}, {4, '0'}})); // the status register's
+    EXPECT_EQ(levels.at("gap"), (Levels{{0, '0'}, {2, '1'}, {4, '0'}}));
+    EXPECT_TRUE(vcd.ends_with("\n#5\n")) << vcd;
+}
+
+TEST(Trace, VcdMarksTheDroppedStartAsUnknown) {
+    const trace::Recording recording = recordingOf({{888, 1, 0}, {888, 0, 1}, {888, 1, 2}}, 2);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    trace::WriteVcd(recording, buffer);
+    const auto levels = levelsOf(buffer.data().toStdString());
+    EXPECT_EQ(levels.at("gap"), (Levels{{0, '1'}, {1, '0'}}));
+    EXPECT_EQ(levels.at("pin_2_D0"), (Levels{{0, 'x'}, {1, '0'}, {2, '1'}}));
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+TEST(TraceFile, TheNamesEndingChoosesTheFormat) {
+    QTemporaryDir dir;
+    const trace::Recording recording = recordingOf({{888, 7, 0}});
+    for (const char* name : {"a.csv", "b.CSV", "c.vcd", "d.VcD"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(trace::SaveTrace(recording, path), std::nullopt) << name;
+        EXPECT_EQ(contentsOf(path).startsWith("time_ms,"),
+                  path.endsWith(QStringLiteral("csv"), Qt::CaseInsensitive))
+            << name;
+    }
+    const auto problem = trace::SaveTrace(recording, dir.filePath(QStringLiteral("e.txt")));
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->contains(QStringLiteral("e.txt"))) << problem->toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("e.txt"))));
+}
+
+// A write that fails part way, as on a full disk: the file size limit, with its signal ignored
+// so that the write itself reports the failure.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*savedSignal_)(int) = nullptr;
+};
+
+TEST(TraceFile, AFailedSaveSaysWhyAndLeavesTheFileThereAsItWas) {
+    QTemporaryDir dir;
+    std::vector<Read> toggling;
+    for (int ms = 0; ms < 5000; ++ms)
+        toggling.push_back({888, ms % 2, ms});
+    const trace::Recording recording = recordingOf(toggling);
+    const QString kept = dir.filePath(QStringLiteral("kept.vcd"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("an earlier trace\n");
+    }
+    QFile plainFile(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    struct Failure {
+        QString path;
+        std::function<std::optional<QString>()> save;
+    };
+    const std::vector<Failure> failures{
+        {kept,
+         [&] {
+             const FileSizeLimit limit(4096);
+             return trace::SaveTrace(recording, kept);
+         }},
+        {dir.filePath(QStringLiteral("plain/t.csv")),
+         [&] { return trace::SaveTrace(recording, dir.filePath(QStringLiteral("plain/t.csv"))); }},
+        {dir.filePath(QStringLiteral("gone/t.vcd")),
+         [&] { return trace::SaveTrace(recording, dir.filePath(QStringLiteral("gone/t.vcd"))); }},
+    };
+    for (const Failure& failure : failures) {
+        const std::optional<QString> problem = failure.save();
+        ASSERT_TRUE(problem) << failure.path.toStdString();
+        EXPECT_TRUE(problem->contains(failure.path)) << problem->toStdString();
+    }
+    EXPECT_EQ(contentsOf(kept), "an earlier trace\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("kept.vcd"), QStringLiteral("plain")}));
+}
+
+TEST(RecordToFile, WhenTheFileCannotBeWrittenTheTraceGoesToTheTemporaryDirectory) {
+    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const bool tmpWasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    trace::SampleStream monitor;
+    QStringList said;
+    bool saved = true;
+    {
+        const RecordToFile record(monitor, dir.filePath(QStringLiteral("gone/t.csv")));
+        monitor.publish({888, 6, 0ms});
+        monitor.publish({888, 9, 1ms});
+        saved = record.save([&said](const QString& text) { said << text; });
+    }
+    if (tmpWasSet)
+        qputenv("TMPDIR", savedTmp);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_FALSE(saved);
+    const QStringList spare = QDir(temporary.path()).entryList(QDir::Files);
+    ASSERT_EQ(spare.size(), 1);
+    EXPECT_TRUE(spare.first().endsWith(QStringLiteral(".csv")));
+    const QString sparePath = QDir(temporary.path()).filePath(spare.first());
+    EXPECT_EQ(contentsOf(sparePath), "time_ms,port,value,mark\n0,888,6,\n1,888,9,\n2,,,end\n");
+    ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("gone/t.csv")));
+    EXPECT_TRUE(said[1].contains(sparePath));
+}
+
+} // namespace

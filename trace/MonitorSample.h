@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace trace {
+
+// One read of the monitor: the port named in the port box, the byte it gave, and the tick's
+// slot on the timer's clock.
+struct MonitorSample {
+    int port;
+    std::uint8_t value;
+    std::chrono::nanoseconds time;
+};
+
+} // namespace trace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Recording.h"
+
+class QIODevice;
+
+namespace trace {
+
+// The recording as an IEEE 1364 value change dump at the monitor's 1 ms: a scope for each port
+// the monitor read ("port_888"), one wire a bit. Only the port being read has levels; the
+// others' wires are x, as are the current port's through a gap and everything before the
+// oldest change kept. The wire "gap" (scope "monitor") is 1 through a gap and the part
+// dropped, so readers that show x as 0 still show where the levels are unknown.
+void WriteVcd(const Recording& recording, QIODevice& out);
+
+} // namespace trace

@@ -1,0 +1,13 @@
+#include "WireNames.h"
+
+#include "PinLevels.h"
+
+namespace trace {
+
+Wire WireOf(std::uint16_t port, int bit) {
+    if (const auto pin = io::PinBehindBit(port, bit))
+        return {"pin_" + std::to_string(pin->number) + "_" + pin->name, pin->inverted};
+    return {"bit_" + std::to_string(bit), false};
+}
+
+} // namespace trace

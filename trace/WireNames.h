@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace trace {
+
+// A bit of a port as a wire of a saved trace, named as the display's tooltip names it: by the
+// DB-25 pin behind it ("pin_11_BUSY", blanks made underscores, as a trace's names have none),
+// or "bit_3" on a bit without a pin and on any other port. A pin's wire carries the pin's
+// level, the port's inversion undone, so 1 means the pin is high.
+struct Wire {
+    std::string name;
+    bool inverted;
+};
+
+Wire WireOf(std::uint16_t port, int bit);
+
+} // namespace trace
