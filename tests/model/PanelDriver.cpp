@@ -250,10 +250,13 @@ PanelDriver::Playing::Playing(PanelDriver& driver)
     : port_(*driver.port_),
       errors_([&driver, show = tk::ErrorPresenterSetting()](const QString& message) {
           driver.errorReports_.push_back(message.toStdU16String());
-          // As the program reports it: in a modal box once the event is done.
+          // As the program reports it: in a modal box once the event is done, or counted into
+          // the box already queued or up.
           if (driver.boxesShown_) {
               show(message);
-              driver.queueBox();
+              if (!driver.boxQueued_ &&
+                  !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                  driver.queueBox();
           }
       }),
       clock_([&driver] {

@@ -147,14 +147,16 @@ void PanelModel::apply(const PanelAction& action) {
     refresh();
 }
 
-// Once the step's events are done, the loop runs what they queued: each error report's modal
-// box opens in turn, with the timers ticking under it as long as the user reads it (the main
+// Once the step's events are done, the loop runs what they queued: the error report's modal
+// box opens, with the timers ticking under it as long as the user reads it (the main
 // window takes no input meanwhile), until a key closes it; then a notice shown during the step
 // takes the activation.
 void PanelModel::endOfStep() {
-    for (const std::u16string& message : std::exchange(boxesQueued_, {}))
-        if (!seen_.closed)
-            showBox(message);
+    // One box at a time: the step's first error opens it with its message, and those after it
+    // are counted into it while it is up (the error report's own test checks the count).
+    const std::vector<std::u16string> queued = std::exchange(boxesQueued_, {});
+    if (!queued.empty() && !seen_.closed)
+        showBox(queued.front());
     if (noticeShown_ && !seen_.closed)
         active_ = Active::Notice;
     noticeShown_ = false;
@@ -394,8 +396,8 @@ void PanelModel::act(const PanelAction& action) {
             break;
         for (int notch = 0; notch < std::abs(action.b); ++notch) {
             const int next = (stations ? station_ : portIndex_) + (action.b < 0 ? 1 : -1);
-            if (stations && next >= 0 && next < 5) {
-                pickStation(next);
+            if (stations && next >= 0 && next < stationCount()) {
+                pickStationByHand(next);
             } else if (!stations && next >= 0 && next < 3) {
                 portIndex_ = next;
                 portText_ = PortItems[next];
@@ -639,8 +641,9 @@ int PanelModel::neighbour(bool up) const {
 }
 
 // The station list's context menu acts on the station the list shows (the item last picked);
-// an item that does not apply is disabled and its letter does nothing. A name asked for is
-// refused while empty or another station's (this run's names differ in more than case), and
+// an item that does not apply is disabled and its letter does nothing. A name asked for (the
+// field starts empty for a new station, with its name for a rename) is refused while empty or
+// another station's (this run's names differ in more than case), and
 // the dialog then cancelled. Each change is the file's at once, and the list shows the station
 // changed, as if picked, without a pick's log line or tuning; a removal shows none.
 void PanelModel::stationMenu(int item, const std::u16string& name) {
@@ -655,9 +658,11 @@ void PanelModel::stationMenu(int item, const std::u16string& name) {
         changeStations(next, stationCount());
         return;
     case Rename:
-        if (!picked || name.empty() || nameTaken(name, shown))
+        // Nothing typed leaves the station's own name in the field: it is given again.
+        if (!picked || nameTaken(name.empty() ? next[shown].name : name, shown))
             return;
-        next[shown].name = name;
+        if (!name.empty())
+            next[shown].name = name;
         changeStations(next, shown);
         return;
     case Remove:
@@ -685,8 +690,8 @@ bool PanelModel::nameTaken(const std::u16string& name, int except) const {
 }
 
 void PanelModel::changeStations(const std::vector<RunStation>& stations, int shown) {
-    if (stations == stations_ && shown == station_)
-        return; // a name given again as it was: the list and its text stay as they are
+    // A name given again as it was changes no station, but the list still shows the station
+    // over any text typed into the box.
     stations_ = stations;
     station_ = shown;
     if (shown >= 0)
