@@ -1,19 +1,11 @@
 #include "StationBook.h"
 
 #include "StationFile.h"
+#include "Words.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace stations {
-
-namespace {
-
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(stations)
-};
-
-} // namespace
 
 StationBook::StationBook(QObject* parent) : QObject(parent), table_(BuiltInStations()) {
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &StationBook::readFile);

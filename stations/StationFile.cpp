@@ -1,29 +1,17 @@
 #include "StationFile.h"
 
 #include "StationNames.h"
+#include "UserFile.h"
+#include "Words.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace stations {
 
 namespace {
-
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(stations)
-};
-
-StationFileReading fault(const QString& path, int line, const QString& what) {
-    return {std::nullopt, Words::tr("%1, line %2: %3").arg(path, QString::number(line), what)};
-}
-
-StationFileReading fileFault(const QString& path, const QString& what) {
-    return {std::nullopt, Words::tr("%1: %2").arg(path, what)};
-}
 
 bool blank(QChar c) {
     return c == u' ' || c == u'\t';
@@ -46,61 +34,46 @@ std::optional<int> code(const QString& word, QString& wrong) {
     return value;
 }
 
-} // namespace
-
-StationFileReading ReadStationFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (QFileInfo(path).isDir())
-        return fileFault(path, Words::tr("this is a folder, not a file"));
-    if (!file.open(QIODevice::ReadOnly))
-        return fileFault(path, Words::tr("cannot be read (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.read(LargestStationFile + 1);
-    if (bytes.size() > LargestStationFile)
-        return fileFault(path, Words::tr("the file is larger than %1 KiB, which no station list "
-                                         "is")
-                                   .arg(LargestStationFile / 1024));
-    if (file.error() != QFileDevice::NoError)
-        return fileFault(path, Words::tr("cannot be read (%1)").arg(file.errorString()));
-    return ParseStationFile(bytes, path);
-}
-
-StationFileReading ParseStationFile(const QByteArray& bytes, const QString& path) {
+StationFileReading StationsOf(const UserFileReading& file, const QString& path) {
+    if (!file.found || file.fault)
+        return {std::nullopt, file.fault.value_or(QString())};
     StationTable table;
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (int number = 1; number <= lines.size(); ++number) {
-        QByteArray raw = lines[number - 1];
-        if (number == 1 && raw.startsWith("\xEF\xBB\xBF"))
-            raw.remove(0, 3); // the mark some editors put first
-        if (raw.endsWith('\r'))
-            raw.chop(1); // a line ended as on Windows
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString line = QString(utf8(raw)).trimmed();
-        if (utf8.hasError())
-            return fault(path, number, Words::tr("the text is not UTF-8"));
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+    for (const UserLine& line : file.lines) {
+        const auto fault = [&](const QString& what) {
+            return StationFileReading{std::nullopt, LineFault(path, line.number, what)};
+        };
         qsizetype end = 0;
-        while (end < line.size() && !blank(line[end]))
+        while (end < line.text.size() && !blank(line.text[end]))
             ++end;
         QString wrong;
-        const std::optional<int> stationCode = code(line.left(end), wrong);
+        const std::optional<int> stationCode = code(line.text.left(end), wrong);
         if (!stationCode)
-            return fault(path, number, wrong);
-        const QString name = line.mid(end).trimmed();
+            return fault(wrong);
+        const QString name = line.text.mid(end).trimmed();
         if (name.isEmpty())
-            return fault(path, number,
-                         Words::tr("the code %1 has no station's name after it").arg(*stationCode));
+            return fault(Words::tr("the code %1 has no station's name after it").arg(*stationCode));
         if (const std::optional<QString> nameFault = NameFault(name, table))
-            return fault(path, number, *nameFault);
+            return fault(*nameFault);
         if (table.size() == MostStations)
-            return fault(path, number, Words::tr("more than %1 stations").arg(MostStations));
+            return fault(Words::tr("more than %1 stations").arg(MostStations));
         table.append({name, *stationCode});
     }
     if (table.isEmpty())
-        return fileFault(path, Words::tr("the file names no station"));
+        return {std::nullopt, FileFault(path, Words::tr("the file names no station"))};
     return {table, {}};
+}
+
+} // namespace
+
+StationFileReading ReadStationFile(const QString& path) {
+    return StationsOf(ReadUserFile(path, LargestStationFile,
+                                   QT_TRANSLATE_NOOP("stations", "the file is larger than %1 KiB, "
+                                                                 "which no station list is")),
+                      path);
+}
+
+StationFileReading ParseStationFile(const QByteArray& bytes, const QString& path) {
+    return StationsOf(SplitUserFile(bytes, path), path);
 }
 
 QByteArray StationFileText(const StationTable& table) {

@@ -17,7 +17,7 @@ struct StationFileReading {
 };
 
 // A list is a few hundred bytes: a file much larger is not one.
-inline constexpr qint64 LargestStationFile = 64 * 1024;
+inline constexpr qint64 LargestStationFile = qint64{64} * 1024;
 
 // No file at the path is no list and no fault; any fault leaves no list at all.
 StationFileReading ReadStationFile(const QString& path);

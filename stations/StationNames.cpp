@@ -1,14 +1,10 @@
 #include "StationNames.h"
 
-#include <QCoreApplication>
+#include "Words.h"
 
 namespace stations {
 
 namespace {
-
-class Words {
-    Q_DECLARE_TR_FUNCTIONS(stations)
-};
 
 bool controlCharacter(char32_t c) {
     const bool directionOverride = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCoreApplication>
+
+namespace stations {
+
+// The words of the user's own files (the station list, the settings), translated under the
+// context "stations".
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(stations)
+};
+
+} // namespace stations
