@@ -164,6 +164,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     result.exitNow = false;
     result.diagnose = parser.isSet(diagnose);
+    result.stationsGiven = parser.isSet(stations);
     result.stationsPath = parser.isSet(stations)
                               ? parser.value(stations)
                               : stations::ConfigFilePath(QStringLiteral("stations"));

@@ -14,10 +14,11 @@ struct CommandLine {
     QString answer; // for standard output with exit code 0, else for standard error
     // --device's path is kept as the bytes given: it need not be text in the locale's encoding.
     io::PortChoice port;
-    bool diagnose = false;     // --diagnose: report on the port and end, without a window
-    QString stationsPath;      // --stations, or the station list in the configuration folder
-    QString recordPath;        // --record: the monitor's reads saved there at close
-    remote::Commands commands; // for the running panel, or the new one
+    bool diagnose = false;      // --diagnose: report on the port and end, without a window
+    QString stationsPath;       // --stations, or the station list in the configuration folder
+    bool stationsGiven = false; // --stations itself
+    QString recordPath;         // --record: the monitor's reads saved there at close
+    remote::Commands commands;  // for the running panel, or the new one
 };
 
 // Exit status for a mistake on the command line, as for any command-line program.

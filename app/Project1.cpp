@@ -55,8 +55,10 @@ QString describeWay(const io::PortChoice& choice, io::PortWay way) {
     return QString::fromStdString(io::DescribeWay(way, choice.devicePath));
 }
 
-bool portChosen(const CommandLine& line) {
-    return line.port.only.has_value();
+// The options that set up a new panel (its port, its station list, its recording), which a
+// panel already running cannot take.
+bool forANewPanel(const CommandLine& line) {
+    return line.port.only.has_value() || line.stationsGiven || !line.recordPath.isEmpty();
 }
 
 void sayOnStandardError(const QString& text) {
@@ -177,7 +179,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     if (!line.recordPath.isEmpty())
         record.emplace(Form1.monitorSamples(), line.recordPath);
     remote::Service remote(Form1, remote::SessionBusOrNone());
-    if (const auto status = remote.start(line.commands, portChosen(line), sayOnStandardError))
+    if (const auto status = remote.start(line.commands, forANewPanel(line), sayOnStandardError))
         return *status;
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
@@ -203,7 +205,7 @@ int main(int argc, char** argv) {
     UseNoSessionBusWhereNoneRuns();
     if (!line.exitNow)
         if (const auto status = remote::HandOverBeforeStart(
-                argc, argv, line.commands, portChosen(line), [&] { translations.install(); },
+                argc, argv, line.commands, forANewPanel(line), [&] { translations.install(); },
                 sayOnStandardError))
             return *status;
     if (line.exitNow || !displayAvailable())

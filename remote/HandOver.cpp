@@ -81,7 +81,7 @@ int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say
     return 0;
 }
 
-int askOnTheBus(int argc, char** argv, const Commands& commands, bool portChosen,
+int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPanel,
                 const std::function<void()>& installLanguage, const Say& say) {
     try {
         io::DropAllCapabilities();
@@ -91,7 +91,7 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool portChosen
     }
     QCoreApplication app(argc, argv);
     installLanguage();
-    return TellRunningPanel(QDBusConnection::sessionBus(), commands, portChosen, say)
+    return TellRunningPanel(QDBusConnection::sessionBus(), commands, forANewPanel, say)
         .value_or(NoPanelRuns);
 }
 
@@ -102,12 +102,12 @@ bool SessionBusConfigured() {
 }
 
 std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
-                                    bool portChosen, const Say& say) {
+                                    bool forANewPanel, const Say& say) {
     if (!bus.isConnected() || !bus.interface() ||
         !bus.interface()->isServiceRegistered(PanelService).value())
         return std::nullopt;
-    if (portChosen) {
-        say(Messages::portOptionWhileRunning());
+    if (forANewPanel) {
+        say(Messages::newPanelOptionWhileRunning());
         return MistakeStatus;
     }
     if (commands.any())
@@ -120,7 +120,7 @@ std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& 
 }
 
 std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
-                                       bool portChosen,
+                                       bool forANewPanel,
                                        const std::function<void()>& installLanguage,
                                        const Say& say) {
     if (!SessionBusConfigured())
@@ -130,7 +130,7 @@ std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& co
     if (child < 0)
         return std::nullopt;
     if (child == 0) {
-        const int code = askOnTheBus(argc, argv, commands, portChosen, installLanguage, say);
+        const int code = askOnTheBus(argc, argv, commands, forANewPanel, installLanguage, say);
         std::fflush(nullptr);
         _exit(code);
     }

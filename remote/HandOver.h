@@ -14,15 +14,16 @@ bool SessionBusConfigured();
 
 // Hands the start over to the panel already running on the bus, if there is one: raises it,
 // or gives it the commands. Gives the status to end with, or nothing when no panel runs.
-// portChosen: --device or --simulate was given, which only a new panel can take.
+// forANewPanel: --device, --simulate, --stations or --record was given, which only a new
+// panel can take.
 std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
-                                    bool portChosen, const Say& say);
+                                    bool forANewPanel, const Say& say);
 
 // The same, before anything of the port or the toolkit is touched: a child process, which
 // holds no capability, asks the bus, so that a second start never opens the port the running
 // panel holds. Without a session bus it returns at once.
 std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
-                                       bool portChosen,
+                                       bool forANewPanel,
                                        const std::function<void()>& installLanguage,
                                        const Say& say);
 

@@ -25,10 +25,10 @@ QString Messages::mediaPlayerNameRefused(const QString& name, const QString& rea
         .arg(name, reason);
 }
 
-QString Messages::portOptionWhileRunning() {
-    return Words::tr("dorvikel: a panel is already running in this session; --device and "
-                     "--simulate choose the port of a new panel only: close the running one "
-                     "first, or leave the option out.\n");
+QString Messages::newPanelOptionWhileRunning() {
+    return Words::tr("dorvikel: a panel is already running in this session; --device, "
+                     "--simulate, --stations and --record set up a new panel only: close the "
+                     "running one first, or leave the option out.\n");
 }
 
 QString Messages::noSuchStation(const QString& station, const QStringList& names) {

@@ -26,10 +26,11 @@ Service::~Service() {
     connection_.unregisterObject(ObjectPath);
 }
 
-std::optional<int> Service::start(const Commands& commands, bool portChosen, const Say& say) {
+std::optional<int> Service::start(const Commands& commands, bool forANewPanel, const Say& say) {
     if (connection_.isConnected() && takeNames(say) == Names::Taken) {
         // Another panel started in the same moment and won: it is the one to tell.
-        const std::optional<int> status = TellRunningPanel(connection_, commands, portChosen, say);
+        const std::optional<int> status =
+            TellRunningPanel(connection_, commands, forANewPanel, say);
         if (status)
             return status;
     }

@@ -55,6 +55,12 @@ expect "metadata after Next" "$(get Metadata)" '"xesam:title":{"type":"s","data"
 
 expect "a second start" "$(run)" "status 0: dorvikel: a panel is already running"
 expect "a second start with --simulate" "$(run --simulate)" "status 2: dorvikel: a panel is already running"
+# A station list or a recording sets up a new panel too: told, never dropped without a word.
+expect "a second start with --stations" "$(run --stations "$runtime/none")" \
+    "status 2: dorvikel: a panel is already running"
+expect "a second start with --record" "$(run --record "$runtime/trace.vcd")" \
+    "status 2: dorvikel: a panel is already running"
+[[ ! -e $runtime/trace.vcd ]] || fail "a second start with --record wrote $runtime/trace.vcd"
 expect "--station Классик" "$(run --station Классик)" "status 0: "
 expect "metadata after --station" "$(get Metadata)" \
     '"mpris:trackid":{"type":"o","data":"/org/dorvikel/dorvikel/code/58"},"xesam:title":{"type":"s","data":"Классик"}'

@@ -645,12 +645,6 @@ or with a systemd user timer:
 </translation>
     </message>
     <message>
-        <source>dorvikel: a panel is already running in this session; --device and --simulate choose the port of a new panel only: close the running one first, or leave the option out.
-</source>
-        <translation>dorvikel: панель уже запущена в этом сеансе; --device и --simulate выбирают порт только для новой панели: сначала закройте запущенную или уберите этот параметр.
-</translation>
-    </message>
-    <message>
         <source>dorvikel: there is no station &apos;%1&apos;; the list: %2 (or a place in it, 1 to %3).
 </source>
         <translation>dorvikel: станции «%1» нет; список: %2 (или место в нём, от 1 до %3).
@@ -695,6 +689,12 @@ or with a systemd user timer:
     <message>
         <source>Pick this station from the list, by its name or its place in the list (from 1), as a pick with the mouse does.</source>
         <translation>Выбрать эту станцию из списка, по её имени или месту в списке (начиная с 1), как при выборе мышью.</translation>
+    </message>
+    <message>
+        <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations and --record set up a new panel only: close the running one first, or leave the option out.
+</source>
+        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations и --record настраивают только новую панель: сначала закройте запущенную или уберите этот параметр.
+</translation>
     </message>
 </context>
 <context>
