@@ -23,5 +23,7 @@ private_desktop() {
     Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     read -r -t 10 -u "$displayfd" number || { echo "$1: Xvfb did not start" >&2; exit 1; }
     export DISPLAY=:$number XDG_RUNTIME_DIR=$runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
+    # Away from the user's own station list, settings and kept control lines.
+    export XDG_CONFIG_HOME=$runtime/config XDG_STATE_HOME=$runtime/state
     unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
 }

@@ -39,6 +39,7 @@ trace() { grep -a -c -E "$1" "$runtime/panel.err" || true; }
 runtime=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-dorvikel LANG=C.UTF-8
+export XDG_CONFIG_HOME=$runtime/config XDG_STATE_HOME=$runtime/state
 unset DISPLAY QT_QPA_PLATFORM LC_ALL LC_MESSAGES LANGUAGE XDG_ACTIVATION_TOKEN
 
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \

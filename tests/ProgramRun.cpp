@@ -17,6 +17,12 @@ ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArg
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    // Away from the user's own station list, settings and kept control lines: each run starts
+    // with none, as on a new account, unless the test gives it some.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       runtime_.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"),
+                       runtime_.path() + QStringLiteral("/state"));
     UseLanguage(environment, locale);
     // Off the desktop's session bus, so that each run is a panel of its own, not a second
     // start that hands over to a panel of the desktop or of another test.
