@@ -1,7 +1,8 @@
 // The real window for a fixed time, one phase per run, each figure printed as "name value":
 //   monitor  ticks per second of Timer1 and of a bare 1 ms QTimer, and the CPU it costs; then
-//            again through the direct way's port server (around the simulated receiver: the
-//            same round trip), with the CPU of both processes
+//            again as the direct way runs it (the simulated receiver standing in for the port
+//            instructions on 888 to 890 in the window's process, the port server around it for
+//            any other port), with the CPU of both processes
 //   scan     band-scan steps per second at speed 1 with the monitor running, and the CPU
 //   log      the cost of each data line while a port changing on every tick fills the log
 //   startup-panel, startup-empty, startup-label  time from the start of the process to the
@@ -18,6 +19,7 @@
 #include "Timer.h"
 #include "TrackBar.h"
 #include "Unit1.h"
+#include "WindowPorts.h"
 #include "io.h"
 
 #include <QApplication>
@@ -134,12 +136,13 @@ void monitor(std::chrono::seconds span) {
     }
     io::SimulatedReceiver receiver;
     std::string refusal;
-    const auto server = io::StartPortServer(io::HostSystemCalls(), receiver, refusal);
+    auto server = io::StartPortServer(io::HostSystemCalls(), receiver, refusal);
     if (!server) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         return;
     }
-    const io::ScopedPortBackend useServer(*server);
+    io::WindowPorts direct(receiver, std::move(server));
+    const io::ScopedPortBackend useDirect(direct);
     std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
     pid_t serverPid = 0;
     children >> serverPid;

@@ -4,8 +4,8 @@
 
 namespace io {
 
-// Port instructions, run only inside the port server, which alone keeps the I/O permission
-// that ioperm granted over the whole I/O space.
+// The processor's port instructions, which fault on any port ioperm did not grant: the port
+// server holds the whole I/O space, the window's process the receiver's three registers.
 class DirectPorts : public PortBackend {
 public:
     std::uint8_t read(std::uint16_t port) override;

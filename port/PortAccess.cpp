@@ -1,12 +1,12 @@
 #include "PortAccess.h"
 
-#include "DirectPorts.h"
 #include "InterruptAfter.h"
 #include "ParportDevice.h"
 #include "PortServer.h"
 #include "SimulatedReceiver.h"
 #include "SystemCalls.h"
 #include "Text.h"
+#include "WindowPorts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,23 +24,42 @@ std::string reason(const char* call, int rc) {
     return std::string(call) + ": " + std::strerror(-rc);
 }
 
-// The I/O permission goes to the port server alone: the window's process turns its own off
-// again before anything else runs in it, whether or not the server started.
+std::string directRefusal(int rc) {
+    return Format(Translate("io", "Direct port access was refused (%1)."), {reason("ioperm", rc)});
+}
+
+// Every capability goes as soon as the way needs none. The device way needs none at all, and a
+// path the user names must not be opened with one (with cap_sys_rawio, /dev/port would open).
+void dropEveryCapability(SystemCalls& calls) {
+    if (const int rc = calls.dropCapabilities(); rc != 0)
+        throw std::runtime_error(
+            Format(Translate("io", "Could not drop capabilities: %1"), {std::strerror(-rc)}));
+}
+
+// The port server inherits the I/O permission over the whole space; the window's process then
+// gives it up and takes back the receiver's three registers alone, before anything else runs in
+// it, and every capability goes once both hold. The server writes nothing, so without those
+// three there is no direct way: the server ends and the device is tried next.
 std::unique_ptr<PortBackend> openDirect(SystemCalls& calls, std::vector<std::string>& refusals) {
     if (const int rc = calls.ioperm(0, WholeIoSpace, true); rc != 0) {
-        refusals.push_back(Format(Translate("io", "Direct port access was refused (%1)."),
-                                  {reason("ioperm", rc)}));
+        refusals.push_back(directRefusal(rc));
         return nullptr;
     }
-    DirectPorts ports;
     std::string refusal;
-    auto server = StartPortServer(calls, ports, refusal);
+    auto server = StartPortServer(calls, calls.portInstructions(), refusal);
     if (const int rc = calls.ioperm(0, WholeIoSpace, false); rc != 0)
         throw std::runtime_error(Format(
             Translate("io", "Could not give up direct port access (%1)."), {reason("ioperm", rc)}));
-    if (!server)
+    if (!server) {
         refusals.push_back(refusal);
-    return server;
+        return nullptr;
+    }
+    if (const int rc = calls.ioperm(WindowPortsFrom, WindowPortsCount, true); rc != 0) {
+        refusals.push_back(directRefusal(rc));
+        return nullptr;
+    }
+    dropEveryCapability(calls);
+    return std::make_unique<WindowPorts>(calls.portInstructions(), std::move(server));
 }
 
 int claim(SystemCalls& calls, int fd, std::chrono::milliseconds wait) {
@@ -64,18 +83,10 @@ std::string claimRefusal(const std::string& path, int rc, std::chrono::milliseco
                   {path, duration(wait)});
 }
 
-// The device way needs no capability, and a path the user names must not be opened with one
-// (with cap_sys_rawio, /dev/port would open): every capability goes first.
-void dropCapabilitiesBeforeTheDevice(SystemCalls& calls) {
-    if (const int rc = calls.dropCapabilities(); rc != 0)
-        throw std::runtime_error(
-            Format(Translate("io", "Could not drop capabilities: %1"), {std::strerror(-rc)}));
-}
-
 std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& path,
                                          std::chrono::milliseconds claimWait,
                                          std::vector<std::string>& refusals) {
-    dropCapabilitiesBeforeTheDevice(calls);
+    dropEveryCapability(calls);
     const int fd = calls.open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         refusals.push_back(

@@ -51,10 +51,7 @@ PortReply answer(const PortRequest& request, PortBackend& hardware) {
     case PortRequest::Read:
         return {PortReply::Done, hardware.read(request.port)};
     case PortRequest::Write:
-        if (!ServerMayWrite(request.port))
-            return {PortReply::Refused, 0};
-        hardware.write(request.port, request.value);
-        return {PortReply::Done, 0};
+        return {PortReply::Refused, 0};
     }
     return {PortReply::Malformed, 0};
 }
@@ -66,10 +63,6 @@ std::string lost(const std::string& why) {
 }
 
 } // namespace
-
-bool ServerMayWrite(std::uint16_t port) {
-    return port >= DataPort && port <= ControlPort;
-}
 
 void ServePorts(int socket, PortBackend& hardware) {
     for (;;) {

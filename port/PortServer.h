@@ -11,13 +11,12 @@ namespace io {
 
 class SystemCalls;
 
-// The direct way's port instructions run in a small child process of the program's own, the
-// port server, which keeps the I/O permission and runs nothing but its loop: no toolkit and no
-// code the environment can choose. The window's process holds no I/O permission and asks the
-// server for one read or write at a time over a socket pair.
-
-// The server reads any port (the monitor may name any) and writes only the receiver's registers.
-bool ServerMayWrite(std::uint16_t port);
+// The direct way's reads of ports other than the receiver's run in a small child process of the
+// program's own, the port server, which keeps the I/O permission over the whole I/O space and
+// runs nothing but its loop: no toolkit and no code the environment can choose. The window's
+// process asks it for one read at a time over a socket pair. The server reads any port (the
+// monitor may name any) and writes none: the window's process writes the receiver's registers
+// itself, so a write asked of the server can only be one the promise does not allow.
 
 // One request and its answer, as they cross the socket.
 struct PortRequest {

@@ -1,6 +1,7 @@
 #include "SystemCalls.h"
 
 #include "Capabilities.h"
+#include "DirectPorts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -47,6 +48,10 @@ public:
     }
     int close(int fd) override {
         return result(::close(fd));
+    }
+    PortBackend& portInstructions() override {
+        static DirectPorts instructions;
+        return instructions;
     }
     int socketpair(int fds[2]) override {
         return result(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds));

@@ -6,6 +6,8 @@
 
 namespace io {
 
+class PortBackend;
+
 // The system calls the hardware ways make, behind one seam so that tests can refuse or
 // record them. Each returns what the call returns on success and minus errno on failure.
 class SystemCalls {
@@ -15,6 +17,9 @@ public:
     virtual int open(const char* path, int flags) = 0;
     virtual int ioctl(int fd, unsigned long request, void* argument) = 0;
     virtual int close(int fd) = 0;
+
+    // The processor's port instructions, which run only on ports ioperm granted.
+    virtual PortBackend& portInstructions() = 0;
 
     // The port server's life: a connected pair of message sockets, the fork, the child's
     // settling apart from the window (it ends with its parent, keeps only the socket and

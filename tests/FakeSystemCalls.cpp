@@ -44,7 +44,16 @@ std::string requestName(unsigned long request) {
 int FakeSystemCalls::ioperm(unsigned long from, unsigned long count, bool on) {
     calls.push_back("ioperm " + std::to_string(from) + " " + std::to_string(count) + " " +
                     (on ? "on" : "off"));
-    return iopermResult;
+    const auto answer = iopermResultFrom.find(from);
+    const int rc = answer != iopermResultFrom.end() ? answer->second : iopermResult;
+    if (rc == 0)
+        for (unsigned long port = from; port < from + count && port < permitted.size(); ++port)
+            permitted[port] = on;
+    return rc;
+}
+
+io::PortBackend& FakeSystemCalls::portInstructions() {
+    return instructions;
 }
 
 int FakeSystemCalls::open(const char* path, int) {
@@ -112,6 +121,9 @@ int FakeSystemCalls::socketpair(int fds[2]) {
         return -errno;
     windowEnd = fds[0];
     serverEnd_ = fds[1];
+    // A request that no test answers fails as a server that has gone, rather than hanging.
+    const timeval patience{1, 0};
+    ::setsockopt(windowEnd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     for (const io::PortRequest& request : requestsForServer)
         ::send(windowEnd, &request, sizeof request, 0);
     if (forkResult == 0)
@@ -121,6 +133,7 @@ int FakeSystemCalls::socketpair(int fds[2]) {
 
 pid_t FakeSystemCalls::fork() {
     calls.push_back("fork");
+    permittedAtFork = permitted;
     if (forkResult > 0 && serverStarts) {
         const io::PortReply ready{io::PortReply::Done, 0};
         ::send(serverEnd_, &ready, sizeof ready, 0);
@@ -156,6 +169,18 @@ std::vector<io::PortReply> FakeSystemCalls::repliesToWindow() {
     while (::recv(windowEnd, &reply, sizeof reply, MSG_DONTWAIT) == sizeof reply)
         replies.push_back(reply);
     return replies;
+}
+
+void FakeSystemCalls::replyFromServer(io::PortReply reply) {
+    ::send(serverEnd_, &reply, sizeof reply, 0);
+}
+
+std::vector<io::PortRequest> FakeSystemCalls::requestsToServer() {
+    std::vector<io::PortRequest> requests;
+    io::PortRequest request{};
+    while (::recv(serverEnd_, &request, sizeof request, MSG_DONTWAIT) == sizeof request)
+        requests.push_back(request);
+    return requests;
 }
 
 int FakeSystemCalls::listDirectory(const char* path, std::vector<std::string>& names) {

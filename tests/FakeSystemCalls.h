@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PortServer.h"
+#include "RecordingPort.h"
 #include "SystemCalls.h"
 
+#include <bitset>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -20,6 +22,12 @@ public:
     static constexpr int DeviceFd = 7;
 
     int iopermResult = -ENOSYS;
+    std::map<unsigned long, int> iopermResultFrom; // by the first port asked for; absent: above
+    // The ports this process holds after the ioperm calls that succeeded, as the kernel keeps them.
+    std::bitset<65536> permitted;
+    std::bitset<65536> permittedAtFork; // what the port server inherits
+    // The port instructions, which a test must never run on this machine's ports.
+    RecordingPort instructions;
     int openResult = -ENOENT;
     std::map<std::string, int> ioctlResults; // by request name; absent: success
 
@@ -46,11 +54,16 @@ public:
     };
     int windowEnd = -1; // the window's side of the real socket pair
     std::vector<io::PortReply> repliesToWindow();
+    // The window's side as the server sees it: a reply queued for its next request, and the
+    // requests that reached the server.
+    void replyFromServer(io::PortReply reply);
+    std::vector<io::PortRequest> requestsToServer();
 
     int ioperm(unsigned long from, unsigned long count, bool on) override;
     int open(const char* path, int flags) override;
     int ioctl(int fd, unsigned long request, void* argument) override;
     int close(int fd) override;
+    io::PortBackend& portInstructions() override;
     int socketpair(int fds[2]) override;
     pid_t fork() override;
     int settleAsServer(int socket, pid_t parent) override;

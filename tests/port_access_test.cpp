@@ -1,10 +1,13 @@
 #include "FakeSystemCalls.h"
 #include "ParportDevice.h"
 #include "PortAccess.h"
+#include "PortServer.h"
+#include "RecordingPort.h"
 #include "SimulatedReceiver.h"
 #include "io.h"
 
 #include <atomic>
+#include <bitset>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -18,17 +21,78 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// The permission is granted over the whole I/O space, handed to the port server, and taken
-// back from the window's process at once.
-TEST(PortAccess, DirectAccessIsTriedFirstAndLeftToThePortServer) {
+std::vector<int> held(const std::bitset<65536>& permitted) {
+    std::vector<int> ports;
+    for (std::size_t port = 0; port < permitted.size(); ++port)
+        if (permitted[port])
+            ports.push_back(static_cast<int>(port));
+    return ports;
+}
+
+// The port server inherits the permission over the whole I/O space; the window's process gives
+// it up, asks for the receiver's three registers alone, and only then gives up its capabilities.
+TEST(PortAccess, DirectAccessLeavesTheWindowTheReceiversRegistersAndTheServerTheRest) {
     FakeSystemCalls calls;
     calls.iopermResult = 0;
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Direct);
-    EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "socketpair", "fork",
-                                         "close server's end", "ioperm 0 65536 off"));
+    EXPECT_THAT(calls.calls,
+                ElementsAre("ioperm 0 65536 on", "socketpair", "fork", "close server's end",
+                            "ioperm 0 65536 off", "ioperm 888 3 on", "drop capabilities"));
+    EXPECT_TRUE(calls.permittedAtFork.all());
+    EXPECT_THAT(held(calls.permitted), ElementsAre(888, 889, 890));
     EXPECT_TRUE(access.refusals.empty());
     EXPECT_EQ(io::RefusalNotice(access, "/opt/dorvikel"), "");
+}
+
+// The panel's traffic, on 888 to 890 alone, never waits for the server; a read of any other
+// port is the server's, as any write there is (which it refuses).
+TEST(PortAccess, TheReceiversRegistersAreTheWindowsOwnAndEveryOtherPortTheServers) {
+    FakeSystemCalls calls;
+    calls.iopermResult = 0;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    ASSERT_EQ(access.way, io::PortWay::Direct);
+    const io::ScopedPortBackend use(*access.backend);
+    calls.instructions.setReading(io::StatusPort, 0xD8);
+    io::OutPort(io::DataPort, 58);
+    io::OutPort(io::ControlPort, io::PowerOn);
+    io::OutPort(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
+    EXPECT_EQ(io::InPort(io::StatusPort), 0xD8);
+    EXPECT_EQ(io::InPort(io::DataPort + 65536), 58);
+    EXPECT_THAT(calls.instructions.ops,
+                ElementsAre(Wrote(888, 58), Wrote(890, 0x3A), ReadOp(890, 0x3A), Wrote(890, 0x32),
+                            ReadOp(889, 0xD8), ReadOp(888, 58)));
+    EXPECT_TRUE(calls.requestsToServer().empty());
+
+    calls.replyFromServer({io::PortReply::Done, 0x1C});
+    EXPECT_EQ(io::InPort(0x64), 0x1C);
+    calls.replyFromServer({io::PortReply::Refused, 0});
+    EXPECT_THROW(io::OutPort(891, 1), io::PortError);
+    std::vector<std::pair<int, int>> requests;
+    for (const io::PortRequest& request : calls.requestsToServer())
+        requests.emplace_back(request.operation, request.port);
+    EXPECT_THAT(requests, ElementsAre(std::pair{io::PortRequest::Read, 0x64},
+                                      std::pair{io::PortRequest::Write, 891}));
+    EXPECT_EQ(calls.instructions.ops.size(), 6U);
+}
+
+// The server writes nothing, so a window refused its own registers has no direct way: the
+// server ends, nothing is left held, and the device is tried next with the system's reason.
+TEST(PortAccess, AWindowRefusedTheReceiversRegistersEndsTheServerAndTriesTheDevice) {
+    FakeSystemCalls calls;
+    calls.iopermResult = 0;
+    calls.iopermResultFrom[888] = -ENOMEM;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    EXPECT_EQ(access.way, io::PortWay::Simulated);
+    EXPECT_THAT(calls.calls,
+                ElementsAre("ioperm 0 65536 on", "socketpair", "fork", "close server's end",
+                            "ioperm 0 65536 off", "ioperm 888 3 on", "close window's end",
+                            "waitpid 4242", "drop capabilities", "open /dev/parport0"));
+    EXPECT_THAT(held(calls.permitted), ::testing::IsEmpty());
+    EXPECT_THAT(access.refusals,
+                ElementsAre(HasSubstr("Direct port access was refused (ioperm: Cannot allocate "
+                                      "memory)"),
+                            HasSubstr("/dev/parport0 could not be opened")));
 }
 
 TEST(PortAccess, TheParallelPortDeviceIsClaimedWithItsDataLinesDriving) {
@@ -69,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChoiceCase{{},
                                  io::PortWay::Direct,
                                  {"ioperm 0 65536 on", "socketpair", "fork", "close server's end",
-                                  "ioperm 0 65536 off"}},
+                                  "ioperm 0 65536 off", "ioperm 888 3 on", "drop capabilities"}},
                       ChoiceCase{
                           {io::PortWay::Parport, "/dev/parport1"},
                           io::PortWay::Parport,

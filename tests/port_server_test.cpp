@@ -29,7 +29,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // The server's side as the forked child plays it: settled apart, without capabilities, then
-// answering what the window asks, and ending with the window's end of the socket.
+// answering what the window asks (any port read, every write refused, the receiver's registers'
+// too: the window writes those itself), and ending with the window's end of the socket.
 TEST(PortServer, TheChildSettlesDropsEveryCapabilityServesAndEnds) {
     FakeSystemCalls calls;
     calls.forkResult = 0;
@@ -52,14 +53,14 @@ TEST(PortServer, TheChildSettlesDropsEveryCapabilityServesAndEnds) {
     EXPECT_THAT(calls.calls,
                 ElementsAre("socketpair", "fork", "close window's end",
                             "settle as server on its end", "drop capabilities", "exit 0"));
-    EXPECT_THAT(hardware.ops, ElementsAre(ReadOp(0x64, 0x1C), Wrote(888, 58), Wrote(890, 0x3A)));
+    EXPECT_THAT(hardware.ops, ElementsAre(ReadOp(0x64, 0x1C)));
     std::vector<std::pair<int, int>> replies;
     for (const io::PortReply& reply : calls.repliesToWindow())
         replies.emplace_back(reply.status, reply.value);
     EXPECT_THAT(
         replies,
         ElementsAre(std::pair{io::PortReply::Done, 0}, std::pair{io::PortReply::Done, 0x1C},
-                    std::pair{io::PortReply::Done, 0}, std::pair{io::PortReply::Done, 0},
+                    std::pair{io::PortReply::Refused, 0}, std::pair{io::PortReply::Refused, 0},
                     std::pair{io::PortReply::Refused, 0}, std::pair{io::PortReply::Refused, 0},
                     std::pair{io::PortReply::Refused, 0}, std::pair{io::PortReply::Malformed, 0}));
 }
@@ -92,8 +93,8 @@ TEST(PortServer, AServerThatDoesNotStartIsCollectedAndTheDeviceTriedNext) {
     EXPECT_THAT(access.refusals.front(), HasSubstr("could not give up its capabilities"));
 }
 
-// The window's side against a real server loop on a thread: the panel's traffic, any port
-// read, writes refused outside the receiver's registers, and the end of the server.
+// The window's side against a real server loop on a thread: any port read, every write refused,
+// and the end of the server.
 class ServerRoundTrip : public ::testing::Test {
 protected:
     ServerRoundTrip() {
@@ -120,20 +121,17 @@ protected:
     std::unique_ptr<io::PortServerClient> client;
 };
 
-TEST_F(ServerRoundTrip, CarriesThePanelsTrafficAndReadsAnyPort) {
+TEST_F(ServerRoundTrip, ReadsAnyPort) {
     io::ScopedPortBackend use(*client);
     hardware.setReading(0x64, 0x1C);
-    io::OutPort(io::DataPort, 58);
-    io::OutPort(io::ControlPort, io::PowerOn);
-    io::OutPort(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
+    hardware.setReading(io::StatusPort, 0xD8);
     EXPECT_EQ(io::InPort(0x64), 0x1C);
-    EXPECT_EQ(io::InPort(io::DataPort + 65536), 58);
-    EXPECT_THAT(hardware.ops, ElementsAre(Wrote(888, 58), Wrote(890, 0x3A), ReadOp(890, 0x3A),
-                                          Wrote(890, 0x32), ReadOp(0x64, 0x1C), ReadOp(888, 58)));
+    EXPECT_EQ(io::InPort(io::StatusPort + 65536), 0xD8);
+    EXPECT_THAT(hardware.ops, ElementsAre(ReadOp(0x64, 0x1C), ReadOp(889, 0xD8)));
 }
 
-TEST_F(ServerRoundTrip, RefusesWritesOutsideTheReceiversRegistersWithTheProgramsMessage) {
-    for (int port : {887, 891, 0x64, 0x3BC + 65536}) {
+TEST_F(ServerRoundTrip, RefusesEveryWriteWithTheProgramsMessage) {
+    for (int port : {887, 888, 890, 891, 0x64, 0x3BC + 65536}) {
         try {
             client->write(static_cast<std::uint16_t>(port), 1);
             ADD_FAILURE() << "port " << port << " was written";
@@ -262,8 +260,7 @@ TEST(PortServerProcess, ServesWithNothingButItsSocketUntraceableAndEndsWithTheWi
     std::string refusal;
     auto server = io::StartPortServer(io::HostSystemCalls(), receiver, refusal);
     ASSERT_TRUE(server) << refusal;
-    server->write(io::DataPort, 58);
-    EXPECT_EQ(server->read(io::DataPort), 58);
+    EXPECT_THROW(server->write(io::DataPort, 58), io::PortError);
     EXPECT_EQ(server->read(0), 2) << "only standard error and the socket";
 
     std::ifstream children("/proc/self/task/" + std::to_string(::gettid()) + "/children");

@@ -1,0 +1,23 @@
+#include "WindowPorts.h"
+
+namespace io {
+
+bool WindowHolds(std::uint16_t port) {
+    return port >= WindowPortsFrom && port < WindowPortsFrom + WindowPortsCount;
+}
+
+WindowPorts::WindowPorts(PortBackend& own, std::unique_ptr<PortBackend> server)
+    : own_(own), server_(std::move(server)) {}
+
+std::uint8_t WindowPorts::read(std::uint16_t port) {
+    return WindowHolds(port) ? own_.read(port) : server_->read(port);
+}
+
+void WindowPorts::write(std::uint16_t port, std::uint8_t value) {
+    if (WindowHolds(port))
+        own_.write(port, value);
+    else
+        server_->write(port, value);
+}
+
+} // namespace io
