@@ -3,8 +3,10 @@
 # port at 0x378 and an initramfs of static busybox, the kernel's parallel-port modules and the
 # static port test, and runs that test as root, as a member of lp, as a user without access,
 # while another process holds the device, and as a user running a copy with the capability
-# (where fs.suid_dumpable is 1 that user must still neither trace the port server nor read its
-# memory, and a device path that only the capability opens, /dev/port, must be refused); a
+# (on the direct way the window's side must run 888-890 itself and fault on any other port, and
+# the server refuse writes; where fs.suid_dumpable is 1 that user must still neither trace the
+# port server nor read its memory, and a device path that only the capability opens, /dev/port,
+# must be refused); a
 # second boot with the port at 0x278 checks the direct way's warning, and dorvikel --diagnose
 # runs as root, as lp (also with --device) and as a stranger. The guest's output comes back
 # on the serial line.

@@ -7,6 +7,8 @@
 //                                                           copy with cap_sys_rawio
 //   dorvikel_guest_port_test --grant-rawio PATH             gives PATH cap_sys_rawio+ep
 //   dorvikel_guest_port_test --kill-window                  the server ends with the window
+//   dorvikel_guest_port_test --read-port PORT               one port instruction, as a
+//                                                           program the window started
 //   dorvikel_guest_port_test --gtest_filter='Untraceable.*' as that user, with
 //                                                           fs.suid_dumpable at 1
 //   dorvikel_guest_port_test --open-device PATH             the device way at PATH, opened as
@@ -25,6 +27,7 @@
 #include "PinLevels.h"
 #include "PortAccess.h"
 #include "SystemCalls.h"
+#include "WindowPorts.h"
 #include "io.h"
 
 #include <cerrno>
@@ -125,15 +128,58 @@ TEST_F(DirectWay, IsChosenAndKeepsWorkingWithoutAnyCapability) {
     expectNoCapabilityLeft();
 }
 
-// The I/O permission stays with the port server: a port instruction in the window's process
-// (a child of it stands in, as code loaded into the window would run) is a fault.
-TEST_F(DirectWay, TheWindowsProcessHoldsNoIoPermission) {
-    EXPECT_EXIT(
-        {
-            inb(io::DataPort);
-            std::_Exit(0);
-        },
-        ::testing::KilledBySignal(SIGSEGV), "");
+// The window's process keeps the I/O permission for the receiver's three registers alone: a port
+// instruction on any other port is a fault (a child of it stands in, as code loaded into the
+// window would run; it inherits what the window holds).
+TEST_F(DirectWay, TheWindowsProcessFaultsOnEveryPortOutsideTheReceivers) {
+    for (int port : {887, 891, 0x80, 0x60, 0x64, 0x3BC, 0x278}) {
+        EXPECT_EXIT(
+            {
+                inb(static_cast<unsigned short>(port));
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGSEGV), "")
+            << "read of port " << port;
+        EXPECT_EXIT(
+            {
+                outb(0, static_cast<unsigned short>(port));
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGSEGV), "")
+            << "write of port " << port;
+    }
+}
+
+// ...and runs them itself, with every capability gone, asking the port server for none. The
+// control byte is the kernel's own 0x0C, so that the data lines keep driving (bit 5 clear) and
+// the panel's traffic below starts from the port as the kernel leaves it.
+TEST_F(DirectWay, TheWindowsProcessReadsAndWritesTheReceiversRegistersItself) {
+    outb(0x0C, io::ControlPort);
+    EXPECT_EQ(inb(io::ControlPort) & 0x3F, 0x0C);
+    outb(77, io::DataPort);
+    EXPECT_EQ(inb(io::DataPort), 77);
+    EXPECT_EQ(inb(io::StatusPort), 0xD8);
+}
+
+// A program the window's process started: the kernel hands the window's I/O permission on across
+// fork and exec, so it may run port instructions on the receiver's registers, and on no other.
+TEST_F(DirectWay, AProgramTheWindowStartsHoldsNoMoreThanTheWindow) {
+    for (int port : {io::DataPort, io::ControlPort, 0x64, 891}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const std::string which = std::to_string(port);
+            execl("/proc/self/exe", "port-test", "--read-port", which.c_str(), nullptr);
+            std::_Exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool faulted = WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV;
+        const bool read = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::printf("a program started by the window %s port %d\n",
+                    faulted ? "faults on" : (read ? "reads" : "fails otherwise on"), port);
+        EXPECT_TRUE(io::WindowHolds(static_cast<std::uint16_t>(port)) ? read : faulted)
+            << "port " << port;
+    }
 }
 
 TEST_F(DirectWay, TheServerRefusesWritesOutsideTheReceiversRegisters) {
@@ -395,6 +441,8 @@ void blockAlarm() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--read-port") == 0)
+        return (void)inb(static_cast<unsigned short>(std::atoi(argv[2]))), 0;
     if (argc == 4 && std::strcmp(argv[1], "--hold-device") == 0)
         return holdDevice(std::atoi(argv[2]), argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "--grant-rawio") == 0)
