@@ -2,7 +2,6 @@
 
 #include "SystemCalls.h"
 #include "Text.h"
-#include "io.h"
 
 #include <cerrno>
 #include <cstring>

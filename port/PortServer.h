@@ -16,7 +16,7 @@ class SystemCalls;
 // runs nothing but its loop: no toolkit and no code the environment can choose. The window's
 // process asks it for one read at a time over a socket pair. The server reads any port (the
 // monitor may name any) and writes none: the window's process writes the receiver's registers
-// itself, so a write asked of the server can only be one the promise does not allow.
+// itself, so any write asked of the server is outside 888-890, which nobody is granted.
 
 // One request and its answer, as they cross the socket.
 struct PortRequest {
