@@ -293,6 +293,8 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
         for (const stations::Station& station : form_->Stations->table())
             codes.push_back(station.code);
     });
+    recordingReads_ = form_->monitorSamples().listen(
+        [this](const trace::MonitorSample& sample) { recording_.add(sample); });
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
     plugIn();
@@ -446,6 +448,8 @@ bool PanelDriver::reset() {
     origin_ = timers_.now();
     port_->device().reset();
     trace_.take();
+    recording_ = trace::Recording();
+    recordedSeen_ = 0;
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
@@ -835,6 +839,7 @@ void PanelDriver::advance(std::int64_t ms) {
 const PanelObservation& PanelDriver::observed() {
     TForm1& f = *form_;
     seen_.trace = trace_.take();
+    observeRecording();
     if (logFrom_ != NoLogChange) {
         const QTextDocument* log = f.RichEdit1->document();
         seen_.log.resize(
@@ -891,4 +896,20 @@ const PanelObservation& PanelDriver::observed() {
     seen_.boxes = boxes_;
     seen_.closed = closed();
     return seen_;
+}
+
+// The changes recorded since the last observation, a gap's byte left out: none is known there.
+void PanelDriver::observeRecording() {
+    seen_.recorded.clear();
+    const std::deque<trace::Change>& changes = recording_.changes();
+    const std::uint64_t dropped = recording_.dropped();
+    for (std::size_t i = std::max(recordedSeen_, dropped) - dropped; i < changes.size(); ++i) {
+        const trace::Change& c = changes[i];
+        const auto kind = c.mark == trace::Mark::Gap    ? RecordedChange::Gap
+                          : c.mark == trace::Mark::Port ? RecordedChange::Port
+                                                        : RecordedChange::Level;
+        seen_.recorded.push_back({c.ms, c.port, kind == RecordedChange::Gap ? 0 : c.value, kind});
+    }
+    recordedSeen_ = dropped + changes.size();
+    seen_.recordingEndMs = recording_.endMs();
 }

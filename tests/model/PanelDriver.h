@@ -6,6 +6,8 @@
 #include "PanelActions.h"
 #include "PanelObservation.h"
 #include "PortBackend.h"
+#include "Recording.h"
+#include "SampleStream.h"
 #include "TimeOfDay.h"
 #include "io.h"
 
@@ -136,6 +138,7 @@ private:
     void takeCallsFromOutside();
     void callFromOutside(int call, int value);
     bool closed() const;
+    void observeRecording();
     tk::SpeedButton* speedButton(int number) const;
     int positionAt(const tk::TrackBar* slider, int x) const;
 
@@ -154,6 +157,11 @@ private:
     bool boxQueued_ = false;
     std::vector<std::u16string> boxes_;
     std::unique_ptr<TForm1> form_;
+    // The monitor's reads recorded as the trace window and --record record them, from the
+    // panel's stream of samples; and how many of its changes, dropped ones too, were observed.
+    trace::Recording recording_;
+    trace::Subscription recordingReads_;
+    std::uint64_t recordedSeen_ = 0;
     // The desktop's media controls and a second start's commands, as the bus delivers them:
     // to the adaptors, which answer for the window (no bus here to carry a reply).
     std::unique_ptr<remote::Controls> controls_;
