@@ -240,6 +240,22 @@ TEST(ModelWalk, TheRecordingKeepsEachChangeAtItsMillisecondWithThePortsAndTheGap
     EXPECT_EQ(predicted.back().recordingEndMs, 18);
 }
 
+// A window put back for the next run starts from that run's station list, not from the file the
+// last run's menu wrote: in the built-in list, and in a list of the user's.
+TEST(ModelWalk, AWindowPutBackForgetsTheListTheMenuSaved) {
+    using A = PanelAction;
+    ReusedWindows windows;
+    for (const std::vector<RunStation>& stations :
+         {std::vector<RunStation>{}, std::vector<RunStation>{{u"Дача", 40}}}) {
+        PanelRun saving{0, {act(A::StationMenu, SaveCode, 0, u"Новая")}};
+        saving.stations = stations;
+        PanelRun next{0, {act(A::StationKey, 1)}};
+        next.stations = stations;
+        EXPECT_EQ(CheckAgainstModel(saving, &windows), "");
+        EXPECT_EQ(CheckAgainstModel(next, &windows), "");
+    }
+}
+
 // A window put back to its start after a run plays the next run exactly as a new window does,
 // step by step: after a run that changes every control and timer, picks from both lists and
 // loses the device, after one that leaves data lines out of a full log, and after random walks;

@@ -330,7 +330,11 @@ void PanelDriver::useStations(const std::vector<RunStation>& stations) {
     codes.clear();
     for (const RunStation& station : stations.empty() ? BuiltInStations() : stations)
         codes.push_back(station.code);
-    // Written every run: the last one may have changed the file from the menu.
+    // Written and read again only when the run needs another list than the file holds: each
+    // writing is seen again by the list's watch of its file, later in the run.
+    if (stationFile_ == stations)
+        return;
+    stationFile_ = stations;
     const QString path = configuration_.filePath(QStringLiteral("stations"));
     QFile::remove(path);
     if (!stations.empty()) {
@@ -620,6 +624,7 @@ void PanelDriver::act(const PanelAction& action) {
                           Qt::LeftButton);
         break;
     case PanelAction::StationMenu:
+        stationFile_.reset();
         giveFocus(f.ComboBox2);
         useStationMenu(action.a, action.text);
         // The dialog gone, the desktop gives the activation back to the panel it belonged to.
@@ -889,9 +894,14 @@ const PanelObservation& PanelDriver::observed() {
     seen_.notice = shown != nullptr;
     seen_.noticeText.clear();
     if (shown) {
-        QTextDocument text;
-        text.setHtml(static_cast<QMessageBox*>(shown)->text());
-        seen_.noticeText = text.toPlainText().toStdU16String();
+        // Made plain once for each text the notice shows, not at every step it stays open.
+        if (const QString html = static_cast<QMessageBox*>(shown)->text(); html != noticeHtml_) {
+            QTextDocument text;
+            text.setHtml(html);
+            noticeHtml_ = html;
+            noticePlain_ = text.toPlainText().toStdU16String();
+        }
+        seen_.noticeText = noticePlain_;
     }
     seen_.boxes = boxes_;
     seen_.closed = closed();

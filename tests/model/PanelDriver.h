@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QWidget;
 class TForm1;
@@ -171,8 +173,14 @@ private:
     remote::PanelAdaptor* commands_ = nullptr;
     Start start_;
     QTemporaryDir configuration_;
+    // The user's list as the stations file holds it, written by the driver; none when unknown:
+    // before the first run, and once the list's menu may have written the file itself.
+    std::optional<std::vector<RunStation>> stationFile_;
     // The first of the log's lines changed since the last observation: only those from it on
     // are read again.
     std::size_t logFrom_ = 0;
     PanelObservation seen_;
+    // The notice's last text and the same as plain text.
+    QString noticeHtml_;
+    std::u16string noticePlain_;
 };
