@@ -3,10 +3,18 @@
 #include "ModelCheck.h"
 #include "PanelActions.h"
 #include "PanelDriver.h"
+#include "PanelModel.h"
 #include "PanelObservation.h"
 
 #include <gtest/gtest.h>
 #include <random>
+
+// A recorded change as a failure shows it.
+void PrintTo(const RecordedChange& change, std::ostream* out) {
+    static const char* const kinds[] = {"level", "port mark", "gap"};
+    *out << kinds[change.kind] << " at " << change.ms << " ms, port " << change.port << " = "
+         << change.value;
+}
 
 namespace {
 
@@ -189,6 +197,63 @@ std::vector<PanelObservation> play(PanelDriver& panel, const PanelRun& run) {
         seen.push_back(panel.observed());
     }
     return seen;
+}
+
+// What a recording kept over a run, from each observation's own changes.
+std::vector<RecordedChange> recordedOver(const std::vector<PanelObservation>& seen) {
+    std::vector<RecordedChange> changes;
+    for (const PanelObservation& observation : seen)
+        changes.insert(changes.end(), observation.recorded.begin(), observation.recorded.end());
+    return changes;
+}
+
+// The recording of the monitor's reads, from the real window and from the model, against what
+// was worked out by hand: the first read at 0 ms, another port named in the port box, ticks
+// missed while the loop was busy, no reads while the port's text is rejected, a new byte, and the
+// length.
+TEST(ModelWalk, TheRecordingKeepsEachChangeAtItsMillisecondWithThePortsAndTheGaps) {
+    using A = PanelAction;
+    using C = RecordedChange;
+    const PanelRun run{0,
+                       {act(A::Advance, 3), act(A::TypePort, 0, 0, u"889"), act(A::Advance, 2),
+                        act(A::Busy, 5), act(A::TypePort, 0, 0, u"x"), act(A::Advance, 4),
+                        act(A::TypePort, 0, 0, u"888"), act(A::Advance, 2), act(A::Click, 1),
+                        act(A::Advance, 2)}};
+    // Ticks at 1 to 3 ms read 888, at 4 and 5 ms 889 (0x5F: powered, tuned to a multiple of 16);
+    // the busy loop ticks once, at 10 ms; 11 to 14 ms read nothing; 15 and 16 ms read 888;
+    // "+" tunes to 1, read at 17 and 18 ms.
+    const std::vector<RecordedChange> expected = {{0, 888, 0, C::Level}, {3, 889, 0x5F, C::Port},
+                                                  {5, 889, 0, C::Gap},   {9, 889, 0x5F, C::Level},
+                                                  {10, 889, 0, C::Gap},  {14, 888, 0, C::Port},
+                                                  {16, 888, 1, C::Level}};
+    PanelDriver panel(RunLocale::C);
+    const std::vector<PanelObservation> seen = play(panel, run);
+    EXPECT_EQ(recordedOver(seen), expected);
+    EXPECT_EQ(seen.back().recordingEndMs, 18);
+    PanelModel model(RunLocale::C);
+    std::vector<PanelObservation> predicted{model.observed()};
+    for (const PanelAction& action : run.actions) {
+        model.apply(action);
+        predicted.push_back(model.observed());
+    }
+    EXPECT_EQ(recordedOver(predicted), expected);
+    EXPECT_EQ(predicted.back().recordingEndMs, 18);
+}
+
+// A window put back for the next run starts from that run's station list, not from the file the
+// last run's menu wrote: in the built-in list, and in a list of the user's.
+TEST(ModelWalk, AWindowPutBackForgetsTheListTheMenuSaved) {
+    using A = PanelAction;
+    ReusedWindows windows;
+    for (const std::vector<RunStation>& stations :
+         {std::vector<RunStation>{}, std::vector<RunStation>{{u"Дача", 40}}}) {
+        PanelRun saving{0, {act(A::StationMenu, SaveCode, 0, u"Новая")}};
+        saving.stations = stations;
+        PanelRun next{0, {act(A::StationKey, 1)}};
+        next.stations = stations;
+        EXPECT_EQ(CheckAgainstModel(saving, &windows), "");
+        EXPECT_EQ(CheckAgainstModel(next, &windows), "");
+    }
 }
 
 // A window put back to its start after a run plays the next run exactly as a new window does,

@@ -293,6 +293,8 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
         for (const stations::Station& station : form_->Stations->table())
             codes.push_back(station.code);
     });
+    recordingReads_ = form_->monitorSamples().listen(
+        [this](const trace::MonitorSample& sample) { recording_.add(sample); });
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
     plugIn();
@@ -328,7 +330,11 @@ void PanelDriver::useStations(const std::vector<RunStation>& stations) {
     codes.clear();
     for (const RunStation& station : stations.empty() ? BuiltInStations() : stations)
         codes.push_back(station.code);
-    // Written every run: the last one may have changed the file from the menu.
+    // Written and read again only when the run needs another list than the file holds: each
+    // writing is seen again by the list's watch of its file, later in the run.
+    if (stationFile_ == stations)
+        return;
+    stationFile_ = stations;
     const QString path = configuration_.filePath(QStringLiteral("stations"));
     QFile::remove(path);
     if (!stations.empty()) {
@@ -446,6 +452,8 @@ bool PanelDriver::reset() {
     origin_ = timers_.now();
     port_->device().reset();
     trace_.take();
+    recording_ = trace::Recording();
+    recordedSeen_ = 0;
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
@@ -616,6 +624,7 @@ void PanelDriver::act(const PanelAction& action) {
                           Qt::LeftButton);
         break;
     case PanelAction::StationMenu:
+        stationFile_.reset();
         giveFocus(f.ComboBox2);
         useStationMenu(action.a, action.text);
         // The dialog gone, the desktop gives the activation back to the panel it belonged to.
@@ -835,6 +844,7 @@ void PanelDriver::advance(std::int64_t ms) {
 const PanelObservation& PanelDriver::observed() {
     TForm1& f = *form_;
     seen_.trace = trace_.take();
+    observeRecording();
     if (logFrom_ != NoLogChange) {
         const QTextDocument* log = f.RichEdit1->document();
         seen_.log.resize(
@@ -884,11 +894,32 @@ const PanelObservation& PanelDriver::observed() {
     seen_.notice = shown != nullptr;
     seen_.noticeText.clear();
     if (shown) {
-        QTextDocument text;
-        text.setHtml(static_cast<QMessageBox*>(shown)->text());
-        seen_.noticeText = text.toPlainText().toStdU16String();
+        // Made plain once for each text the notice shows, not at every step it stays open.
+        if (const QString html = static_cast<QMessageBox*>(shown)->text(); html != noticeHtml_) {
+            QTextDocument text;
+            text.setHtml(html);
+            noticeHtml_ = html;
+            noticePlain_ = text.toPlainText().toStdU16String();
+        }
+        seen_.noticeText = noticePlain_;
     }
     seen_.boxes = boxes_;
     seen_.closed = closed();
     return seen_;
+}
+
+// The changes recorded since the last observation, a gap's byte left out: none is known there.
+void PanelDriver::observeRecording() {
+    seen_.recorded.clear();
+    const std::deque<trace::Change>& changes = recording_.changes();
+    const std::uint64_t dropped = recording_.dropped();
+    for (std::size_t i = std::max(recordedSeen_, dropped) - dropped; i < changes.size(); ++i) {
+        const trace::Change& c = changes[i];
+        const auto kind = c.mark == trace::Mark::Gap    ? RecordedChange::Gap
+                          : c.mark == trace::Mark::Port ? RecordedChange::Port
+                                                        : RecordedChange::Level;
+        seen_.recorded.push_back({c.ms, c.port, kind == RecordedChange::Gap ? 0 : c.value, kind});
+    }
+    recordedSeen_ = dropped + changes.size();
+    seen_.recordingEndMs = recording_.endMs();
 }

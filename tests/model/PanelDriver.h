@@ -6,12 +6,16 @@
 #include "PanelActions.h"
 #include "PanelObservation.h"
 #include "PortBackend.h"
+#include "Recording.h"
+#include "SampleStream.h"
 #include "TimeOfDay.h"
 #include "io.h"
 
 #include <QObject>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QWidget;
 class TForm1;
@@ -136,6 +140,7 @@ private:
     void takeCallsFromOutside();
     void callFromOutside(int call, int value);
     bool closed() const;
+    void observeRecording();
     tk::SpeedButton* speedButton(int number) const;
     int positionAt(const tk::TrackBar* slider, int x) const;
 
@@ -154,6 +159,11 @@ private:
     bool boxQueued_ = false;
     std::vector<std::u16string> boxes_;
     std::unique_ptr<TForm1> form_;
+    // The monitor's reads recorded as the trace window and --record record them, from the
+    // panel's stream of samples; and how many of its changes, dropped ones too, were observed.
+    trace::Recording recording_;
+    trace::Subscription recordingReads_;
+    std::uint64_t recordedSeen_ = 0;
     // The desktop's media controls and a second start's commands, as the bus delivers them:
     // to the adaptors, which answer for the window (no bus here to carry a reply).
     std::unique_ptr<remote::Controls> controls_;
@@ -163,8 +173,14 @@ private:
     remote::PanelAdaptor* commands_ = nullptr;
     Start start_;
     QTemporaryDir configuration_;
+    // The user's list as the stations file holds it, written by the driver; none when unknown:
+    // before the first run, and once the list's menu may have written the file itself.
+    std::optional<std::vector<RunStation>> stationFile_;
     // The first of the log's lines changed since the last observation: only those from it on
     // are read again.
     std::size_t logFrom_ = 0;
     PanelObservation seen_;
+    // The notice's last text and the same as plain text.
+    QString noticeHtml_;
+    std::u16string noticePlain_;
 };

@@ -179,6 +179,8 @@ void PanelModel::closeNotice() {
 
 void PanelModel::refresh() {
     seen_.trace = trace_.take();
+    seen_.recorded = recording_.take();
+    seen_.recordingEndMs = recording_.endMs();
     seen_.logFrom = logFrom_;
     logFrom_ = NoLogChange;
     seen_.gaugeBack = powerTag_ ? "clLime" : "clWindow";
@@ -768,6 +770,8 @@ void PanelModel::monitorTick() {
     }
     int value = 0;
     read(*port, value);
+    // The tick's slot: one interval before the next.
+    recording_.read(*port, value, monitor_.due - monitor_.interval);
     setDisplay(decimal(value));
     portError_.reset();
 }
@@ -969,6 +973,7 @@ bool PanelModel::quietMonitorTicks(std::int64_t next, std::int64_t end) {
         if (portError_ || decimal(value) != seen_.display)
             return false;
         trace_.read(*port & 0xFFFF, value, static_cast<long>(ticks));
+        recording_.read(*port, value, next, ticks);
     } else if (portError_ != rejection()) {
         return false;
     }

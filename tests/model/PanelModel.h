@@ -2,6 +2,7 @@
 
 #include "PanelActions.h"
 #include "PanelObservation.h"
+#include "RecordingModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -122,6 +123,7 @@ private:
     std::int64_t underBoxMs_ = 0;
     std::vector<std::u16string> boxesQueued_;
     Trace trace_;
+    RecordingModel recording_;
     std::int64_t now_ = 0;
     int tuning_ = 0;
     int speed_ = 100;

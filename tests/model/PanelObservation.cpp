@@ -86,6 +86,15 @@ std::string event(const TraceEvent& e) {
     return out.str();
 }
 
+std::string change(const RecordedChange& c) {
+    static const char* const kinds[] = {"level", "port mark", "gap"};
+    std::ostringstream out;
+    out << kinds[c.kind] << " at " << c.ms << " ms, port " << c.port;
+    if (c.kind != RecordedChange::Gap)
+        out << " = " << c.value;
+    return out.str();
+}
+
 template <class T> std::string differs(const char* what, const T& expected, const T& seen) {
     std::ostringstream out;
     out << what << ": model " << expected << ", panel " << seen;
@@ -126,6 +135,12 @@ bool showsAsStatus(const std::u16string& message, const std::u16string& shown) {
 std::string Difference(const PanelObservation& expected, const PanelObservation& seen) {
     if (auto d = firstOf("this step's trace, event", expected.trace, seen.trace, event); !d.empty())
         return d;
+    if (auto d = firstOf("this step's recorded change", expected.recorded, seen.recorded, change);
+        !d.empty())
+        return d;
+    if (expected.recordingEndMs != seen.recordingEndMs)
+        return differs("the recording's length in ms", expected.recordingEndMs,
+                       seen.recordingEndMs);
     if (auto d = firstOf("log line", expected.log, seen.log, quoted,
                          std::min(expected.logFrom, seen.logFrom));
         !d.empty())

@@ -31,6 +31,17 @@ private:
     std::vector<TraceEvent> events_;
 };
 
+// A change the recording of the monitor's reads keeps: its millisecond from the recording's
+// start, the port (its low 16 bits), the byte, and what changed.
+struct RecordedChange {
+    enum Kind { Level, Port, Gap };
+    std::int64_t ms = 0;
+    int port = 0;
+    int value = 0; // 0 for a gap: no level is known from there
+    Kind kind = Level;
+    bool operator==(const RecordedChange&) const = default;
+};
+
 // The hardware on the other side of the port, the same for the model and the real panel: the
 // data and control registers read back what was written (from a booted PC's 0x00 and 0x0C),
 // the status register shows power and a carrier, and every other port a value of its own.
@@ -59,6 +70,10 @@ inline constexpr std::size_t NoLogChange = std::numeric_limits<std::size_t>::max
 // What a user and the receiver can see of the panel after a step.
 struct PanelObservation {
     std::vector<TraceEvent> trace; // this step's only
+    // The monitor's reads as a trace records them: the changes it kept in this step, and its
+    // length, the millisecond after the last read.
+    std::vector<RecordedChange> recorded; // this step's only
+    std::int64_t recordingEndMs = 0;
     std::vector<std::u16string> log;
     // The log's lines from this one on may have changed since the side's last observation; those
     // before it did not (NoLogChange: none did). After a step that matched, lines that neither

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PanelObservation.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The recording of the monitor's reads as the trace is meant to keep it, written out plainly:
+// the first read starts it at 0 ms; after that only a change is kept, at its millisecond from
+// the start: another byte (a level), another port (a port mark, with the new port's byte), or,
+// where ticks were missed, a gap at the millisecond after the last read and then the read that
+// ends it.
+class RecordingModel {
+public:
+    // A read of the monitor at its tick's slot, in ms on the model's clock, and the same read
+    // again at each of the next ticks - 1 milliseconds.
+    void read(int port, int value, std::int64_t slot, std::int64_t ticks = 1);
+    // The changes kept since the last take.
+    std::vector<RecordedChange> take();
+    // The millisecond after the last read; 0 before the first.
+    std::int64_t endMs() const { return start_ ? last_ + 1 : 0; }
+
+private:
+    std::vector<RecordedChange> changes_;
+    std::optional<std::int64_t> start_;
+    std::int64_t last_ = 0;
+    int port_ = 0;
+    int value_ = 0;
+};
