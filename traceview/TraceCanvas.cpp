@@ -13,6 +13,8 @@ namespace {
 
 constexpr int Lanes = 8;
 constexpr int LevelInset = 5;
+// The column before showed no single level: nothing to join with an edge.
+constexpr int NoLevel = -1;
 constexpr double ScrollStep = 0.125;
 constexpr double ZoomStep = 2;
 constexpr int LeastLabelGapPx = 80;
@@ -159,7 +161,7 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
         const int high = top + LevelInset;
         const int low = top + LaneHeight - LevelInset;
         const auto bit = static_cast<std::uint8_t>(1U << lane);
-        std::optional<int> previousY;
+        int previousY = NoLevel;
         for (int x = 0; x < width(); ++x) {
             const Column& column = columns[static_cast<std::size_t>(x)];
             if (column.unknown)
@@ -167,17 +169,17 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
             const bool wasHigh = (column.high & bit) != 0;
             const bool wasLow = (column.low & bit) != 0;
             if (!column.recorded || (!wasHigh && !wasLow)) {
-                previousY.reset();
+                previousY = NoLevel;
                 continue;
             }
             if (wasHigh && wasLow) {
                 painter.drawLine(x, high, x, low);
-                previousY.reset();
+                previousY = NoLevel;
                 continue;
             }
             const int y = wasHigh ? high : low;
-            if (previousY && *previousY != y)
-                painter.drawLine(x, *previousY, x, y);
+            if (previousY != NoLevel && previousY != y)
+                painter.drawLine(x, previousY, x, y);
             painter.drawPoint(x, y);
             previousY = y;
         }
