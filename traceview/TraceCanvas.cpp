@@ -188,12 +188,19 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
 
 void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& columns) const {
     painter.setPen(QPen(PortMarkColor, 1, Qt::DashLine));
+    // A port typed digit by digit names a port at each key: only the last of a close run is
+    // labelled, so the labels never print over each other.
+    const int labelWidth = painter.fontMetrics().horizontalAdvance(QStringLiteral("00000"));
     for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
         const std::optional<int> port = columns[static_cast<std::size_t>(x)].newPort;
         if (!port)
             continue;
         painter.drawLine(x, 0, x, Lanes * LaneHeight);
-        painter.drawText(x + 3, painter.fontMetrics().ascent(), QString::number(*port));
+        bool another = false;
+        for (int next = x + 1; next < std::min<int>(x + labelWidth, int(columns.size())); ++next)
+            another = another || columns[static_cast<std::size_t>(next)].newPort.has_value();
+        if (!another)
+            painter.drawText(x + 3, painter.fontMetrics().ascent(), QString::number(*port));
     }
 }
 
