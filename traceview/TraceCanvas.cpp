@@ -20,7 +20,9 @@ constexpr double ZoomStep = 2;
 constexpr int LeastLabelGapPx = 80;
 
 const QColor LevelColor(0, 110, 0);
-const QColor UnknownColor(150, 150, 150);
+// Unknown stretches are a plain pale band: a patterned brush costs the raster engine a
+// hundred times as much, enough to slow the monitor.
+const QColor UnknownColor(250, 210, 210);
 const QColor PortMarkColor(0, 70, 200);
 const QColor MeasureColor(200, 0, 120);
 
@@ -154,34 +156,49 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
     for (int lane = 1; lane < Lanes; lane += 2)
         painter.fillRect(0, lane * LaneHeight, width(), LaneHeight,
                          palette().color(QPalette::AlternateBase));
-    const QBrush unknown(UnknownColor, Qt::BDiagPattern);
+    const int count = static_cast<int>(columns.size());
+    const auto at = [&columns](int x) -> const Column& {
+        return columns[static_cast<std::size_t>(x)];
+    };
+    // Each stretch of equal columns is one call: a frame costs the same however busy the port.
+    for (int x = 0; x < count;) {
+        int end = x + 1;
+        while (end < count && at(end).unknown == at(x).unknown)
+            ++end;
+        if (at(x).unknown)
+            painter.fillRect(x, 0, end - x, Lanes * LaneHeight, UnknownColor);
+        x = end;
+    }
     painter.setPen(QPen(LevelColor, 1));
     for (int lane = 0; lane < Lanes; ++lane) {
-        const int top = lane * LaneHeight;
-        const int high = top + LevelInset;
-        const int low = top + LaneHeight - LevelInset;
+        const int high = lane * LaneHeight + LevelInset;
+        const int low = (lane + 1) * LaneHeight - LevelInset;
         const auto bit = static_cast<std::uint8_t>(1U << lane);
+        // What the lane shows in a column: nothing, a level, or both (toggling within it).
+        const auto shown = [&](int x) {
+            const bool wasHigh = at(x).recorded && (at(x).high & bit) != 0;
+            const bool wasLow = at(x).recorded && (at(x).low & bit) != 0;
+            return (wasHigh ? 1 : 0) | (wasLow ? 2 : 0);
+        };
         int previousY = NoLevel;
-        for (int x = 0; x < width(); ++x) {
-            const Column& column = columns[static_cast<std::size_t>(x)];
-            if (column.unknown)
-                painter.fillRect(x, top + 1, 1, LaneHeight - 2, unknown);
-            const bool wasHigh = (column.high & bit) != 0;
-            const bool wasLow = (column.low & bit) != 0;
-            if (!column.recorded || (!wasHigh && !wasLow)) {
+        for (int x = 0; x < count;) {
+            const int state = shown(x);
+            int end = x + 1;
+            while (end < count && shown(end) == state)
+                ++end;
+            if (state == 3) {
+                painter.fillRect(x, high, end - x, low - high + 1, LevelColor);
                 previousY = NoLevel;
-                continue;
-            }
-            if (wasHigh && wasLow) {
-                painter.drawLine(x, high, x, low);
+            } else if (state != 0) {
+                const int y = state == 1 ? high : low;
+                if (previousY != NoLevel)
+                    painter.drawLine(x, previousY, x, y);
+                painter.drawLine(x, y, end - 1, y);
+                previousY = y;
+            } else {
                 previousY = NoLevel;
-                continue;
             }
-            const int y = wasHigh ? high : low;
-            if (previousY != NoLevel && previousY != y)
-                painter.drawLine(x, previousY, x, y);
-            painter.drawPoint(x, y);
-            previousY = y;
+            x = end;
         }
     }
 }

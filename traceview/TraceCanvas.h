@@ -12,7 +12,7 @@ namespace traceview {
 
 struct Column;
 
-// The lanes drawn: one a bit of the port, high and low over time, hatched where the monitor's
+// The lanes drawn: one a bit of the port, high and low over time, pale red where the monitor's
 // reads are unknown, a dashed line where the port box named another port, the time scale in
 // ms below, and the two measuring marks. It paints only when asked (the window's frames), never
 // per read. By keyboard: arrows scroll, + and - zoom, Space pauses, Home and End go to the
