@@ -107,7 +107,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                   "then in this file: a .vcd file (value change dump, for GTKWave or PulseView) "
                   "or a .csv file (time in ms, port, value)."),
         Words::tr("file"));
-    parser.addOptions({help, version, device, simulate, diagnose, stations, record});
+    const QCommandLineOption trace(
+        QStringLiteral("trace"),
+        Words::tr("Open the trace window at start: each line of the port read, high and low "
+                  "over time (also Ctrl+T in the window)."));
+    parser.addOptions({help, version, device, simulate, diagnose, stations, record, trace});
     const remote::CommandOptions commands;
     commands.addTo(parser);
     for (const char* name : QtOptionsWithValue) {
@@ -169,6 +173,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                               ? parser.value(stations)
                               : stations::ConfigFilePath(QStringLiteral("stations"));
     result.recordPath = parser.value(record);
+    result.trace = parser.isSet(trace);
     if (parser.isSet(device)) {
         result.port.only = io::PortWay::Parport;
         result.port.devicePath = rawValue(argc, argv, "device");

@@ -18,6 +18,7 @@ struct CommandLine {
     QString stationsPath;       // --stations, or the station list in the configuration folder
     bool stationsGiven = false; // --stations itself
     QString recordPath;         // --record: the monitor's reads saved there at close
+    bool trace = false;         // --trace: the trace window opened at start
     remote::Commands commands;  // for the running panel, or the new one
 };
 

@@ -55,10 +55,11 @@ QString describeWay(const io::PortChoice& choice, io::PortWay way) {
     return QString::fromStdString(io::DescribeWay(way, choice.devicePath));
 }
 
-// The options that set up a new panel (its port, its station list, its recording), which a
-// panel already running cannot take.
+// The options that set up a new panel (its port, its station list, its recording, its trace
+// window at start), which a panel already running cannot take.
 bool forANewPanel(const CommandLine& line) {
-    return line.port.only.has_value() || line.stationsGiven || !line.recordPath.isEmpty();
+    return line.port.only.has_value() || line.stationsGiven || !line.recordPath.isEmpty() ||
+           line.trace;
 }
 
 void sayOnStandardError(const QString& text) {
@@ -185,6 +186,8 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
     Form1.show();
+    if (line.trace)
+        Form1.showTrace();
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
     const int status = app.exec();

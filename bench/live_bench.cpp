@@ -134,6 +134,16 @@ void monitor(std::chrono::seconds span) {
         runLoop(200ms);
         measureRate("monitor_recording_ticks", span, ticks);
     }
+    {
+        // The same monitor with the trace window open: recording every read, drawing frames.
+        TForm1 form;
+        form.show();
+        form.showTrace();
+        std::int64_t ticks = 0;
+        const trace::Subscription counting = countReads(form, ticks);
+        runLoop(200ms);
+        measureRate("monitor_trace_window_ticks", span, ticks);
+    }
     io::SimulatedReceiver receiver;
     std::string refusal;
     auto server = io::StartPortServer(io::HostSystemCalls(), receiver, refusal);

@@ -8,7 +8,8 @@
 
 namespace {
 
-void explain(QLineEdit* display, QComboBox* portBox, const QString& description) {
+void explain(QLineEdit* display, QComboBox* portBox, const QString& description,
+             const QString& toolTipEnd) {
     bool isByte = false;
     const int value = display->text().toInt(&isByte);
     QString text = description;
@@ -19,14 +20,16 @@ void explain(QLineEdit* display, QComboBox* portBox, const QString& description)
             u'\n' + QString::fromStdString(io::PinLevels(port, static_cast<std::uint8_t>(value)));
     }
     display->setAccessibleDescription(text);
-    display->setToolTip(text);
+    display->setToolTip(text + u'\n' + toolTipEnd);
 }
 
 } // namespace
 
-void ExplainDisplayInPins(QLineEdit* display, QComboBox* portBox) {
+void ExplainDisplayInPins(QLineEdit* display, QComboBox* portBox, const QString& toolTipEnd) {
     const QString description = display->accessibleDescription();
-    auto update = [display, portBox, description] { explain(display, portBox, description); };
+    auto update = [display, portBox, description, toolTipEnd] {
+        explain(display, portBox, description, toolTipEnd);
+    };
     QObject::connect(display, &QLineEdit::textChanged, display, update);
     QObject::connect(portBox, &QComboBox::currentTextChanged, display, update);
     update();

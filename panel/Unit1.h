@@ -26,6 +26,9 @@ class TrackBar;
 namespace stations {
 class StationBook;
 }
+namespace traceview {
+class TraceWindow;
+}
 
 // The main window: the controls hold all of the panel's state, and each handler turns one
 // event into port traffic, log lines or timer settings.
@@ -40,6 +43,11 @@ public:
 
     // Every read of the monitor (Timer1), for the display and anyone else who listens.
     trace::SampleStream& monitorSamples() { return monitorSamples_; }
+
+    // The port's trace in a window of its own, made and recording from its first opening on;
+    // opening it changes nothing of the panel.
+    void showTrace();
+    traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
@@ -109,4 +117,5 @@ private:
 
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;
+    traceview::TraceWindow* traceWindow_ = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "StationMenu.h"
 #include "StatusLine.h"
 #include "Timer.h"
+#include "TraceOpening.h"
+#include "TraceWindow.h"
 #include "TrackBar.h"
 
 #include <QCheckBox>
@@ -206,6 +208,7 @@ void TForm1::bindEvents() {
     Timer3->onTimer = tk::Handler(this, &TForm1::Timer3Timer);
     SpeedButton8->onClick = tk::Handler(this, &TForm1::SpeedButton8Click);
     SpeedButton7->onClick = tk::Handler(this, &TForm1::SpeedButton7Click);
+    OfferTrace(this, {Edit1, ComboBox1->lineEdit()}, [this] { showTrace(); });
 }
 
 // The list's items follow the stations in use; the text shown stays until the next pick.
@@ -215,6 +218,14 @@ void TForm1::showStations() {
     ComboBox2->addItems(stations::StationNames(Stations->table()));
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setText(shown);
+}
+
+void TForm1::showTrace() {
+    if (!traceWindow_)
+        traceWindow_ = new traceview::TraceWindow(monitorSamples_, this);
+    traceWindow_->show();
+    traceWindow_->raise();
+    traceWindow_->activateWindow();
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {

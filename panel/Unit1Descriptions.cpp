@@ -7,6 +7,7 @@
 #include "RichEdit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
+#include "TraceOpening.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 
@@ -44,7 +45,8 @@ void TForm1::describeControls() {
              tr("The byte last read from the port named beside it"));
     describe(ComboBox1, tr("Port to read"),
              tr("888 data, 889 status, 890 control, or any port number"));
-    ExplainDisplayInPins(Edit1, ComboBox1);
+    ExplainDisplayInPins(Edit1, ComboBox1, TraceHint());
+    ComboBox1->setToolTip(ComboBox1->accessibleDescription() + u'\n' + TraceHint());
     describeTerse(CheckBox1, tr("Log changes"), tr("Log every change of the port value"));
     describeTerse(CheckBox2, tr("Invert the tuning code"),
                   tr("Send the tuning code with every bit inverted"));

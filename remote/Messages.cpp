@@ -27,8 +27,9 @@ QString Messages::mediaPlayerNameRefused(const QString& name, const QString& rea
 
 QString Messages::newPanelOptionWhileRunning() {
     return Words::tr("dorvikel: a panel is already running in this session; --device, "
-                     "--simulate, --stations and --record set up a new panel only: close the "
-                     "running one first, or leave the option out.\n");
+                     "--simulate, --stations, --record and --trace set up a new panel only: "
+                     "close the running one first, or leave the option out (Ctrl+T in the "
+                     "running panel opens its trace).\n");
 }
 
 QString Messages::noSuchStation(const QString& station, const QStringList& names) {

@@ -17,5 +17,5 @@ if [[ ${DORVIKEL_IN_SESSION:-} != 1 ]]; then
 fi
 
 private_desktop atspi
-"$binary" --simulate 2>/dev/null &
+"$binary" --simulate --trace 2>/dev/null &
 /usr/bin/python3 tests/e2e/panel_over_atspi.py

@@ -61,6 +61,7 @@ expect "a second start with --stations" "$(run --stations "$runtime/none")" \
 expect "a second start with --record" "$(run --record "$runtime/trace.vcd")" \
     "status 2: dorvikel: a panel is already running"
 [[ ! -e $runtime/trace.vcd ]] || fail "a second start with --record wrote $runtime/trace.vcd"
+expect "a second start with --trace" "$(run --trace)" "status 2: dorvikel: a panel is already running"
 expect "--station Классик" "$(run --station Классик)" "status 0: "
 expect "metadata after --station" "$(get Metadata)" \
     '"mpris:trackid":{"type":"o","data":"/org/dorvikel/dorvikel/code/58"},"xesam:title":{"type":"s","data":"Классик"}'

@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{
             "BothWays", {"--simulate", "--device", "/dev/parport1"}, 2, "", "cannot go together"},
         CommandCase{"HelpShowsAWakeUp", {"--help"}, 0, "systemd-run --user", ""},
+        CommandCase{"HelpNamesTheTraceWindow", {"--help"}, 0, "--trace", ""},
         CommandCase{"TuneAbove255", {"--tune", "256"}, 2, "", "code from 0 to 255, not '256'"},
         CommandCase{"TuneNotANumber", {"--tune", "5x"}, 2, "", "code from 0 to 255, not '5x'"},
         CommandCase{"TuneAndStation",

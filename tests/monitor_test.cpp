@@ -107,6 +107,7 @@ TEST_P(RejectedPortText, EndsTheTickBeforeAnyReadAndIsShownAtThePortBox) {
     form->CheckBox1->setChecked(true);
     tickReading(40);
     const QStringList before = form->RichEdit1->lines();
+    const QString toolTip = form->ComboBox1->toolTip();
     form->ComboBox1->setText(GetParam());
     forgetTraffic();
     tickReading(41);
@@ -124,7 +125,7 @@ TEST_P(RejectedPortText, EndsTheTickBeforeAnyReadAndIsShownAtThePortBox) {
     form->ComboBox1->setText(QStringLiteral("888"));
     tickReading(42);
     EXPECT_FALSE(portBoxNotice()->shown());
-    EXPECT_EQ(form->ComboBox1->toolTip(), "");
+    EXPECT_EQ(form->ComboBox1->toolTip(), toolTip);
     EXPECT_EQ(form->Edit1->text(), "42");
 }
 
@@ -235,7 +236,9 @@ TEST_F(Monitor, TheDisplaysDescriptionGivesTheByteAsPinsOfTheRegisterRead) {
               "The byte last read from the port named beside it\n0x3A = 0011 1010: pin 2 D0 low, "
               "pin 3 D1 high, pin 4 D2 low, pin 5 D3 high, pin 6 D4 high, pin 7 D5 high, pin 8 "
               "D6 low, pin 9 D7 low");
-    EXPECT_EQ(form->Edit1->toolTip(), description());
+    // The tooltip then says how to open the port's trace.
+    EXPECT_EQ(form->Edit1->toolTip(),
+              description() + "\nCtrl+T or the context menu: the trace of the port over time");
 
     QWidget* box = form->ComboBox1->lineEdit();
     box->setFocus();

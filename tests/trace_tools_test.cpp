@@ -254,6 +254,19 @@ TEST_P(RecordOption, TheRealProgramRecordsFromStartToATerminationSignalsClose) {
 
 INSTANTIATE_TEST_SUITE_P(Trace, RecordOption, ::testing::Values("run.vcd", "run.csv"));
 
+// The trace window open from the start beside --record: the panel runs, and closes cleanly
+// with both.
+TEST(TraceOption, TheRealProgramRunsWithTheTraceWindowOpenFromTheStart) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.csv"));
+    ProgramRun program({}, {QStringLiteral("--simulate"), QStringLiteral("--trace"),
+                            QStringLiteral("--record"), path});
+    ASSERT_TRUE(program.started());
+    ASSERT_FALSE(program.process.waitForFinished(1500)) << program.standardError().toStdString();
+    EXPECT_TRUE(program.terminate()) << program.standardError().toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST(RecordOption, APlaceWhereNoTraceCanBeSavedIsRefusedAtStart) {
     QTemporaryDir dir;
     struct Case {

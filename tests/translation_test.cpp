@@ -1,17 +1,21 @@
 // The panel in Russian: the program's own words translated, the window's own texts exactly as
 // its definition gives them.
 #include "ComboBox.h"
+#include "Edit.h"
 #include "PanelFixture.h"
 #include "RichEdit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "StatusLine.h"
+#include "Text.h"
+#include "TraceWindow.h"
 #include "TrackBar.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTranslator>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +47,23 @@ TEST_F(InRussian, NamesAndTooltipsAreTranslatedAndTheCaptionsStayAsDefined) {
     for (const auto& [control, caption] : captions)
         EXPECT_EQ(control->property("text").toString(), caption)
             << control->objectName().toStdString();
+}
+
+// The trace window speaks the panel's language: its title, its lanes and their levels.
+TEST_F(InRussian, TheTraceWindowIsTranslated) {
+    // The port layer's words too, as the program gives them.
+    static QTranslator* words = &russian;
+    const io::ScopedTranslation portWords([](const char* context, const char* source) {
+        return words->translate(context, source).toStdString();
+    });
+    form->showTrace();
+    traceview::TraceWindow* trace = form->traceWindow();
+    timers.advanceStepwise(40ms);
+    EXPECT_EQ(trace->windowTitle(), "Трасса порта - DORVIKEL");
+    EXPECT_EQ(trace->lane(0)->text(), "контакт 2 D0");
+    EXPECT_EQ(trace->lane(0)->accessibleDescription(), "низкий");
+    EXPECT_THAT(form->Edit1->toolTip().toStdString(),
+                ::testing::HasSubstr("Ctrl+T или контекстное меню"));
 }
 
 TEST_F(InRussian, TheLogAndTheConversionKeepTheirOwnWordsAndTheStatusLineIsTranslated) {

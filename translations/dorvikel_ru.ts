@@ -75,6 +75,10 @@
         <source>--record needs a file named .vcd or .csv, not &apos;%1&apos;</source>
         <translation>--record требует файл с именем на .vcd или .csv, а не «%1»</translation>
     </message>
+    <message>
+        <source>Open the trace window at start: each line of the port read, high and low over time (also Ctrl+T in the window).</source>
+        <translation>Открыть окно трассы при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
+    </message>
 </context>
 <context>
     <name>Diagnosis</name>
@@ -421,6 +425,17 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
     </message>
 </context>
 <context>
+    <name>TraceOpening</name>
+    <message>
+        <source>%1 or the context menu: the trace of the port over time</source>
+        <translation>%1 или контекстное меню: трасса порта во времени</translation>
+    </message>
+    <message>
+        <source>Trace of the port</source>
+        <translation>Трасса порта</translation>
+    </message>
+</context>
+<context>
     <name>UserFiles</name>
     <message>
         <source>Scan goes on over every code as without the file until it is mended.</source>
@@ -691,9 +706,9 @@ or with a systemd user timer:
         <translation>Выбрать эту станцию из списка, по её имени или месту в списке (начиная с 1), как при выборе мышью.</translation>
     </message>
     <message>
-        <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations and --record set up a new panel only: close the running one first, or leave the option out.
+        <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations, --record and --trace set up a new panel only: close the running one first, or leave the option out (Ctrl+T in the running panel opens its trace).
 </source>
-        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations и --record настраивают только новую панель: сначала закройте запущенную или уберите этот параметр.
+        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
 </translation>
     </message>
 </context>
@@ -834,6 +849,91 @@ or with a systemd user timer:
     <message>
         <source>The trace could not be written to %1 (%2). Choose another place.</source>
         <translation>Запись не удалось сохранить в %1 (%2). Выберите другое место.</translation>
+    </message>
+</context>
+<context>
+    <name>traceview</name>
+    <message>
+        <source>pin %1 %2</source>
+        <translation>контакт %1 %2</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>бит %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестен</translation>
+    </message>
+</context>
+<context>
+    <name>traceview::TraceCanvas</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+</context>
+<context>
+    <name>traceview::TraceWindow</name>
+    <message>
+        <source>Value change dump (*.vcd)</source>
+        <translation>Дамп изменений значений (*.vcd)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Значения через запятую (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the trace</source>
+        <translation>Сохранить трассу</translation>
+    </message>
+    <message>
+        <source>Port trace - DORVIKEL</source>
+        <translation>Трасса порта - DORVIKEL</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop the view following the port; recording goes on (Space)</source>
+        <translation>Остановить показ порта; запись продолжается (Пробел)</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Save the recording as VCD or CSV, as the file&apos;s name ends</source>
+        <translation>Сохранить запись как VCD или CSV, по окончанию имени файла</translation>
+    </message>
+    <message>
+        <source>Trace of the port</source>
+        <translation>Трасса порта</translation>
+    </message>
+    <message>
+        <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do</source>
+        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает показ, Home переходит к началу, End снова следует за портом; A и B ставят метки измерения в середину, как щелчок и Shift+щелчок</translation>
+    </message>
+    <message>
+        <source>Port %1: no read</source>
+        <translation>Порт %1: нет чтения</translation>
+    </message>
+    <message>
+        <source>Port %1: %2 (0x%3)</source>
+        <translation>Порт %1: %2 (0x%3)</translation>
+    </message>
+    <message>
+        <source>No read yet</source>
+        <translation>Чтений ещё нет</translation>
+    </message>
+    <message>
+        <source>A at %1 ms, B at %2 ms: %3 ms apart</source>
+        <translation>A на %1 мс, B на %2 мс: между ними %3 мс</translation>
+    </message>
+    <message>
+        <source>Measure: place mark A and mark B</source>
+        <translation>Измерение: поставьте метку A и метку B</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 """The real panel as a screen reader sees and drives it, over the accessibility bus (AT-SPI).
 
 Started by scripts/atspi-check.sh, inside a private session bus with the accessibility bus and
-a virtual display, next to `dorvikel --simulate`. Exits non-zero with a message on the first
+a virtual display, next to `dorvikel --simulate --trace` (the trace window open from the start). Exits non-zero with a message on the first
 thing that is not as a user of assistive technology needs it.
 """
 import sys
@@ -48,6 +48,50 @@ def controls(node, found):
     return found
 
 
+TRACE_TITLE = "Port trace - DORVIKEL"
+
+
+def panel_controls(panel):
+    """The main window's controls, not the trace window's."""
+    found = []
+    for window in panel:
+        if window is not None and window.name != TRACE_TITLE:
+            controls(window, found)
+    return found
+
+
+def the_trace(panel):
+    for window in panel:
+        if window is not None and window.name == TRACE_TITLE:
+            return window
+    return None
+
+
+def labels(node, found):
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_LABEL:
+            found.append(child)
+        else:
+            labels(child, found)
+    return found
+
+
+def check_trace_lanes(panel):
+    """The control register's lanes, read as a screen reader reads them, Power's byte 0x3A."""
+    trace = wait_for("the trace window on the accessibility bus", lambda: the_trace(panel))
+    expected = {"pin 1 nSTROBE": "high", "pin 14 nAUTOFEED": "low", "pin 16 nINIT": "low",
+                "pin 17 nSELECTIN": "low", "bit 4": "high", "bit 5": "high", "bit 6": "low",
+                "bit 7": "low"}
+
+    def lanes():
+        return {label.name: label.description for label in labels(trace, [])
+                if label.name in expected}
+
+    wait_for("the trace's lanes to read Power's byte", lambda: lanes() == expected)
+
+
 def by_name(found, name):
     for control in found:
         if control.name == name:
@@ -71,7 +115,7 @@ def press(control):
 
 def main():
     panel = wait_for("the panel on the accessibility bus", the_panel)
-    found = controls(panel, [])
+    found = panel_controls(panel)
 
     expected = {
         "push button": ["Tune up", "Tune down", "Mute", "Power", "Scan", "Stop"],
@@ -111,6 +155,7 @@ def main():
     wait_for("the display to show the control register", lambda: text_of(display) == "12")
     press(power)
     wait_for("the display to show Power's byte", lambda: text_of(display) == "58")
+    check_trace_lanes(panel)
 
     # A screen reader's slider tunes the receiver: the gauge shows the code sent, and says so
     # as a progress bar does, for the screen reader to speak.
@@ -133,8 +178,9 @@ def main():
     if gauge.maximumValue != 255 or gauge.minimumValue != 0:
         fail("the gauge's range is %s..%s" % (gauge.minimumValue, gauge.maximumValue))
 
-    print("atspi: %d controls named and described; Power (%s) pressed, the display read 58; "
-          "the slider set to 40 tuned the gauge, which announced it" % (len(found), keys))
+    print("atspi: %d controls named and described; Power (%s) pressed, the display and the "
+          "trace's lanes read 58; the slider set to 40 tuned the gauge, which announced it"
+          % (len(found), keys))
 
 
 main()

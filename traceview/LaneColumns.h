@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Recording.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace traceview {
+
+// What the eight lanes did within one column of the drawing: the bits seen high and seen low
+// (pin levels, the port's inversions undone), and whether part of it is unknown (a gap in the
+// monitor's reads, or before the recording's kept start), and the port the port box named
+// anew in it, if it did. A column outside the recording has nothing to draw.
+struct Column {
+    bool recorded = false;
+    bool unknown = false;
+    std::uint8_t high = 0;
+    std::uint8_t low = 0;
+    std::optional<int> newPort;
+};
+
+// The columns of `msPerColumn` each, the first starting at `leftMs` from the recording's start.
+std::vector<Column> ColumnsOf(const trace::Recording& recording, double leftMs, double msPerColumn,
+                              int count);
+
+// The pins' levels at a millisecond (1 = high), none where the monitor's reads are unknown.
+std::optional<std::uint8_t> PinLevelsAt(const trace::Recording& recording, std::int64_t ms);
+
+// The port being read at a millisecond, or none before the recording's kept start.
+std::optional<int> PortAt(const trace::Recording& recording, std::int64_t ms);
+
+} // namespace traceview

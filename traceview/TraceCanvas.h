@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Recording.h"
+#include "TraceSpan.h"
+
+#include <QWidget>
+#include <vector>
+
+class QPainter;
+
+namespace traceview {
+
+struct Column;
+
+// The lanes drawn: one a bit of the port, high and low over time, pale red where the monitor's
+// reads are unknown, a dashed line where the port box named another port, the time scale in
+// ms below, and the two measuring marks. It paints only when asked (the window's frames), never
+// per read. By keyboard: arrows scroll, + and - zoom, Space pauses, Home and End go to the
+// start and back to following, A and B place the marks at the view's middle; a click places
+// mark A, a Shift+click mark B. Tab leaves it.
+class TraceCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int LaneHeight = 28;
+    static constexpr int ScaleHeight = 22;
+
+    TraceCanvas(const trace::Recording& recording, QWidget* parent);
+
+    const TraceSpan& span() const { return span_; }
+    void setPaused(bool paused);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The view was paused, followed again, scrolled, zoomed or a mark moved.
+    void viewChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void changed();
+    void paintLanes(QPainter& painter, const std::vector<Column>& columns) const;
+    void paintPortMarks(QPainter& painter, const std::vector<Column>& columns) const;
+    void paintScale(QPainter& painter, std::int64_t endMs) const;
+    void paintMeasuringMarks(QPainter& painter, std::int64_t endMs) const;
+
+    const trace::Recording& recording_;
+    TraceSpan span_;
+};
+
+} // namespace traceview

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Recording.h"
+#include "SampleStream.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+namespace tk {
+class Timer;
+}
+
+namespace traceview {
+
+class TraceCanvas;
+
+// The port's trace in a window of its own: the monitor's reads recorded as they come, from the
+// window's making until the program ends, and drawn at the screen's pace while it is shown.
+// Each lane's name carries its current level for a screen reader. "Save…" writes the
+// recording as VCD or CSV, as the chosen file's name asks.
+class TraceWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks for the file to save to; empty when the user cancels.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+
+    TraceWindow(trace::SampleStream& monitor, QWidget* parent);
+
+    const trace::Recording& recording() const { return recording_; }
+    // The file dialog, replaced where no one can answer one.
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+    TraceCanvas* canvas() const { return canvas_; }
+    QLabel* lane(int bit) const { return lanes_[static_cast<std::size_t>(bit)]; }
+
+    // Every frame: the lanes' names and levels, the current byte, the drawing.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void createControls();
+    void showMeasure();
+    void save();
+
+    trace::Recording recording_;
+    trace::Subscription listening_;
+    FileChooser chooseFile_;
+    TraceCanvas* canvas_ = nullptr;
+    std::array<QLabel*, 8> lanes_{};
+    QLabel* byte_ = nullptr;
+    QLabel* measure_ = nullptr;
+    QPushButton* pause_ = nullptr;
+    QPushButton* save_ = nullptr;
+    tk::Timer* frames_ = nullptr;
+};
+
+} // namespace traceview
