@@ -2,7 +2,9 @@
 //   monitor  ticks per second of Timer1 and of a bare 1 ms QTimer, and the CPU it costs; then
 //            again as the direct way runs it (the simulated receiver standing in for the port
 //            instructions on 888 to 890 in the window's process, the port server around it for
-//            any other port), with the CPU of both processes
+//            any other port), with the CPU of both processes; and with the trace window open;
+//            each row of the monitor just after the floor (dorvikel_floor, beside this program)
+//            measured over the same span
 //   scan     band-scan steps per second at speed 1 with the monitor running, and the CPU
 //   log      the cost of each data line while a port changing on every tick fills the log
 //   startup-panel, startup-empty, startup-label  time from the start of the process to the
@@ -35,7 +37,9 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,6 +95,23 @@ void measureRate(const char* name, std::chrono::seconds span, const std::int64_t
     std::printf("%s_cpu_percent %.2f\n", name, 100 * (cpuSeconds() - cpuBefore) / wall);
 }
 
+// Runs the floor over the same span, just before a row, so that the row can be given as a ratio
+// to it; the floor prints its own figures, named after the row.
+void measureFloorBeside(const char* row, std::chrono::seconds span) {
+    const std::string floor =
+        QCoreApplication::applicationDirPath().toStdString() + "/dorvikel_floor";
+    const std::string name = std::string("floor_beside_") + row;
+    const std::string seconds = std::to_string(span.count());
+    char* const argv[] = {const_cast<char*>(floor.c_str()), const_cast<char*>(name.c_str()),
+                          const_cast<char*>(seconds.c_str()), nullptr};
+    std::fflush(stdout);
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, floor.c_str(), nullptr, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "the floor beside %s could not be measured\n", row);
+}
+
 // Counts every tick of a timer, keeping its handler.
 void countTicks(tk::Timer* timer, std::int64_t& count) {
     timer->onTimer.wrap([&count](QObject* sender, const tk::NotifyHandler& handler) {
@@ -120,6 +141,8 @@ void monitor(std::chrono::seconds span) {
         std::int64_t ticks = 0;
         const trace::Subscription counting = countReads(form, ticks);
         runLoop(200ms);
+        measureFloorBeside("monitor_ticks", span);
+        runLoop(200ms);
         measureRate("monitor_ticks", span, ticks);
     }
     {
@@ -132,6 +155,8 @@ void monitor(std::chrono::seconds span) {
         std::int64_t ticks = 0;
         const trace::Subscription counting = countReads(form, ticks);
         runLoop(200ms);
+        measureFloorBeside("monitor_recording_ticks", span);
+        runLoop(200ms);
         measureRate("monitor_recording_ticks", span, ticks);
     }
     {
@@ -141,6 +166,8 @@ void monitor(std::chrono::seconds span) {
         form.showTrace();
         std::int64_t ticks = 0;
         const trace::Subscription counting = countReads(form, ticks);
+        runLoop(200ms);
+        measureFloorBeside("monitor_trace_window_ticks", span);
         runLoop(200ms);
         measureRate("monitor_trace_window_ticks", span, ticks);
     }
@@ -160,6 +187,8 @@ void monitor(std::chrono::seconds span) {
     form.show();
     std::int64_t ticks = 0;
     const trace::Subscription counting = countReads(form, ticks);
+    runLoop(200ms);
+    measureFloorBeside("monitor_server_ticks", span);
     runLoop(200ms);
     measureRate("monitor_server_ticks", span, ticks,
                 [serverPid] { return cpuSeconds() + cpuSecondsOf(serverPid); });

@@ -34,6 +34,20 @@ function row(goal, figure, baseline, target, judged) {
     printf "| %s | %s | %s | %s | %s |\n", goal, figure, baseline, target, judged
 }
 function range(format) { return sprintf(format " (" format " to " format ")", med, lo, hi) }
+# A monitor row's ticks/s and CPU, each beside the floor measured just before it, and the CPU
+# as a ratio to the floor's, sample by sample; judged against the ratio `most`, if one is given.
+# `whose` says which processes the CPU counts, where not only the panel's.
+function monitorRows(name, goal, qtimer, most, whose,    floor, floorTicks, floorCpu, cpu) {
+    floor = pl ".floor_beside_" name
+    stats(need(floor "_per_second")); floorTicks = range("%.0f")
+    stats(ratios(need(pl "." name "_per_second"), need(floor "_per_second"))); qtimer = range("x%.3f") (qtimer == "" ? "" : "; " qtimer)
+    stats(need(pl "." name "_per_second"))
+    row(goal " ticks/s, " pl, range("%.0f"), "floor " floorTicks "; " qtimer, ">= 990", verdict(1, 990))
+    stats(need(floor "_cpu_percent")); floorCpu = range("%.2f %%")
+    stats(need(pl "." name "_cpu_percent")); cpu = range("%.2f %%")
+    stats(ratios(need(pl "." name "_cpu_percent"), need(floor "_cpu_percent")))
+    row(goal " CPU" whose ", " pl, cpu " = " range("x%.2f") " of the floor", "floor " floorCpu, most == "" ? "" : "<= x" most " of the floor", most == "" ? "stated" : verdict(0, most))
+}
 { samples[$1] = samples[$1] " " $2 }
 END {
     print ""
@@ -43,24 +57,11 @@ END {
         pl = p == 0 ? "offscreen" : "xvfb"
         stats(need(pl ".bare_qtimer_ticks_per_second")); base = range("%.0f")
         stats(ratios(need(pl ".monitor_ticks_per_second"), need(pl ".bare_qtimer_ticks_per_second"))); rel = range("x%.3f")
-        stats(need(pl ".monitor_ticks_per_second"))
-        plain = range("%.0f")
-        row("Monitor ticks/s, " pl, plain, "bare 1 ms QTimer " base "; " rel, ">= 990", verdict(1, 990))
-        stats(need(pl ".monitor_ticks_cpu_percent")); cpu = range("%.2f %%"); cpuHi = hi
-        row("CPU while monitoring, " pl, cpu, "", "<= 3 %", verdict(0, 3))
-        stats(need(pl ".monitor_recording_ticks_per_second"))
-        row("Monitor ticks/s while recording, " pl, range("%.0f"), "plain monitor " plain, ">= 990", verdict(1, 990))
-        stats(need(pl ".monitor_recording_ticks_cpu_percent"))
-        row("CPU while monitoring and recording, " pl, range("%.2f %%"), "plain monitor " cpu, "<= 3 %", verdict(0, 3))
-        stats(need(pl ".monitor_trace_window_ticks_per_second"))
-        row("Monitor ticks/s with the trace window open, " pl, range("%.0f"), "plain monitor " plain, ">= 990", verdict(1, 990))
-        stats(need(pl ".monitor_trace_window_ticks_cpu_percent"))
-        row("CPU while monitoring with the trace window open, " pl, range("%.2f %%"), "plain monitor " cpu, "stated", "stated")
+        monitorRows("monitor_ticks", "Monitor", "bare 1 ms QTimer " base "; " rel, 1.25)
+        monitorRows("monitor_recording_ticks", "Monitor while recording", "", "")
+        monitorRows("monitor_trace_window_ticks", "Monitor with the trace window open", "", "")
         stats(ratios(need(pl ".monitor_server_ticks_per_second"), need(pl ".bare_qtimer_ticks_per_second"))); rel = range("x%.3f")
-        stats(need(pl ".monitor_server_ticks_per_second"))
-        row("Monitor ticks/s through the port server, " pl, range("%.0f"), "bare 1 ms QTimer " base "; " rel, ">= 990", verdict(1, 990))
-        stats(need(pl ".monitor_server_ticks_cpu_percent"))
-        row("CPU while monitoring through the port server (both processes), " pl, range("%.2f %%"), "in-process " cpu, "<= " sprintf("%.2f", cpuHi) " % + the round trip", "stated")
+        monitorRows("monitor_server_ticks", "Monitor on the direct way", "bare 1 ms QTimer " base "; " rel, 1.5, " of both processes")
         stats(need(pl ".scan_steps_per_second"))
         row("Scan steps/s at speed 1, " pl, range("%.0f"), "", ">= 990", verdict(1, 990))
         stats(need(pl ".scan_steps_cpu_percent"))

@@ -5,6 +5,10 @@
 #include "Timer.h"
 #include "WidgetDriving.h"
 
+#include <QEvent>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -196,6 +200,42 @@ TEST(SystemTimerEngine, DeliversTicksFromTheEventLoop) {
     timer.setInterval(1);
     timer.onTimer = [&ticks](QObject*) { ++ticks; };
     EXPECT_TRUE(WaitUntil([&ticks] { return ticks >= 5; }, 10s));
+}
+
+// The engine's timerfd keeps the period of the timer it was armed for, so that the monitor's
+// steady ticks need no new arming; once that timer stops, the loop must not go on being woken
+// at its period: here the 1 ms timer is armed from nothing, then stops, a minute's timer alone
+// is left, and nothing is due for the whole wait.
+TEST(SystemTimerEngine, AStoppedTimersPeriodNoLongerWakesTheLoop) {
+    tk::SystemTimerEngine engine;
+    QObject owner;
+    tk::Timer everyMs(&owner, engine);
+    everyMs.setEnabled(false);
+    everyMs.setInterval(1);
+    everyMs.setEnabled(true);
+    int ticks = 0;
+    everyMs.onTimer = [&ticks](QObject*) { ++ticks; };
+    tk::Timer everyMinute(&owner, engine);
+    everyMinute.setInterval(60'000);
+    everyMinute.onTimer = [](QObject*) {};
+    ASSERT_TRUE(WaitUntil([&ticks] { return ticks >= 5; }, 10s));
+
+    everyMs.setEnabled(false);
+    class CountWakeUps : public QObject {
+    public:
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::SockAct ? 1 : 0;
+            return false;
+        }
+    } wakeUps;
+    auto* notifier = engine.findChild<QSocketNotifier*>();
+    ASSERT_NE(notifier, nullptr);
+    notifier->installEventFilter(&wakeUps);
+    QEventLoop loop;
+    QTimer::singleShot(300ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_LE(wakeUps.count, 1);
 }
 
 // With no descriptor left to the process, the engine cannot exist: it says so in words the

@@ -43,11 +43,32 @@ Nanos SystemTimerEngine::now() const {
     return std::chrono::seconds(ts.tv_sec) + Nanos(ts.tv_nsec);
 }
 
-void SystemTimerEngine::wakeAt(std::optional<Nanos> deadline) {
+// The timerfd is armed with the period of the timer due, so while that timer stays the earliest
+// and keeps to its schedule, as the monitor's does every millisecond, its next deadline is
+// already the timerfd's next expiry: one system call less a tick.
+void SystemTimerEngine::wakeAt(std::optional<Nanos> deadline, Nanos period) {
+    if (deadline && expiresNextAt(*deadline, period))
+        return;
     itimerspec spec{};
-    if (deadline)
+    if (deadline) {
         spec.it_value = toTimespec(*deadline);
+        spec.it_interval = toTimespec(period);
+    }
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+    armedAt_ = deadline;
+    armedPeriod_ = period;
+}
+
+// Whether the timerfd as armed expires at `deadline` and at no step of its schedule before it
+// that is still to come: the deadline is one of its steps, and no later than the first step
+// after now. A step already past has either been read, and then no timer is still due at it,
+// or it is waiting to be read and wakes the loop at once.
+bool SystemTimerEngine::expiresNextAt(Nanos deadline, Nanos period) const {
+    if (!armedAt_ || period != armedPeriod_ || deadline < *armedAt_ ||
+        (deadline - *armedAt_) % period != Nanos::zero())
+        return false;
+    const Nanos t = now();
+    return deadline <= t || (deadline - t) <= period;
 }
 
 void SystemTimerEngine::onReadable() {

@@ -21,12 +21,16 @@ public:
     Nanos now() const override;
 
 protected:
-    void wakeAt(std::optional<Nanos> deadline) override;
+    void wakeAt(std::optional<Nanos> deadline, Nanos period) override;
 
 private:
     void onReadable();
+    bool expiresNextAt(Nanos deadline, Nanos period) const;
 
     int fd_;
+    // The timerfd's schedule: it expires at `armedAt_` and every `armedPeriod_` after it.
+    std::optional<Nanos> armedAt_;
+    Nanos armedPeriod_{0};
     QSocketNotifier* notifier_;
 };
 

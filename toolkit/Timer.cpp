@@ -59,13 +59,20 @@ void Timer::restart() {
     engine_->start(this);
 }
 
+// The interval on the engine's clock, held at the clock's end instead of overflowing.
+Nanos Timer::period() const {
+    if (intervalMs_ > Nanos::max().count() / NanosPerMs)
+        return Nanos::max();
+    return Nanos(intervalMs_ * NanosPerMs);
+}
+
 void Timer::fire(Nanos now) {
     // A handler earlier in the same dispatch may have stopped this timer.
     if (!running())
         return;
     // Keep to the schedule: the next tick falls on the first slot after now, skipping any
     // that were missed, so late ticks are never delivered twice.
-    const Nanos period(intervalMs_ * NanosPerMs);
+    const Nanos period = this->period();
     const auto missed = (now - deadline_) / period;
     tickTime_ = deadline_ + missed * period;
     deadline_ = deadlineAfter(tickTime_, intervalMs_);

@@ -42,6 +42,7 @@ public:
 private:
     friend class TimerEngine;
     Nanos deadline() const { return deadline_; }
+    Nanos period() const;
     bool running() const { return enabled_ && intervalMs_ > 0 && !ended_; }
     std::uint64_t serial() const { return serial_; }
     void restart();

@@ -42,11 +42,14 @@ void TimerEngine::stop(Timer* timer) {
 }
 
 void TimerEngine::rearm() {
-    std::optional<Nanos> earliest;
+    const Timer* earliest = nullptr;
     for (const Timer* timer : running_)
-        if (!earliest || timer->deadline() < *earliest)
-            earliest = timer->deadline();
-    wakeAt(earliest);
+        if (!earliest || timer->deadline() < earliest->deadline())
+            earliest = timer;
+    if (earliest)
+        wakeAt(earliest->deadline(), earliest->period());
+    else
+        wakeAt(std::nullopt, Nanos::zero());
 }
 
 void TimerEngine::dispatchDue() {

@@ -30,7 +30,9 @@ public:
 
 protected:
     // Asks for dispatchDue() to be called once the deadline has passed; none: no timer runs.
-    virtual void wakeAt(std::optional<Nanos> deadline) = 0;
+    // `period` is the interval of the timer due then: a wake-up at each later step of it may
+    // come too, until the next call, since that timer will most likely want them.
+    virtual void wakeAt(std::optional<Nanos> deadline, Nanos period) = 0;
     // Fires each timer whose deadline has passed, once, however late it is.
     void dispatchDue();
 

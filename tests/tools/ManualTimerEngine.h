@@ -17,7 +17,7 @@ public:
     std::optional<Nanos> nextWake() const { return wake_; }
 
 protected:
-    void wakeAt(std::optional<Nanos> deadline) override { wake_ = deadline; }
+    void wakeAt(std::optional<Nanos> deadline, Nanos) override { wake_ = deadline; }
 
 private:
     Nanos now_{0};
