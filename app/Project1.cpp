@@ -7,6 +7,7 @@
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
+#include "FirstPaintMark.h"
 #include "HandOver.h"
 #include "ParportFacts.h"
 #include "PortAccess.h"
@@ -184,6 +185,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
+    MarkFirstPaintWhenAsked(Form1);
     Form1.show();
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
