@@ -86,7 +86,7 @@ real_start() {
     sed "s/^/$platform./" <<<"$output" >>"$figures"
 }
 
-mkdir -p "$home/runtime-none" "$home/runtime-session"
+mkdir -m 700 "$home/runtime-none" "$home/runtime-session"
 start_xvfb
 start_bus
 for platform in offscreen xvfb; do
