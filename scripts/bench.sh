@@ -79,7 +79,11 @@ real_start() {
     else
         where+=(QT_QPA_PLATFORM=offscreen)
     fi
-    output=$("${where[@]}" "$live" startup-empty "$(date +%s%N)" 2>/dev/null |
+    # Without a bus the program names none, so that Qt does not try to start one; the empty
+    # window is spared that try too, or it would pay for what the program skips.
+    local -a empty=("${where[@]}")
+    [[ $bus == none ]] && empty+=(DBUS_SESSION_BUS_ADDRESS=disabled:)
+    output=$("${empty[@]}" "$live" startup-empty "$(date +%s%N)" 2>/dev/null |
         sed -n "s/^startup_empty_widget_ms /startup_empty_${bus}_ms /p")
     output+=$'\n'$("${where[@]}" DORVIKEL_FIRST_PAINT_SINCE="$(date +%s%N)" "$program" --simulate \
         2>/dev/null | sed -n "s/^first_paint_ms /startup_program_${bus}_ms /p")
