@@ -1,5 +1,6 @@
 // DORVIKEL: the control panel of an FM receiver on the first parallel port.
 #include "AccessNotice.h"
+#include "AfterFirstPaint.h"
 #include "Capabilities.h"
 #include "ChildSignal.h"
 #include "CommandLine.h"
@@ -7,6 +8,7 @@
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
+#include "FirstPaintMark.h"
 #include "HandOver.h"
 #include "ParportFacts.h"
 #include "PortAccess.h"
@@ -156,7 +158,6 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     WriteText(stderr, notice);
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIKEL_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
     QApplication::setStyle(QStringLiteral("Fusion"));
     std::optional<tk::SystemTimerEngine> timers;
     try {
@@ -185,6 +186,11 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
+    // The icon is drawn by the desktop, not in the window; reading it loads the SVG engine.
+    AfterFirstPaint(Form1, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
+    });
+    MarkFirstPaintWhenAsked(Form1);
     Form1.show();
     if (line.trace)
         Form1.showTrace();

@@ -90,9 +90,13 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPan
         return FailureStatus;
     }
     QCoreApplication app(argc, argv);
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!PanelRuns(bus))
+        return NoPanelRuns;
+    // Only what is said to the user needs the language: the usual start, with no panel
+    // running, goes on without reading it.
     installLanguage();
-    return TellRunningPanel(QDBusConnection::sessionBus(), commands, forANewPanel, say)
-        .value_or(NoPanelRuns);
+    return TellPanel(bus, commands, forANewPanel, say);
 }
 
 } // namespace
@@ -101,11 +105,13 @@ bool SessionBusConfigured() {
     return qgetenv("DBUS_SESSION_BUS_ADDRESS") != "disabled:";
 }
 
-std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
-                                    bool forANewPanel, const Say& say) {
-    if (!bus.isConnected() || !bus.interface() ||
-        !bus.interface()->isServiceRegistered(PanelService).value())
-        return std::nullopt;
+bool PanelRuns(const QDBusConnection& bus) {
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(PanelService).value();
+}
+
+int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANewPanel,
+              const Say& say) {
     if (forANewPanel) {
         say(Messages::newPanelOptionWhileRunning());
         return MistakeStatus;
@@ -114,9 +120,16 @@ std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& 
         return tellCommands(bus, commands, say);
     if (const std::optional<int> status = failed(
             bus, call(bus, PanelInterface, ActivateMethod, {activationToken()}), commands, say))
-        return status;
+        return *status;
     say(Messages::raised());
     return 0;
+}
+
+std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
+                                    bool forANewPanel, const Say& say) {
+    if (!PanelRuns(bus))
+        return std::nullopt;
+    return TellPanel(bus, commands, forANewPanel, say);
 }
 
 std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,

@@ -82,6 +82,13 @@ END {
         stats(need(pl ".startup_panel_ms")); panel = range("%.1f ms")
         stats(ratios(need(pl ".startup_panel_ms"), need(pl ".startup_empty_widget_ms")))
         row("Start-up to first paint, " pl, panel " = " range("x%.2f") " of the empty window", "empty QWidget " empty "; one QLabel " label, "<= x1.15 of the empty window", verdict(0, 1.15))
+        for (b = 0; b < 2; b++) {
+            bus = b == 0 ? "none" : "session"
+            stats(need(pl ".startup_empty_" bus "_ms")); empty = range("%.1f ms")
+            stats(need(pl ".startup_program_" bus "_ms")); program = range("%.1f ms")
+            stats(ratios(need(pl ".startup_program_" bus "_ms"), need(pl ".startup_empty_" bus "_ms")))
+            row("Real start to first paint, " (bus == "none" ? "no session bus" : "session bus running") ", " pl, program " = " range("x%.2f") " of the empty window", "empty QWidget beside it " empty, "<= x1.15 of the empty window", verdict(0, 1.15))
+        }
         stats(need(pl ".memory_peak_kib"))
         lo /= 1024; hi /= 1024; med /= 1024
         row("Peak memory with the log full, " pl, range("%.1f MiB"), "", "<= 35 MiB", verdict(0, 35))

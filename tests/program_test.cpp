@@ -164,4 +164,58 @@ INSTANTIATE_TEST_SUITE_P(
                  "другая программа (процесс %1) занимает имя %2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SecondStartCase {
+    const char* name;
+    const char* option; // empty for none
+    int status;
+    const char* said;
+};
+
+void PrintTo(const SecondStartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SecondStart : public ::testing::TestWithParam<SecondStartCase> {};
+
+// The second start looks for the running panel before it reads the user's language; what it
+// then says is still in that language.
+TEST_P(SecondStart, SpeaksTheUsersLanguage) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    const auto onTheBus = [&](QProcessEnvironment& environment) {
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    };
+    ProgramRun first({}, {QStringLiteral("--simulate")}, QStringLiteral("C.UTF-8"), onTheBus);
+    ASSERT_TRUE(first.started());
+    QDBusConnection watcher = QDBusConnection::connectToBus(bus.address, GetParam().name);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return watcher.interface()
+                ->isServiceRegistered(QStringLiteral("org.dorvikel.dorvikel"))
+                .value();
+        },
+        10s));
+    QStringList arguments;
+    if (*GetParam().option != '\0')
+        arguments << QString::fromLatin1(GetParam().option);
+    ProgramRun second({}, arguments, QStringLiteral("ru_RU.UTF-8"), onTheBus);
+    ASSERT_TRUE(second.started());
+    ASSERT_TRUE(second.process.waitForFinished(20000));
+    const QString err = second.standardError();
+    EXPECT_EQ(second.process.exitCode(), GetParam().status) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(GetParam().said))) << err.toStdString();
+    EXPECT_TRUE(first.terminate());
+    QDBusConnection::disconnectFromBus(QString::fromLatin1(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, SecondStart,
+    ::testing::Values(
+        SecondStartCase{"Raises", "", 0,
+                        "панель уже запущена в этом сеансе; она выведена на передний план"},
+        SecondStartCase{"RefusesANewPanelsOption", "--simulate", 2,
+                        "--device, --simulate, --stations и --record настраивают только новую "
+                        "панель"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

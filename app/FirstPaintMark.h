@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// For the benchmark of the real start: when DORVIKEL_FIRST_PAINT_SINCE holds a wall-clock time
+// in nanoseconds (when the benchmark started the process), the window's first paint prints
+// "first_paint_ms" and the time since then on standard output, and the program ends there.
+// Without it, nothing is watched.
+void MarkFirstPaintWhenAsked(QWidget& window);
