@@ -156,51 +156,62 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
     for (int lane = 1; lane < Lanes; lane += 2)
         painter.fillRect(0, lane * LaneHeight, width(), LaneHeight,
                          palette().color(QPalette::AlternateBase));
+    // Runs of unknown columns are filled, and each lane drawn, in one call apiece: a call per
+    // pixel costs enough at the screen's pace to slow the monitor on a real display.
     const int count = static_cast<int>(columns.size());
-    const auto at = [&columns](int x) -> const Column& {
-        return columns[static_cast<std::size_t>(x)];
-    };
-    // Each stretch of equal columns is one call: a frame costs the same however busy the port.
     for (int x = 0; x < count;) {
-        int end = x + 1;
-        while (end < count && at(end).unknown == at(x).unknown)
-            ++end;
-        if (at(x).unknown)
-            painter.fillRect(x, 0, end - x, Lanes * LaneHeight, UnknownColor);
-        x = end;
+        if (!columns[static_cast<std::size_t>(x)].unknown) {
+            ++x;
+            continue;
+        }
+        int to = x;
+        while (to < count && columns[static_cast<std::size_t>(to)].unknown)
+            ++to;
+        for (int lane = 0; lane < Lanes; ++lane)
+            painter.fillRect(x, lane * LaneHeight + 1, to - x, LaneHeight - 2, UnknownColor);
+        x = to;
     }
     painter.setPen(QPen(LevelColor, 1));
+    QList<QLine> lines;
     for (int lane = 0; lane < Lanes; ++lane) {
-        const int high = lane * LaneHeight + LevelInset;
-        const int low = (lane + 1) * LaneHeight - LevelInset;
+        const int top = lane * LaneHeight;
+        const int high = top + LevelInset;
+        const int low = top + LaneHeight - LevelInset;
         const auto bit = static_cast<std::uint8_t>(1U << lane);
-        // What the lane shows in a column: nothing, a level, or both (toggling within it).
-        const auto shown = [&](int x) {
-            const bool wasHigh = at(x).recorded && (at(x).high & bit) != 0;
-            const bool wasLow = at(x).recorded && (at(x).low & bit) != 0;
-            return (wasHigh ? 1 : 0) | (wasLow ? 2 : 0);
+        // The level being drawn since the column runFrom, NoLevel where none is.
+        int runY = NoLevel;
+        int runFrom = 0;
+        const auto endRun = [&](int x) {
+            if (runY != NoLevel)
+                lines.append(QLine(runFrom, runY, x - 1, runY));
+            runY = NoLevel;
         };
-        int previousY = NoLevel;
-        for (int x = 0; x < count;) {
-            const int state = shown(x);
-            int end = x + 1;
-            while (end < count && shown(end) == state)
-                ++end;
-            if (state == 3) {
-                painter.fillRect(x, high, end - x, low - high + 1, LevelColor);
-                previousY = NoLevel;
-            } else if (state != 0) {
-                const int y = state == 1 ? high : low;
-                if (previousY != NoLevel)
-                    painter.drawLine(x, previousY, x, y);
-                painter.drawLine(x, y, end - 1, y);
-                previousY = y;
-            } else {
-                previousY = NoLevel;
+        for (int x = 0; x < count; ++x) {
+            const Column& column = columns[static_cast<std::size_t>(x)];
+            const bool wasHigh = (column.high & bit) != 0;
+            const bool wasLow = (column.low & bit) != 0;
+            if (!column.recorded || (!wasHigh && !wasLow)) {
+                endRun(x);
+                continue;
             }
-            x = end;
+            if (wasHigh && wasLow) {
+                endRun(x);
+                lines.append(QLine(x, high, x, low));
+                continue;
+            }
+            const int y = wasHigh ? high : low;
+            if (runY == y)
+                continue;
+            const int previousY = runY;
+            endRun(x);
+            if (previousY != NoLevel)
+                lines.append(QLine(x, previousY, x, y));
+            runY = y;
+            runFrom = x;
         }
+        endRun(count);
     }
+    painter.drawLines(lines);
 }
 
 void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& columns) const {
