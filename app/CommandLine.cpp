@@ -30,7 +30,8 @@ CommandLine mistake(const QString& message) {
     result.exitCode = UsageError;
     result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
                     Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] "
-                              "[--tune code | --station name] [--power on|off] [--mute on|off]") +
+                              "[--tune code | --station name] [--power on|off] [--mute on|off] "
+                              "[--record file] [--trace]") +
                     u'\n';
     return result;
 }

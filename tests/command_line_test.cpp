@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Version", {"--version"}, 0, "dorvikel 1.0\n", ""},
         CommandCase{"UnknownOption", {"--frobnicate"}, 2, "", "Unknown option 'frobnicate'"},
         CommandCase{"MissingValue", {"--device"}, 2, "", "Usage: dorvikel"},
+        CommandCase{
+            "UsageNamesEveryPanelOption", {"--device"}, 2, "", "[--record file] [--trace]\n"},
         CommandCase{"StrayArgument", {"radio"}, 2, "", "unexpected argument 'radio'"},
         CommandCase{
             "BothWays", {"--simulate", "--device", "/dev/parport1"}, 2, "", "cannot go together"},

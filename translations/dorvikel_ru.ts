@@ -52,8 +52,8 @@
         <translation>--diagnose только сообщает о порте, и ни одна панель не выполнит --tune, --station, --power или --mute: уберите их или --diagnose</translation>
     </message>
     <message>
-        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off]</source>
-        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off]</translation>
+        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file] [--trace]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off] [--record файл] [--trace]</translation>
     </message>
     <message>
         <source>Use the station list in this file instead of the one in $XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list).</source>
