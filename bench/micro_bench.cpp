@@ -1,5 +1,7 @@
-// The hot functions one at a time: the port text conversion, one monitor tick, one scan step
-// and one log append at a given fill.
+// The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
+// one log append at a given fill, and the trace's columns of a full recording on one screen.
+#include "ChangeBlocks.h"
+#include "LaneColumns.h"
 #include "ManualTimerEngine.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
@@ -81,6 +83,25 @@ void LogAppend(benchmark::State& state) {
         panel.form->RichEdit1->addLineOrCount(line);
 }
 BENCHMARK(LogAppend)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(100);
+
+// The columns of a frame showing the whole of a full recording (an hour of a line toggling
+// every millisecond) on 600 columns: read from the blocks' summaries (1), or change by change
+// (0), as the trace window would at each frame.
+void TraceColumnsWholeHour(benchmark::State& state) {
+    static const trace::Recording hour = [] {
+        trace::Recording recording;
+        for (std::int64_t ms = 0; ms < 3'600'000; ++ms)
+            recording.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+        return recording;
+    }();
+    traceview::ChangeBlocks blocks;
+    if (state.range(0) != 0)
+        blocks.catchUp(hour);
+    const double msPerColumn = static_cast<double>(hour.endMs()) / 600;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(traceview::ColumnsOf(hour, blocks, 0, msPerColumn, 600));
+}
+BENCHMARK(TraceColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

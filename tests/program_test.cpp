@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         SecondStartCase{"Raises", "", 0,
                         "панель уже запущена в этом сеансе; она выведена на передний план"},
         SecondStartCase{"RefusesANewPanelsOption", "--simulate", 2,
-                        "--device, --simulate, --stations и --record настраивают только новую "
-                        "панель"}),
+                        "--device, --simulate, --stations, --record и --trace настраивают "
+                        "только новую панель"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -243,7 +243,8 @@ TEST(TraceColumns, AGapAndTheDroppedStartAreUnknownAndAPortChangeIsMarked) {
     read(888, 1, 9); // a gap from 5 to 8
     read(889, 0x80, 10);
     ASSERT_EQ(recording.dropped(), 3U);
-    const std::vector<traceview::Column> columns = traceview::ColumnsOf(recording, 0, 1, 12);
+    const std::vector<traceview::Column> columns =
+        traceview::ColumnsOf(recording, traceview::ChangeBlocks{}, 0, 1, 12);
     std::string drawn;
     for (const traceview::Column& column : columns)
         drawn += !column.recorded                        ? ' '
@@ -257,11 +258,70 @@ TEST(TraceColumns, AGapAndTheDroppedStartAreUnknownAndAPortChangeIsMarked) {
     EXPECT_FALSE(columns[9].newPort.has_value());
 
     // Wider columns: one of 5 ms holds both levels of bit 0 and the gap's start.
-    const std::vector<traceview::Column> wide = traceview::ColumnsOf(recording, 0, 5, 3);
+    const std::vector<traceview::Column> wide =
+        traceview::ColumnsOf(recording, traceview::ChangeBlocks{}, 0, 5, 3);
     EXPECT_TRUE(wide[0].unknown);
     EXPECT_TRUE(wide[1].unknown);
     EXPECT_EQ(wide[2].newPort, 889);
     EXPECT_FALSE(wide[2].recorded && wide[2].unknown);
+}
+
+// Columns read from the blocks' summaries are those a walk over every change gives, at every
+// zoom, while the recording grows and drops its oldest changes between two frames (once more
+// of them than it keeps).
+TEST(TraceColumns, SummedUpBlocksDrawWhatEveryChangeDraws) {
+    trace::Recording recording(1000);
+    traceview::ChangeBlocks blocks;
+    std::uint32_t noise = 12345;
+    std::int64_t ms = 0;
+    int port = 888;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int read = 0; read < (frame == 6 ? 2500 : 400); ++read) {
+            noise = noise * 1103515245U + 12345U;
+            ms += (noise >> 16) % 97 == 0 ? 5 : 1; // now and then missed ticks: a gap
+            if ((noise >> 8) % 211 == 0)
+                port = port == 888 ? 889 : 888;
+            recording.add(
+                {port, static_cast<std::uint8_t>(noise >> 24), std::chrono::milliseconds(ms)});
+        }
+        blocks.catchUp(recording);
+        const double whole = static_cast<double>(recording.endMs()) / 300;
+        for (const double msPerColumn : {0.25, 1.0, 3.0, 64.5, 200.0, whole}) {
+            const auto summed = traceview::ColumnsOf(recording, blocks, 0, msPerColumn, 300);
+            const auto walked =
+                traceview::ColumnsOf(recording, traceview::ChangeBlocks{}, 0, msPerColumn, 300);
+            for (std::size_t x = 0; x < summed.size(); ++x) {
+                SCOPED_TRACE(testing::Message() << "frame " << frame << ", " << msPerColumn
+                                                << " ms a column, column " << x);
+                EXPECT_EQ(summed[x].recorded, walked[x].recorded);
+                EXPECT_EQ(summed[x].unknown, walked[x].unknown);
+                EXPECT_EQ(summed[x].high, walked[x].high);
+                EXPECT_EQ(summed[x].low, walked[x].low);
+                EXPECT_EQ(summed[x].newPort, walked[x].newPort);
+                if (testing::Test::HasFailure())
+                    return;
+            }
+        }
+    }
+    EXPECT_GT(recording.dropped(), 0U);
+
+    // A block whose last change opens the next column is not read whole into this one: a
+    // block of changes from 137 to 200 ms, the last setting bit 7, on columns of 200 ms.
+    trace::Recording edge;
+    for (std::int64_t at = 0; at <= 201; ++at) {
+        const int value = at < 64     ? at & 1
+                          : at < 137  ? 1
+                          : at < 200  ? (at + 1) & 1
+                          : at == 200 ? 0x80
+                                      : 0;
+        edge.add({888, static_cast<std::uint8_t>(value), std::chrono::milliseconds(at)});
+    }
+    ASSERT_EQ(edge.changes()[127].ms, 200);
+    traceview::ChangeBlocks edgeBlocks;
+    edgeBlocks.catchUp(edge);
+    const auto columns = traceview::ColumnsOf(edge, edgeBlocks, 0, 200, 2);
+    EXPECT_EQ(columns[0].high & 0x80, 0);
+    EXPECT_NE(columns[1].high & 0x80, 0);
 }
 
 TEST_F(TraceWindowTest, AMissedTickIsAGapInTheRecordingAndTheLanesSayUnknownWithin) {

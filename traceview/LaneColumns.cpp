@@ -18,24 +18,27 @@ Changes::const_iterator changeInForce(const Changes& changes, std::int64_t ms) {
     return after == changes.begin() ? changes.end() : std::prev(after);
 }
 
+void take(Column& column, const BlockSummary& summary) {
+    if (summary.newPort)
+        column.newPort = summary.newPort;
+    column.unknown = column.unknown || summary.gap;
+    column.high |= summary.high;
+    column.low |= summary.low;
+}
+
 void take(Column& column, const trace::Change& change) {
-    if (change.mark == trace::Mark::Port)
-        column.newPort = change.port;
-    if (change.mark == trace::Mark::Gap) {
-        column.unknown = true;
-        return;
-    }
-    const auto levels = static_cast<std::uint8_t>(change.value ^ InvertedBits(change.port));
-    column.high |= levels;
-    column.low |= static_cast<std::uint8_t>(~levels);
+    BlockSummary one;
+    one.add(change);
+    take(column, one);
 }
 
 } // namespace
 
-std::vector<Column> ColumnsOf(const trace::Recording& recording, double leftMs, double msPerColumn,
-                              int count) {
+std::vector<Column> ColumnsOf(const trace::Recording& recording, const ChangeBlocks& blocks,
+                              double leftMs, double msPerColumn, int count) {
     std::vector<Column> columns(static_cast<std::size_t>(std::max(count, 0)));
     const Changes& changes = recording.changes();
+    const std::uint64_t dropped = recording.dropped();
     const std::int64_t end = recording.endMs();
     for (int i = 0; i < count; ++i) {
         const double from = leftMs + i * msPerColumn;
@@ -57,8 +60,18 @@ std::vector<Column> ColumnsOf(const trace::Recording& recording, double leftMs, 
                 column.newPort.reset();
             ++change;
         }
-        for (; change != changes.end() && change->ms < last; ++change)
-            take(column, *change);
+        while (change != changes.end() && change->ms < last) {
+            const auto at = static_cast<std::size_t>(change - changes.begin());
+            const BlockSummary* block = blocks.find(dropped + at);
+            if (block && at + ChangeBlocks::Size <= changes.size() &&
+                changes[at + ChangeBlocks::Size - 1].ms < last) {
+                take(column, *block);
+                change += ChangeBlocks::Size;
+            } else {
+                take(column, *change);
+                ++change;
+            }
+        }
     }
     return columns;
 }

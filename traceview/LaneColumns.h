@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeBlocks.h"
 #include "Recording.h"
 
 #include <cstdint>
@@ -20,9 +21,10 @@ struct Column {
     std::optional<int> newPort;
 };
 
-// The columns of `msPerColumn` each, the first starting at `leftMs` from the recording's start.
-std::vector<Column> ColumnsOf(const trace::Recording& recording, double leftMs, double msPerColumn,
-                              int count);
+// The columns of `msPerColumn` each, the first starting at `leftMs` from the recording's start;
+// a run of changes within one column is read from `blocks` where they sum it up.
+std::vector<Column> ColumnsOf(const trace::Recording& recording, const ChangeBlocks& blocks,
+                              double leftMs, double msPerColumn, int count);
 
 // The pins' levels at a millisecond (1 = high), none where the monitor's reads are unknown.
 std::optional<std::uint8_t> PinLevelsAt(const trace::Recording& recording, std::int64_t ms);

@@ -144,8 +144,9 @@ void TraceCanvas::wheelEvent(QWheelEvent* event) {
 void TraceCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::int64_t end = recording_.endMs();
+    blocks_.catchUp(recording_);
     const std::vector<Column> columns =
-        ColumnsOf(recording_, span_.leftMs(end), span_.msPerPixel(), width());
+        ColumnsOf(recording_, blocks_, span_.leftMs(end), span_.msPerPixel(), width());
     paintLanes(painter, columns);
     paintPortMarks(painter, columns);
     paintScale(painter, end);

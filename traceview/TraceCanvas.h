@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeBlocks.h"
 #include "Recording.h"
 #include "TraceSpan.h"
 
@@ -52,6 +53,7 @@ private:
     void paintMeasuringMarks(QPainter& painter, std::int64_t endMs) const;
 
     const trace::Recording& recording_;
+    ChangeBlocks blocks_;
     TraceSpan span_;
 };
 

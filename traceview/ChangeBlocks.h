@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Recording.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+namespace traceview {
+
+// What a block of consecutive changes did, all told: the pin levels seen high and seen low, a
+// gap among them, and the port the last port change named.
+struct BlockSummary {
+    std::uint8_t high = 0;
+    std::uint8_t low = 0;
+    bool gap = false;
+    std::optional<int> newPort;
+
+    void add(const trace::Change& change);
+};
+
+// The recording's changes summed up in blocks of `Size`, so that a column reaching over
+// thousands of changes (the whole of an hour zoomed into one screen) reads their summaries
+// instead of every change. Blocks are numbered as their first change is among all the
+// recording ever made, the dropped ones included, so they hold while the oldest are dropped.
+class ChangeBlocks {
+public:
+    static constexpr std::uint64_t Size = 64;
+
+    // Sums up the blocks the recording has completed since the last call and forgets those it
+    // has begun to drop.
+    void catchUp(const trace::Recording& recording);
+
+    // The block holding the changes from `first` (a multiple of Size, counted as above), if it
+    // is summed up.
+    const BlockSummary* find(std::uint64_t first) const;
+
+private:
+    std::deque<BlockSummary> blocks_;
+    // The number of the first change of blocks_.front().
+    std::uint64_t firstChange_ = 0;
+};
+
+} // namespace traceview
