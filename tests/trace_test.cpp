@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -229,6 +230,27 @@ TEST(TraceFile, AFailedSaveSaysWhyAndLeavesTheFileThereAsItWas) {
     EXPECT_EQ(contentsOf(kept), "an earlier trace\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("kept.vcd"), QStringLiteral("plain")}));
+}
+
+// A link planted at the trace's name (another user's, in a shared folder such as /tmp) is
+// replaced by the trace, never followed: the file it points to stays as it was.
+TEST(TraceFile, ALinkAtTheNameIsReplacedNotFollowed) {
+    QTemporaryDir dir;
+    const trace::Recording recording = recordingOf({{888, 1, 0}, {888, 2, 1}});
+    const QString victim = dir.filePath(QStringLiteral("authorized_keys"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ssh-ed25519 AAAA\n");
+    }
+    for (const char* const name : {"run.vcd", "run.csv"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::link(victim, path));
+        EXPECT_EQ(trace::SaveTrace(recording, path), std::nullopt);
+        EXPECT_FALSE(QFileInfo(path).isSymLink()) << name;
+        EXPECT_TRUE(contentsOf(path).contains("888")) << contentsOf(path).toStdString();
+    }
+    EXPECT_EQ(contentsOf(victim), "ssh-ed25519 AAAA\n");
 }
 
 TEST(RecordToFile, WhenTheFileCannotBeWrittenTheTraceGoesToTheTemporaryDirectory) {

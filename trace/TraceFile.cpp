@@ -1,10 +1,10 @@
 #include "TraceFile.h"
 
 #include "CsvFormat.h"
+#include "FileBeside.h"
 #include "VcdFormat.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace trace {
 namespace {
@@ -38,10 +38,9 @@ std::optional<TraceFormat> FormatOfFile(const QString& path) {
 std::optional<QString> TraceFileProblem(const QString& path) {
     if (!FormatOfFile(path))
         return wrongNameProblem(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeProblem(path, file.errorString());
-    file.cancelWriting();
+    FileBeside file(path);
+    if (const auto problem = file.open())
+        return writeProblem(path, *problem);
     return std::nullopt;
 }
 
@@ -49,22 +48,15 @@ std::optional<QString> SaveTrace(const Recording& recording, const QString& path
     const auto format = FormatOfFile(path);
     if (!format)
         return wrongNameProblem(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeProblem(path, file.errorString());
+    FileBeside file(path);
+    if (const auto problem = file.open())
+        return writeProblem(path, *problem);
     if (*format == TraceFormat::Vcd)
-        WriteVcd(recording, file);
+        WriteVcd(recording, file.device());
     else
-        WriteCsv(recording, file);
-    // Flushed here, not left to commit: Qt's commit() keeps a file whose last buffered part
-    // failed to reach the disk (a full disk, the file size limit), cut short.
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return writeProblem(path, reason);
-    }
-    if (!file.commit())
-        return writeProblem(path, file.errorString());
+        WriteCsv(recording, file.device());
+    if (const auto problem = file.commit())
+        return writeProblem(path, *problem);
     return std::nullopt;
 }
 
