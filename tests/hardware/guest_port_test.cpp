@@ -26,6 +26,7 @@
 #include "Capabilities.h"
 #include "PinLevels.h"
 #include "PortAccess.h"
+#include "PortServer.h"
 #include "SystemCalls.h"
 #include "WindowPorts.h"
 #include "io.h"
@@ -40,6 +41,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <sys/capability.h>
 #include <sys/io.h>
@@ -57,6 +59,10 @@ using ::testing::HasSubstr;
 
 io::PortAccess chosen;
 std::chrono::milliseconds choosing{0};
+const char* const capabilitySets[] = {"CapInh", "CapPrm", "CapEff", "CapAmb"};
+// Each set as the way's own opening left it, before this test gives them up once more: what the
+// tests check, so that a way that kept a capability shows.
+std::map<std::string, std::string> capabilitiesAfterOpening;
 
 // One read of the panel's traffic: what was done before it, and the byte read.
 struct Read {
@@ -109,8 +115,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(chosen.backend); }
 
     void expectNoCapabilityLeft() {
-        for (const char* set : {"CapInh", "CapPrm", "CapEff", "CapAmb"})
-            EXPECT_EQ(processStatus(set), "0000000000000000") << set;
+        for (const char* set : capabilitySets)
+            EXPECT_EQ(capabilitiesAfterOpening[set], "0000000000000000")
+                << set << " once the way was opened";
     }
 
     io::ScopedPortBackend usePort{*chosen.backend};
@@ -182,7 +189,26 @@ TEST_F(DirectWay, AProgramTheWindowStartsHoldsNoMoreThanTheWindow) {
     }
 }
 
-TEST_F(DirectWay, TheServerRefusesWritesOutsideTheReceiversRegisters) {
+// The server writes no port at all, not even the receiver's registers, which it could reach:
+// asked straight, past the window's own instructions, it refuses, and the window's process reads
+// each register as it left it. Through the window, a write of any other port is refused with the
+// program's message.
+TEST_F(DirectWay, TheServerRefusesEveryWrite) {
+    outb(0x0C, io::ControlPort); // the data lines driving, so that 888 reads back what it holds
+    outb(77, io::DataPort);
+    std::string refusal;
+    io::SystemCalls& calls = io::HostSystemCalls();
+    const std::unique_ptr<io::PortBackend> server =
+        io::StartPortServer(calls, calls.portInstructions(), refusal);
+    ASSERT_TRUE(server) << refusal;
+    for (const auto& [port, value] : {std::pair{io::DataPort, 0xA5}, {io::ControlPort, 0x03}}) {
+        const int before = inb(static_cast<unsigned short>(port));
+        EXPECT_THROW(
+            server->write(static_cast<std::uint16_t>(port), static_cast<std::uint8_t>(value)),
+            io::PortError)
+            << "the server wrote port " << port;
+        EXPECT_EQ(inb(static_cast<unsigned short>(port)), before) << "port " << port;
+    }
     for (int port : {0x80, 0x64, 887, 891}) {
         try {
             io::OutPort(port, 0);
@@ -460,6 +486,8 @@ int main(int argc, char** argv) {
     chosen = io::OpenPortAccess(io::HostSystemCalls());
     choosing = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
+    for (const char* set : capabilitySets)
+        capabilitiesAfterOpening[set] = processStatus(set);
     io::DropAllCapabilities();
     return RUN_ALL_TESTS();
 }
