@@ -22,7 +22,10 @@ public:
         const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                   std::chrono::system_clock::now().time_since_epoch())
                                   .count();
-        std::printf("first_paint_ms %.2f\n", static_cast<double>(now - startedNs_) / 1e6);
+        // In doubles, so that no start time given can overflow; the figure in the C locale's
+        // form whatever the user's, as the benchmark reads it.
+        const double ms = (static_cast<double>(now) - static_cast<double>(startedNs_)) / 1e6;
+        std::fputs(("first_paint_ms " + QByteArray::number(ms, 'f', 2) + '\n').constData(), stdout);
         std::fflush(stdout);
         window_.removeEventFilter(this);
         QCoreApplication::exit(0);
