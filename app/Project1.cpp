@@ -19,7 +19,7 @@
 #include "SessionBus.h"
 #include "StandardStreams.h"
 #include "SystemCalls.h"
-#include "SystemTimerEngine.h"
+#include "SystemTimers.h"
 #include "TerminationSignals.h"
 #include "TraceFile.h"
 #include "Translations.h"
@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -159,9 +160,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIKEL_APP_ID));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    std::optional<tk::SystemTimerEngine> timers;
+    std::unique_ptr<tk::TimerEngine> timers;
     try {
-        timers.emplace();
+        timers.reset(tk::NewSystemTimerEngine());
     } catch (const std::exception& e) {
         printError(e);
         return 1;

@@ -17,7 +17,7 @@
 #include "SimulatedReceiver.h"
 #include "SpeedButton.h"
 #include "SystemCalls.h"
-#include "SystemTimerEngine.h"
+#include "SystemTimers.h"
 #include "Timer.h"
 #include "TrackBar.h"
 #include "Unit1.h"
@@ -37,6 +37,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -312,8 +313,8 @@ void memory() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    tk::SystemTimerEngine engine;
-    tk::ScopedTimerEngine useEngine(engine);
+    const std::unique_ptr<tk::TimerEngine> engine(tk::NewSystemTimerEngine());
+    tk::ScopedTimerEngine useEngine(*engine);
     io::SimulatedReceiver receiver;
     io::ScopedPortBackend useReceiver(receiver);
     QString phase = argc > 1 ? QString::fromLatin1(argv[1]) : QString();

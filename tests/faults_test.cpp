@@ -3,7 +3,7 @@
 #include "PanelFixture.h"
 #include "RichEdit.h"
 #include "SpeedButton.h"
-#include "SystemTimerEngine.h"
+#include "SystemTimers.h"
 #include "Timer.h"
 #include "TrackBar.h"
 #include "io.h"
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -21,8 +22,8 @@ class LiveWindow : public ::testing::Test {
 protected:
     LiveWindow() { form->show(); }
 
-    tk::SystemTimerEngine engine;
-    tk::ScopedTimerEngine useEngine{engine};
+    const std::unique_ptr<tk::TimerEngine> engine{tk::NewSystemTimerEngine()};
+    tk::ScopedTimerEngine useEngine{*engine};
     ScopedRecordingPort port;
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
 };

@@ -7,7 +7,7 @@
 #include "RichEdit.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
-#include "SystemTimerEngine.h"
+#include "SystemTimers.h"
 #include "Timer.h"
 #include "TrackBar.h"
 
@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -43,8 +44,8 @@ TEST(Soak, HoldsUpUnderFullLoad) {
     const int seconds = qEnvironmentVariableIsSet("DORVIKEL_SOAK_SECONDS")
                             ? qEnvironmentVariableIntValue("DORVIKEL_SOAK_SECONDS")
                             : 30;
-    tk::SystemTimerEngine engine;
-    tk::ScopedTimerEngine useEngine(engine);
+    const std::unique_ptr<tk::TimerEngine> engine(tk::NewSystemTimerEngine());
+    tk::ScopedTimerEngine useEngine(*engine);
     ScopedRecordingPort port;
     CapturedErrors errors;
     TForm1 form;
@@ -58,11 +59,11 @@ TEST(Soak, HoldsUpUnderFullLoad) {
     QTest::mouseClick(form.SpeedButton7, Qt::LeftButton);
 
     std::int64_t ticks = 0;
-    tk::Nanos last = engine.now();
+    tk::Nanos last = engine->now();
     tk::Nanos longestGap{0};
     const trace::Subscription watching =
         form.monitorSamples().listen([&](const trace::MonitorSample&) {
-            const tk::Nanos now = engine.now();
+            const tk::Nanos now = engine->now();
             longestGap = std::max(longestGap, now - last);
             last = now;
             ++ticks;

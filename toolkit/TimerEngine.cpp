@@ -1,6 +1,6 @@
 #include "TimerEngine.h"
 
-#include "SystemTimerEngine.h"
+#include "SystemTimers.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,7 @@ TimerEngine::~TimerEngine() {
 TimerEngine& TimerEngine::current() {
     TimerEngine*& installed = TimerEngineSetting();
     if (installed == nullptr)
-        installed = new SystemTimerEngine(QCoreApplication::instance());
+        installed = NewSystemTimerEngine(QCoreApplication::instance());
     return *installed;
 }
 

@@ -1,0 +1,129 @@
+#include "GlibTimerEngine.h"
+#include "SystemTimerEngine.h"
+#include "SystemTimers.h"
+#include "Timer.h"
+#include "WidgetDriving.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The wait ends at the earliest deadline to the nanosecond, and never later than glib's own.
+TEST(GlibTimerEngine, CutsTheLoopsWaitAtTheEarliestDeadline) {
+    struct Case {
+        int glibMs;
+        std::optional<tk::Nanos> wake;
+        std::optional<tk::Nanos> wait;
+    };
+    const tk::Nanos now = 5s;
+    const Case cases[] = {
+        {-1, std::nullopt, std::nullopt},       // nothing due anywhere: wait for the descriptors
+        {-1, now + 300us, 300us},               // a deadline a third of a millisecond away
+        {1, now + 300us, 300us},                // glib's rounded-up millisecond cut short
+        {5, now + 10ms, 5ms},                   // glib's own timeout comes first
+        {0, now + 10ms, 0ms},                   // something is ready already
+        {-1, now - 2ms, 0ms},                   // a deadline already past: at once
+        {7, std::nullopt, 7ms},                 // no engine's deadline: glib's wait as it was
+        {-1, now + 2500ms + 1ns, 2500ms + 1ns}, // seconds and nanoseconds apart
+    };
+    for (const Case& c : cases) {
+        const std::optional<timespec> wait = tk::WaitBefore(c.glibMs, c.wake, now);
+        ASSERT_EQ(wait.has_value(), c.wait.has_value()) << c.glibMs;
+        if (wait) {
+            EXPECT_EQ(std::chrono::seconds(wait->tv_sec) + tk::Nanos(wait->tv_nsec), *c.wait)
+                << c.glibMs;
+        }
+    }
+}
+
+TEST(SystemTimers, WaitInsideGlibsLoopOnTheApplicationsThreadAndThroughATimerfdElsewhere) {
+    const std::unique_ptr<tk::TimerEngine> here(tk::NewSystemTimerEngine());
+    EXPECT_NE(dynamic_cast<tk::GlibTimerEngine*>(here.get()), nullptr);
+    bool timerfdThere = false;
+    std::unique_ptr<QThread> thread(QThread::create([&timerfdThere] {
+        const std::unique_ptr<tk::TimerEngine> there(tk::NewSystemTimerEngine());
+        timerfdThere = dynamic_cast<tk::SystemTimerEngine*>(there.get()) != nullptr;
+    }));
+    thread->start();
+    thread->wait();
+    EXPECT_TRUE(timerfdThere);
+}
+
+// Counts the loop's waits: a tick must cost one, and a timer far off none meanwhile.
+class WaitCount : public QObject {
+public:
+    WaitCount() {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { ++count; });
+    }
+    int count = 0;
+};
+
+void runLoopFor(std::chrono::milliseconds span) {
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(GlibTimerEngine, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
+    tk::GlibTimerEngine engine;
+    QObject owner;
+    tk::Timer everyMs(&owner, engine);
+    everyMs.setInterval(1);
+    int ticks = 0;
+    everyMs.onTimer = [&ticks](QObject*) { ++ticks; };
+    tk::Timer everyMinute(&owner, engine);
+    everyMinute.setInterval(60'000);
+    everyMinute.onTimer = [](QObject*) {};
+    {
+        WaitCount waits;
+        ASSERT_TRUE(WaitUntil([&ticks] { return ticks >= 50; }, 10s));
+        // A wait rounded down to glib's milliseconds would spin until each deadline.
+        EXPECT_LE(waits.count, ticks + 10);
+    }
+    everyMs.setEnabled(false);
+    WaitCount waits;
+    runLoopFor(300ms);
+    EXPECT_LE(waits.count, 3);
+}
+
+// A handler that opens a modal box runs a loop of its own; the timers tick on beneath it, the
+// one whose handler opened it included.
+TEST(GlibTimerEngine, TicksGoOnInALoopOpenedByATick) {
+    tk::GlibTimerEngine engine;
+    QObject owner;
+    tk::Timer timer(&owner, engine);
+    timer.setInterval(1);
+    int ticks = 0;
+    int ticksInside = 0;
+    bool inside = false;
+    timer.onTimer = [&](QObject*) {
+        ++ticks;
+        if (inside) {
+            ++ticksInside;
+            return;
+        }
+        inside = true;
+        QEventLoop box;
+        QTimer::singleShot(2s, &box, &QEventLoop::quit);
+        const std::unique_ptr<tk::Timer> closing(new tk::Timer(&owner, engine));
+        closing->setInterval(1);
+        closing->onTimer = [&](QObject*) {
+            if (ticksInside >= 20)
+                box.quit();
+        };
+        box.exec();
+        inside = false;
+    };
+    ASSERT_TRUE(WaitUntil([&ticksInside] { return ticksInside >= 20; }, 10s));
+    EXPECT_GE(ticks, 21);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "GlibTimerEngine.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <glib.h>
+#include <poll.h>
+#include <utility>
+
+namespace tk {
+namespace {
+
+// glib's poll descriptors are handed to the system's poll as they are.
+static_assert(sizeof(GPollFD) == sizeof(pollfd) && offsetof(GPollFD, fd) == offsetof(pollfd, fd) &&
+              offsetof(GPollFD, events) == offsetof(pollfd, events) &&
+              offsetof(GPollFD, revents) == offsetof(pollfd, revents));
+
+Nanos monotonicNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::chrono::seconds(ts.tv_sec) + Nanos(ts.tv_nsec);
+}
+
+// The earliest deadline the engines' sources found while glib prepared this wait. glib waits
+// only in milliseconds; its wait is cut to the nanosecond here.
+std::optional<Nanos>& earliestWake() {
+    static std::optional<Nanos> wake;
+    return wake;
+}
+
+gint waitUntilTheEarliestDeadline(GPollFD* fds, guint count, gint timeoutMs) {
+    const std::optional<timespec> wait =
+        WaitBefore(timeoutMs, std::exchange(earliestWake(), std::nullopt), monotonicNow());
+    return ppoll(reinterpret_cast<pollfd*>(fds), count, wait ? &*wait : nullptr, nullptr);
+}
+
+// The wait is glib's for the whole process: set while any engine runs, given back after.
+int& enginesRunning() {
+    static int running = 0;
+    return running;
+}
+
+} // namespace
+
+std::optional<timespec> WaitBefore(int glibTimeoutMs, std::optional<Nanos> wake, Nanos now) {
+    std::optional<Nanos> wait;
+    if (glibTimeoutMs >= 0)
+        wait = std::chrono::milliseconds(glibTimeoutMs);
+    if (wake)
+        wait = std::clamp(*wake - now, Nanos::zero(), wait.value_or(Nanos::max()));
+    if (!wait)
+        return std::nullopt;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*wait);
+    return timespec{static_cast<time_t>(seconds.count()),
+                    static_cast<long>((*wait - seconds).count())};
+}
+
+struct GlibTimerEngine::Source {
+    GSource base;
+    GlibTimerEngine* engine;
+
+    static gboolean prepare(GSource* base, gint* timeoutMs) {
+        const GlibTimerEngine& engine = *reinterpret_cast<Source*>(base)->engine;
+        *timeoutMs = -1;
+        if (!engine.deadline_)
+            return FALSE;
+        const Nanos left = *engine.deadline_ - engine.now();
+        if (left <= Nanos::zero()) {
+            *timeoutMs = 0;
+            return TRUE;
+        }
+        // Rounded up, so that glib's own wait never ends before the deadline.
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        *timeoutMs = static_cast<gint>(std::min<std::int64_t>(ms, INT_MAX));
+        std::optional<Nanos>& wake = earliestWake();
+        wake = std::min(wake.value_or(Nanos::max()), *engine.deadline_);
+        return FALSE;
+    }
+
+    static gboolean check(GSource* base) {
+        const GlibTimerEngine& engine = *reinterpret_cast<Source*>(base)->engine;
+        return engine.deadline_ && *engine.deadline_ <= engine.now();
+    }
+
+    static gboolean dispatch(GSource* base, GSourceFunc, gpointer) {
+        reinterpret_cast<Source*>(base)->engine->dispatchDue();
+        return G_SOURCE_CONTINUE;
+    }
+
+    static GSourceFuncs functions;
+};
+
+GSourceFuncs GlibTimerEngine::Source::functions = {
+    &Source::prepare, &Source::check, &Source::dispatch, nullptr, nullptr, nullptr};
+
+bool GlibTimerEngine::CanRunHere() {
+    // Qt runs glib's default context on the application's thread only.
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher && dispatcher->inherits("QEventDispatcherGlib") &&
+           QCoreApplication::instance() &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+GlibTimerEngine::GlibTimerEngine(QObject* parent)
+    : QObject(parent),
+      source_(reinterpret_cast<Source*>(g_source_new(&Source::functions, sizeof(Source)))) {
+    source_->engine = this;
+    // Timers tick on beneath a modal box opened by one of their own handlers.
+    g_source_set_can_recurse(&source_->base, TRUE);
+    g_source_attach(&source_->base, g_main_context_default());
+    if (enginesRunning()++ == 0)
+        g_main_context_set_poll_func(g_main_context_default(), &waitUntilTheEarliestDeadline);
+}
+
+GlibTimerEngine::~GlibTimerEngine() {
+    g_source_destroy(&source_->base);
+    g_source_unref(&source_->base);
+    if (--enginesRunning() == 0)
+        g_main_context_set_poll_func(g_main_context_default(), nullptr);
+}
+
+Nanos GlibTimerEngine::now() const {
+    return monotonicNow();
+}
+
+void GlibTimerEngine::wakeAt(std::optional<Nanos> deadline, Nanos) {
+    deadline_ = deadline;
+}
+
+} // namespace tk

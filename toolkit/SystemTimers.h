@@ -1,0 +1,13 @@
+#pragma once
+
+#include "TimerEngine.h"
+
+class QObject;
+
+namespace tk {
+
+// The engine for real time on this thread's loop: the one that waits inside glib's main loop
+// where Qt runs one, else the one woken through a timerfd. Owned by `parent` when given.
+TimerEngine* NewSystemTimerEngine(QObject* parent = nullptr);
+
+} // namespace tk
