@@ -32,8 +32,8 @@ QString ChooseTraceFile(QWidget* parent) {
     const QString vcd = TraceWindow::tr("Value change dump (*.vcd)");
     const QString csv = TraceWindow::tr("Comma-separated values (*.csv)");
     QString type = vcd;
-    const QString path = QFileDialog::getSaveFileName(parent, title, QStringLiteral("trace.vcd"),
-                                                      vcd + QStringLiteral(";;") + csv, &type);
+    QString path = QFileDialog::getSaveFileName(parent, title, QStringLiteral("trace.vcd"),
+                                                vcd + QStringLiteral(";;") + csv, &type);
     if (path.isEmpty() || trace::FormatOfFile(path))
         return path;
     const QString ended = path + (type == csv ? QStringLiteral(".csv") : QStringLiteral(".vcd"));
