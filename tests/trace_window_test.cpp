@@ -14,14 +14,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -465,6 +472,202 @@ TEST_F(TraceWindowTest, AFailedSaveSaysSoAndLosesNothing) {
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(errors.messages.size(), 1);
 }
+
+// The user at the screen while "Save..." runs: each window that comes up modal is noted (a
+// message box by its text) and answered by the next step; one more than the steps is refused
+// with Escape, so that a test never hangs. A step runs from a posted call, never inside the
+// look, so that a box the step opens is itself seen.
+class UserAtTheScreen {
+public:
+    using Step = std::function<void(QWidget* modal)>;
+
+    explicit UserAtTheScreen(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&eyes_, &QTimer::timeout, [this] { look(); });
+        eyes_.start(10);
+    }
+
+    QStringList boxes; // the texts of the message boxes, in order
+    int fileDialogs = 0;
+
+private:
+    // What the box shows: its text is taken for markup unless the box is told it is plain.
+    static QString shown(const QMessageBox* box) {
+        const bool rich = box->textFormat() == Qt::RichText ||
+                          (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()));
+        return rich ? QTextDocumentFragment::fromHtml(box->text()).toPlainText() : box->text();
+    }
+
+    void look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered_)
+            return;
+        answered_ = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            boxes << shown(box);
+        fileDialogs += qobject_cast<QFileDialog*>(modal) != nullptr;
+        const Step step = next_ < steps_.size() ? steps_[next_++] : [](QWidget* refused) {
+            QTest::keyClick(refused, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, &eyes_, [step, modal = QPointer<QWidget>(modal)] {
+            if (modal)
+                step(modal);
+        });
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> answered_;
+    QTimer eyes_;
+};
+
+// The file dialog's name typed over the one offered and Enter pressed, the type picked first
+// from the dialog's list when it is to be CSV.
+UserAtTheScreen::Step typeName(const QString& name, bool csv) {
+    return [name, csv](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        if (csv) {
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            QTest::keyClick(types, Qt::Key_Down);
+            ASSERT_THAT(dialog->selectedNameFilter().toStdString(), HasSubstr("*.csv"));
+        }
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+// A question answered by key: Enter takes the box's default, Alt+Y is Yes.
+UserAtTheScreen::Step answer(QMessageBox::StandardButton button) {
+    return [button](QWidget* modal) {
+        if (button == QMessageBox::Yes)
+            QTest::keyClick(modal, Qt::Key_Y, Qt::AltModifier);
+        else
+            QTest::keyClick(modal, Qt::Key_Return);
+    };
+}
+
+// The test's folder as the working one, where the file dialog opens, for the life of a scope.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& path) : before_(QDir::currentPath()) {
+        QDir::setCurrent(path);
+    }
+    ~WorkingFolder() { QDir::setCurrent(before_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString before_;
+};
+
+struct SaveCase {
+    const char* name;
+    QStringList existing; // files already in the folder, each holding "old"
+    bool csvType;         // the type picked in the dialog
+    QString typed;
+    std::vector<QMessageBox::StandardButton> answers;
+    QStringList questions; // what each box asked, in part
+    QString written;       // the file that holds the trace at the end, if any
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SaveDialog : public TraceWindowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+// "Save..." through the real file dialog: the chosen type's ending added to a bare name never
+// replaces a file unasked, and a name with its own ending is asked about once, by the dialog.
+// No saves nothing and keeps everything as it was.
+TEST_P(SaveDialog, NeverReplacesAFileUnaskedAndAsksOnce) {
+    const SaveCase& c = GetParam();
+    traceview::TraceWindow* window = openByKey();
+    port.setReading(io::DataPort, 5);
+    run(3ms);
+    port.setReading(io::DataPort, 6);
+    run(2ms);
+    QTemporaryDir folder;
+    const WorkingFolder working(folder.path());
+    for (const QString& name : c.existing) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    std::vector<UserAtTheScreen::Step> steps{typeName(c.typed, c.csvType)};
+    for (const QMessageBox::StandardButton button : c.answers)
+        steps.push_back(answer(button));
+    UserAtTheScreen user(steps);
+    const std::size_t recorded = window->recording().changes().size();
+
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("TraceSave")), Qt::LeftButton);
+
+    EXPECT_EQ(user.fileDialogs, 1);
+    EXPECT_EQ(user.boxes.size(), c.questions.size()) << user.boxes.join(u'|').toStdString();
+    for (qsizetype i = 0; i < std::min(user.boxes.size(), c.questions.size()); ++i)
+        EXPECT_THAT(user.boxes[i].toStdString(), HasSubstr(c.questions[i].toStdString()));
+    QStringList expected = c.existing;
+    if (!c.written.isEmpty() && !expected.contains(c.written))
+        expected << c.written;
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    for (const QString& name : c.existing) {
+        if (name == c.written)
+            continue;
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().toStdString(), "old") << name.toStdString();
+    }
+    if (!c.written.isEmpty()) {
+        QFile file(folder.filePath(c.written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::string text = file.readAll().toStdString();
+        EXPECT_THAT(text, HasSubstr(c.written.endsWith(".csv") ? "3,888,6,\n" : "$timescale"));
+    }
+    EXPECT_EQ(window->recording().changes().size(), recorded);
+    EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TraceWindow, SaveDialog,
+    ::testing::Values(
+        SaveCase{"NoToTheAddedEndingSavesNothing",
+                 {"foo.vcd"},
+                 false,
+                 "foo",
+                 {QMessageBox::No},
+                 {"foo.vcd already exists. Replace it?"},
+                 {}},
+        SaveCase{"YesToTheAddedEndingReplacesTheFile",
+                 {"foo.vcd"},
+                 false,
+                 "foo",
+                 {QMessageBox::Yes},
+                 {"foo.vcd already exists. Replace it?"},
+                 "foo.vcd"},
+        SaveCase{"TheQuestionShowsTheNameAsItIs",
+                 {"<i>foo.vcd"},
+                 false,
+                 "<i>foo",
+                 {QMessageBox::No},
+                 {"<i>foo.vcd already exists. Replace it?"},
+                 {}},
+        SaveCase{"AFreshNameIsSavedUnasked", {"foo.vcd"}, false, "new", {}, {}, "new.vcd"},
+        SaveCase{
+            "TheChosenTypesEndingIsTheOneAskedAbout", {"foo.vcd"}, true, "foo", {}, {}, "foo.csv"},
+        SaveCase{"ATypedCsvNameWritesCsv", {}, false, "bar.csv", {}, {}, "bar.csv"},
+        SaveCase{"ATypedEndingIsAskedAboutOnceByTheDialog",
+                 {"bar.csv"},
+                 false,
+                 "bar.csv",
+                 {QMessageBox::Yes},
+                 {"bar.csv already exists."},
+                 "bar.csv"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The drawing follows the screen, not the monitor: a second of ticks with the event loop
 // turning after each costs about thirty paints, never a thousand.

@@ -7,8 +7,8 @@
 #include "Timer.h"
 #include "TraceCanvas.h"
 #include "TraceFile.h"
+#include "TraceFileChooser.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -32,23 +32,10 @@ void setIfChanged(QLabel* label, const QString& text) {
         label->setText(text);
 }
 
-// The file dialog; a name typed without an ending takes the chosen type's.
-QString askForFile(QWidget* parent) {
-    const QString vcd = TraceWindow::tr("Value change dump (*.vcd)");
-    const QString csv = TraceWindow::tr("Comma-separated values (*.csv)");
-    QString type = vcd;
-    QString path = QFileDialog::getSaveFileName(parent, TraceWindow::tr("Save the trace"),
-                                                QStringLiteral("trace.vcd"),
-                                                vcd + QStringLiteral(";;") + csv, &type);
-    if (!path.isEmpty() && !trace::FormatOfFile(path))
-        path += type == csv ? QStringLiteral(".csv") : QStringLiteral(".vcd");
-    return path;
-}
-
 } // namespace
 
 TraceWindow::TraceWindow(trace::SampleStream& monitor, QWidget* parent)
-    : QWidget(parent, Qt::Window), chooseFile_(askForFile) {
+    : QWidget(parent, Qt::Window), chooseFile_(ChooseTraceFile) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();

@@ -935,5 +935,9 @@ or with a systemd user timer:
         <source>Measure: place mark A and mark B</source>
         <translation>Измерение: поставьте метку A и метку B</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
 </context>
 </TS>
