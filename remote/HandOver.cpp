@@ -3,6 +3,7 @@
 #include "ActivationToken.h"
 #include "BusNames.h"
 #include "Capabilities.h"
+#include "NameOwner.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -89,12 +90,12 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPan
         say(QStringLiteral("dorvikel: ") + QString::fromStdString(e.what()) + u'\n');
         return FailureStatus;
     }
+    // The usual start, with no panel running, goes on without an application object here.
+    if (!NameHasOwnerOnSessionBus(PanelService, AnswerTimeoutMs))
+        return NoPanelRuns;
     QCoreApplication app(argc, argv);
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!PanelRuns(bus))
-        return NoPanelRuns;
-    // Only what is said to the user needs the language: the usual start, with no panel
-    // running, goes on without reading it.
+    // Only what is said to the user needs the language.
     installLanguage();
     return TellPanel(bus, commands, forANewPanel, say);
 }
