@@ -5,7 +5,11 @@
 #include "WidgetDriving.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -124,6 +128,43 @@ TEST(GlibTimerEngine, TicksGoOnInALoopOpenedByATick) {
     };
     ASSERT_TRUE(WaitUntil([&ticksInside] { return ticksInside >= 20; }, 10s));
     EXPECT_GE(ticks, 21);
+}
+
+// What a tick's handler deletes later goes as after any Qt event: beneath a dialog a click
+// opened, at once, not only once the dialog is closed.
+TEST(GlibTimerEngine, WhatATickDeletesLaterGoesWhileADialogIsOpen) {
+    tk::GlibTimerEngine engine;
+    QPushButton button;
+    tk::Timer timer(&button, engine);
+    timer.setInterval(1);
+    timer.setEnabled(false);
+    QPointer<QObject> doomed = new QObject;
+    timer.onTimer = [&](QObject*) {
+        timer.setEnabled(false);
+        doomed->deleteLater();
+    };
+    bool goneWhileOpen = false;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        QDialog dialog;
+        QDeadlineTimer giveUp(2s);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &dialog, [&] {
+            if (!doomed || giveUp.hasExpired())
+                dialog.reject();
+        });
+        watch.start(1);
+        timer.setEnabled(true);
+        dialog.exec();
+        goneWhileOpen = doomed.isNull();
+    });
+    bool closed = false;
+    // The click comes as the user's does, from the program's running loop.
+    QTimer::singleShot(0, &button, [&] {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        closed = true;
+    });
+    ASSERT_TRUE(WaitUntil([&closed] { return closed; }, 10s));
+    EXPECT_TRUE(goneWhileOpen);
 }
 
 } // namespace

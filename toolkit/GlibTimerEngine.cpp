@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <algorithm>
 #include <climits>
@@ -35,6 +36,11 @@ gint waitUntilTheEarliestDeadline(GPollFD* fds, guint count, gint timeoutMs) {
     const std::optional<timespec> wait =
         WaitBefore(timeoutMs, std::exchange(earliestWake(), std::nullopt), monotonicNow());
     return ppoll(reinterpret_cast<pollfd*>(fds), count, wait ? &*wait : nullptr, nullptr);
+}
+
+QEvent::Type DueEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 // The wait is glib's for the whole process: set while any engine runs, given back after.
@@ -85,8 +91,11 @@ struct GlibTimerEngine::Source {
         return engine.deadline_ && *engine.deadline_ <= engine.now();
     }
 
+    // Through Qt's event delivery, as any Qt timer's tick: what a handler deletes later then
+    // goes in the loop that runs, a dialog's included, not only once that loop has ended.
     static gboolean dispatch(GSource* base, GSourceFunc, gpointer) {
-        reinterpret_cast<Source*>(base)->engine->dispatchDue();
+        QEvent due(DueEvent());
+        QCoreApplication::sendEvent(reinterpret_cast<Source*>(base)->engine, &due);
         return G_SOURCE_CONTINUE;
     }
 
@@ -124,6 +133,13 @@ GlibTimerEngine::~GlibTimerEngine() {
 
 Nanos GlibTimerEngine::now() const {
     return monotonicNow();
+}
+
+bool GlibTimerEngine::event(QEvent* event) {
+    if (event->type() != DueEvent())
+        return QObject::event(event);
+    dispatchDue();
+    return true;
 }
 
 void GlibTimerEngine::wakeAt(std::optional<Nanos> deadline, Nanos) {

@@ -10,7 +10,7 @@ namespace tk {
 
 // The system's monotonic clock, for a loop run by glib: the engine is a source of glib's main
 // context whose wait ends at the earliest deadline itself, to the nanosecond, so a tick costs
-// the loop's one wait and nothing more: no descriptor to read, no event through Qt.
+// the loop's one wait and nothing more: no descriptor to read, no event queued.
 class GlibTimerEngine : public QObject, public TimerEngine {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ public:
     Nanos now() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void wakeAt(std::optional<Nanos> deadline, Nanos period) override;
 
 private:
