@@ -48,6 +48,8 @@ TEST(GlibTimerEngine, CutsTheLoopsWaitAtTheEarliestDeadline) {
 }
 
 TEST(SystemTimers, WaitInsideGlibsLoopOnTheApplicationsThreadAndThroughATimerfdElsewhere) {
+    if (!tk::GlibTimerEngine::CanRunHere())
+        GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
     const std::unique_ptr<tk::TimerEngine> here(tk::NewSystemTimerEngine());
     EXPECT_NE(dynamic_cast<tk::GlibTimerEngine*>(here.get()), nullptr);
     bool timerfdThere = false;
@@ -77,6 +79,8 @@ void runLoopFor(std::chrono::milliseconds span) {
 }
 
 TEST(GlibTimerEngine, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
+    if (!tk::GlibTimerEngine::CanRunHere())
+        GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
     tk::GlibTimerEngine engine;
     QObject owner;
     tk::Timer everyMs(&owner, engine);
@@ -101,6 +105,8 @@ TEST(GlibTimerEngine, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
 // A handler that opens a modal box runs a loop of its own; the timers tick on beneath it, the
 // one whose handler opened it included.
 TEST(GlibTimerEngine, TicksGoOnInALoopOpenedByATick) {
+    if (!tk::GlibTimerEngine::CanRunHere())
+        GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
     tk::GlibTimerEngine engine;
     QObject owner;
     tk::Timer timer(&owner, engine);
@@ -133,6 +139,8 @@ TEST(GlibTimerEngine, TicksGoOnInALoopOpenedByATick) {
 // What a tick's handler deletes later goes as after any Qt event: beneath a dialog a click
 // opened, at once, not only once the dialog is closed.
 TEST(GlibTimerEngine, WhatATickDeletesLaterGoesWhileADialogIsOpen) {
+    if (!tk::GlibTimerEngine::CanRunHere())
+        GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
     tk::GlibTimerEngine engine;
     QPushButton button;
     tk::Timer timer(&button, engine);

@@ -43,10 +43,16 @@ QEvent::Type DueEvent() {
     return type;
 }
 
-// The wait is glib's for the whole process: set while any engine runs, given back after.
-int& enginesRunning() {
-    static int running = 0;
-    return running;
+// The wait is glib's for the whole process: set while any engine runs, and the one found
+// before given back after the last, unless someone has set another meanwhile.
+struct SharedWait {
+    int enginesRunning = 0;
+    GPollFunc found = nullptr;
+};
+
+SharedWait& sharedWait() {
+    static SharedWait wait;
+    return wait;
 }
 
 } // namespace
@@ -120,15 +126,20 @@ GlibTimerEngine::GlibTimerEngine(QObject* parent)
     // Timers tick on beneath a modal box opened by one of their own handlers.
     g_source_set_can_recurse(&source_->base, TRUE);
     g_source_attach(&source_->base, g_main_context_default());
-    if (enginesRunning()++ == 0)
+    SharedWait& wait = sharedWait();
+    if (wait.enginesRunning++ == 0) {
+        wait.found = g_main_context_get_poll_func(g_main_context_default());
         g_main_context_set_poll_func(g_main_context_default(), &waitUntilTheEarliestDeadline);
+    }
 }
 
 GlibTimerEngine::~GlibTimerEngine() {
     g_source_destroy(&source_->base);
     g_source_unref(&source_->base);
-    if (--enginesRunning() == 0)
-        g_main_context_set_poll_func(g_main_context_default(), nullptr);
+    SharedWait& wait = sharedWait();
+    if (--wait.enginesRunning == 0 &&
+        g_main_context_get_poll_func(g_main_context_default()) == &waitUntilTheEarliestDeadline)
+        g_main_context_set_poll_func(g_main_context_default(), wait.found);
 }
 
 Nanos GlibTimerEngine::now() const {
