@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <glib.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <utility>
 
 namespace tk {
@@ -44,10 +45,13 @@ QEvent::Type DueEvent() {
 }
 
 // The wait is glib's for the whole process: set while any engine runs, and the one found
-// before given back after the last, unless someone has set another meanwhile.
+// before given back after the last, unless someone has set another meanwhile. The thread's
+// timer slack, which the kernel adds to every wait and a timerfd never had, is taken to the
+// least meanwhile, so that a tick keeps the timeliness it had on a timerfd.
 struct SharedWait {
     int enginesRunning = 0;
     GPollFunc found = nullptr;
+    int slackFound = 0;
 };
 
 SharedWait& sharedWait() {
@@ -130,6 +134,8 @@ GlibTimerEngine::GlibTimerEngine(QObject* parent)
     if (wait.enginesRunning++ == 0) {
         wait.found = g_main_context_get_poll_func(g_main_context_default());
         g_main_context_set_poll_func(g_main_context_default(), &waitUntilTheEarliestDeadline);
+        wait.slackFound = ::prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+        ::prctl(PR_SET_TIMERSLACK, 1, 0, 0, 0);
     }
 }
 
@@ -137,9 +143,12 @@ GlibTimerEngine::~GlibTimerEngine() {
     g_source_destroy(&source_->base);
     g_source_unref(&source_->base);
     SharedWait& wait = sharedWait();
-    if (--wait.enginesRunning == 0 &&
-        g_main_context_get_poll_func(g_main_context_default()) == &waitUntilTheEarliestDeadline)
+    if (--wait.enginesRunning > 0)
+        return;
+    if (g_main_context_get_poll_func(g_main_context_default()) == &waitUntilTheEarliestDeadline)
         g_main_context_set_poll_func(g_main_context_default(), wait.found);
+    if (wait.slackFound > 0)
+        ::prctl(PR_SET_TIMERSLACK, wait.slackFound, 0, 0, 0);
 }
 
 Nanos GlibTimerEngine::now() const {

@@ -9,9 +9,9 @@
 namespace tk {
 
 // The system's monotonic clock, for a loop run by glib: the engine is a source of glib's main
-// context whose wait is cut at the earliest deadline itself, to the nanosecond (the kernel adds
-// its timer slack), so a tick costs the loop's one wait and nothing more: no descriptor to
-// read, no event queued.
+// context whose wait is cut at the earliest deadline itself, to the nanosecond (the thread's
+// timer slack taken to the least), so a tick costs the loop's one wait and nothing more: no
+// descriptor to read, no event queued.
 class GlibTimerEngine : public QObject, public TimerEngine {
     Q_OBJECT
 
