@@ -82,6 +82,29 @@ int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say
     return 0;
 }
 
+// Whether a panel holds its name on the bus: one call, no introspection.
+bool PanelRuns(const QDBusConnection& bus) {
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(PanelService).value();
+}
+
+// Hands the start over to the running panel: raises it, or gives it the commands. Gives the
+// status to end with.
+int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANewPanel,
+              const Say& say) {
+    if (forANewPanel) {
+        say(Messages::newPanelOptionWhileRunning());
+        return MistakeStatus;
+    }
+    if (commands.any())
+        return tellCommands(bus, commands, say);
+    if (const std::optional<int> status = failed(
+            bus, call(bus, PanelInterface, ActivateMethod, {activationToken()}), commands, say))
+        return *status;
+    say(Messages::raised());
+    return 0;
+}
+
 int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPanel,
                 const std::function<void()>& installLanguage, const Say& say) {
     try {
@@ -104,26 +127,6 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPan
 
 bool SessionBusConfigured() {
     return qgetenv("DBUS_SESSION_BUS_ADDRESS") != "disabled:";
-}
-
-bool PanelRuns(const QDBusConnection& bus) {
-    return bus.isConnected() && bus.interface() &&
-           bus.interface()->isServiceRegistered(PanelService).value();
-}
-
-int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANewPanel,
-              const Say& say) {
-    if (forANewPanel) {
-        say(Messages::newPanelOptionWhileRunning());
-        return MistakeStatus;
-    }
-    if (commands.any())
-        return tellCommands(bus, commands, say);
-    if (const std::optional<int> status = failed(
-            bus, call(bus, PanelInterface, ActivateMethod, {activationToken()}), commands, say))
-        return *status;
-    say(Messages::raised());
-    return 0;
 }
 
 std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,

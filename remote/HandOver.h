@@ -12,14 +12,6 @@ namespace remote {
 // Whether the start-up left a session bus to use (it marks "none" as the address "disabled:").
 bool SessionBusConfigured();
 
-// Whether a panel holds its name on the bus: one call, no introspection.
-bool PanelRuns(const QDBusConnection& bus);
-
-// Hands the start over to the running panel: raises it, or gives it the commands. Gives the
-// status to end with.
-int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANewPanel,
-              const Say& say);
-
 // Hands the start over to the panel already running on the bus, if there is one: raises it,
 // or gives it the commands. Gives the status to end with, or nothing when no panel runs.
 // forANewPanel: --device, --simulate, --stations or --record was given, which only a new

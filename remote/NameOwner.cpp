@@ -18,17 +18,17 @@ struct UnrefMessage {
 };
 
 // Frees the library's error whatever way the question ends.
-struct Error : DBusError {
-    Error() { dbus_error_init(this); }
-    ~Error() { dbus_error_free(this); }
-    Error(const Error&) = delete;
-    Error& operator=(const Error&) = delete;
+struct BusError : DBusError {
+    BusError() { dbus_error_init(this); }
+    ~BusError() { dbus_error_free(this); }
+    BusError(const BusError&) = delete;
+    BusError& operator=(const BusError&) = delete;
 };
 
 } // namespace
 
 bool NameHasOwnerOnSessionBus(const QString& name, int timeoutMs) {
-    Error error;
+    BusError error;
     const std::unique_ptr<DBusConnection, CloseConnection> bus(
         dbus_bus_get_private(DBUS_BUS_SESSION, &error));
     if (!bus)

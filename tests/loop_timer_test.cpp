@@ -78,10 +78,18 @@ void runLoopFor(std::chrono::milliseconds span) {
     loop.exec();
 }
 
-TEST(GlibTimerEngine, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
-    if (!tk::GlibTimerEngine::CanRunHere())
-        GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
+// The engine where it runs: in glib's loop, on the application's thread.
+class GlibLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!tk::GlibTimerEngine::CanRunHere())
+            GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
+    }
+
     tk::GlibTimerEngine engine;
+};
+
+TEST_F(GlibLoop, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
     QObject owner;
     tk::Timer everyMs(&owner, engine);
     everyMs.setInterval(1);
@@ -104,10 +112,7 @@ TEST(GlibTimerEngine, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
 
 // A handler that opens a modal box runs a loop of its own; the timers tick on beneath it, the
 // one whose handler opened it included.
-TEST(GlibTimerEngine, TicksGoOnInALoopOpenedByATick) {
-    if (!tk::GlibTimerEngine::CanRunHere())
-        GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
-    tk::GlibTimerEngine engine;
+TEST_F(GlibLoop, TicksGoOnInALoopOpenedByATick) {
     QObject owner;
     tk::Timer timer(&owner, engine);
     timer.setInterval(1);
@@ -138,10 +143,7 @@ TEST(GlibTimerEngine, TicksGoOnInALoopOpenedByATick) {
 
 // What a tick's handler deletes later goes as after any Qt event: beneath a dialog a click
 // opened, at once, not only once the dialog is closed.
-TEST(GlibTimerEngine, WhatATickDeletesLaterGoesWhileADialogIsOpen) {
-    if (!tk::GlibTimerEngine::CanRunHere())
-        GTEST_SKIP() << "Qt runs a loop of its own here (QT_NO_GLIB), not glib's";
-    tk::GlibTimerEngine engine;
+TEST_F(GlibLoop, WhatATickDeletesLaterGoesWhileADialogIsOpen) {
     QPushButton button;
     tk::Timer timer(&button, engine);
     timer.setInterval(1);

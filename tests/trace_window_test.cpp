@@ -46,6 +46,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The data register reads 5 from 0 ms and 6 from 3 ms, and the monitor runs on to 5 ms.
+    void readFiveThenSix() {
+        port.setReading(io::DataPort, 5);
+        run(3ms);
+        port.setReading(io::DataPort, 6);
+        run(2ms);
+    }
+
     traceview::TraceWindow* openByKey() {
         form->Edit1->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
@@ -435,10 +443,7 @@ TEST_F(TraceWindowTest, TwoMarksMeasureAPulsesWidth) {
 
 TEST_F(TraceWindowTest, SaveWritesTheFormatTheNameAsksFor) {
     traceview::TraceWindow* window = openByKey();
-    port.setReading(io::DataPort, 5);
-    run(3ms);
-    port.setReading(io::DataPort, 6);
-    run(2ms);
+    readFiveThenSix();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("pulse.csv"));
     window->setFileChooser([&](QWidget*) { return path; });
@@ -587,10 +592,7 @@ class SaveDialog : public TraceWindowTest, public ::testing::WithParamInterface<
 TEST_P(SaveDialog, NeverReplacesAFileUnaskedAndAsksOnce) {
     const SaveCase& c = GetParam();
     traceview::TraceWindow* window = openByKey();
-    port.setReading(io::DataPort, 5);
-    run(3ms);
-    port.setReading(io::DataPort, 6);
-    run(2ms);
+    readFiveThenSix();
     QTemporaryDir folder;
     const WorkingFolder working(folder.path());
     for (const QString& name : c.existing) {

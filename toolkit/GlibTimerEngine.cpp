@@ -1,5 +1,7 @@
 #include "GlibTimerEngine.h"
 
+#include "MonotonicClock.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,12 +22,6 @@ static_assert(sizeof(GPollFD) == sizeof(pollfd) && offsetof(GPollFD, fd) == offs
               offsetof(GPollFD, events) == offsetof(pollfd, events) &&
               offsetof(GPollFD, revents) == offsetof(pollfd, revents));
 
-Nanos monotonicNow() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::chrono::seconds(ts.tv_sec) + Nanos(ts.tv_nsec);
-}
-
 // The earliest deadline the engines' sources found while glib prepared this wait. glib waits
 // only in milliseconds; its wait is cut to the nanosecond here.
 std::optional<Nanos>& earliestWake() {
@@ -35,7 +31,7 @@ std::optional<Nanos>& earliestWake() {
 
 gint waitUntilTheEarliestDeadline(GPollFD* fds, guint count, gint timeoutMs) {
     const std::optional<timespec> wait =
-        WaitBefore(timeoutMs, std::exchange(earliestWake(), std::nullopt), monotonicNow());
+        WaitBefore(timeoutMs, std::exchange(earliestWake(), std::nullopt), MonotonicNow());
     return ppoll(reinterpret_cast<pollfd*>(fds), count, wait ? &*wait : nullptr, nullptr);
 }
 
@@ -152,7 +148,7 @@ GlibTimerEngine::~GlibTimerEngine() {
 }
 
 Nanos GlibTimerEngine::now() const {
-    return monotonicNow();
+    return MonotonicNow();
 }
 
 bool GlibTimerEngine::event(QEvent* event) {

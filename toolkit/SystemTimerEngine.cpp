@@ -1,6 +1,7 @@
 #include "SystemTimerEngine.h"
 
 #include "Error.h"
+#include "MonotonicClock.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
@@ -38,9 +39,7 @@ SystemTimerEngine::~SystemTimerEngine() {
 }
 
 Nanos SystemTimerEngine::now() const {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::chrono::seconds(ts.tv_sec) + Nanos(ts.tv_nsec);
+    return MonotonicNow();
 }
 
 // The timerfd is armed with the period of the timer due, so while that timer stays the earliest

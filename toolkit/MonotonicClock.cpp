@@ -1,0 +1,13 @@
+#include "MonotonicClock.h"
+
+#include <ctime>
+
+namespace tk {
+
+Nanos MonotonicNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::chrono::seconds(ts.tv_sec) + Nanos(ts.tv_nsec);
+}
+
+} // namespace tk
