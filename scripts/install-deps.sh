@@ -10,7 +10,7 @@ packages=(
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
-    debhelper lintian libcap2-bin adduser autopkgtest mmdebstrap
+    build-essential debhelper lintian libcap2-bin adduser autopkgtest mmdebstrap
 )
 # The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
 # firmware packages they recommend.
