@@ -79,9 +79,17 @@ made="$((SECONDS - start)) s, $how"
 
 scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/dorvikel-debian13.XXXXXX")
 status=0
+# Stopped from outside, the namespace's first process is killed, and every process in it with it.
 DEBIAN13_SCRATCH=$scratch DEBIAN13_TARBALL=$tarball DEBIAN13_TOP=$top DEBIAN13_JOBS=$jobs \
-    DEBIAN13_LOG=$log unshare --mount --net --ipc --uts --pid --fork --propagation private \
-    bash "$0" >>"$log" 2>&1 || status=$?
+    DEBIAN13_LOG=$log unshare --mount --net --ipc --uts --pid --fork --kill-child \
+    --propagation private bash "$0" >>"$log" 2>&1 &
+namespace=$!
+trap 'kill "$namespace" 2>/dev/null; stopped=yes' INT TERM HUP
+wait "$namespace" || status=$?
+if [[ -n ${stopped:-} ]]; then
+    wait "$namespace" || true
+    echo "debian 13 leg: stopped" >>"$scratch/summary"
+fi
 
 echo "debian 13 leg: the root in $made"
 sed 's/^/debian 13 leg: /' "$scratch/summary" 2>/dev/null || true

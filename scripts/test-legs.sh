@@ -18,6 +18,9 @@ if ((jobs >= 8)); then
     trap 'rm -f "$leg_out"' EXIT
     bash scripts/debian13-leg.sh "$leg_jobs" "$log" >"$leg_out" 2>&1 &
     leg_pid=$!
+    # A job started in the background ignores the terminal's interrupt: it is told here.
+    trap 'kill "$leg_pid" 2>/dev/null; exit 130' INT
+    trap 'kill "$leg_pid" 2>/dev/null; exit 143' TERM
     "$make" --no-print-directory test-here JOBS=$((jobs - leg_jobs)) || here=$?
     wait "$leg_pid" || leg=$?
     cat "$leg_out"
