@@ -12,10 +12,9 @@ steps=(build test-plain atspi-check remote-check wayland-check hwtest deb-check)
 fail() { echo "debian 13 leg: $*" >&2; exit 1; }
 
 if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
-    # Inside the namespaces: unpack, clone, mount, run.
+    # Inside the namespaces: clone, mount, run.
     scratch=$DEBIAN13_SCRATCH root=$DEBIAN13_SCRATCH/root
-    mkdir "$root" "$scratch/steps"
-    tar --numeric-owner --xattrs --xattrs-include='*' -C "$root" -xf "$DEBIAN13_TARBALL"
+    mkdir "$scratch/steps"
     tree=$root/src/dorvikel
     mkdir -p "$root/src"
     git clone --quiet --no-checkout "$DEBIAN13_TOP" "$tree"
@@ -71,16 +70,16 @@ mkdir -p "$(dirname "$log")"
 log=$(realpath "$log")
 : >"$log"
 start=$SECONDS
-tarball=$(bash scripts/debian13-root.sh 2>>"$log") ||
-    { tail -30 "$log" >&2; fail "FAILED: no Debian 13 root; see $log"; }
+scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/dorvikel-debian13.XXXXXX")
+bash scripts/debian13-root.sh "$scratch/root" >>"$log" 2>&1 ||
+    { rm -rf --one-file-system "$scratch"; tail -30 "$log" >&2; fail "FAILED: no Debian 13 root; see $log"; }
 how="made afresh"
 grep -q '^debian 13 root: kept' "$log" && how=kept
-made="$((SECONDS - start)) s, $how"
+made="$((SECONDS - start)) s, $how, unpacked"
 
-scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/dorvikel-debian13.XXXXXX")
 status=0
 # Stopped from outside, the namespace's first process is killed, and every process in it with it.
-DEBIAN13_SCRATCH=$scratch DEBIAN13_TARBALL=$tarball DEBIAN13_TOP=$top DEBIAN13_JOBS=$jobs \
+DEBIAN13_SCRATCH=$scratch DEBIAN13_TOP=$top DEBIAN13_JOBS=$jobs \
     DEBIAN13_LOG=$log unshare --mount --net --ipc --uts --pid --fork --kill-child \
     --propagation private bash "$0" >>"$log" 2>&1 &
 namespace=$!
