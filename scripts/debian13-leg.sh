@@ -71,31 +71,46 @@ log=$(realpath "$log")
 : >"$log"
 start=$SECONDS
 scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/dorvikel-debian13.XXXXXX")
-bash scripts/debian13-root.sh "$scratch/root" >>"$log" 2>&1 ||
-    { rm -rf --one-file-system "$scratch"; tail -30 "$log" >&2; fail "FAILED: no Debian 13 root; see $log"; }
-how="made afresh"
-grep -q '^debian 13 root: kept' "$log" && how=kept
-made="$((SECONDS - start)) s, $how, unpacked"
 
-status=0
-# Stopped from outside, the namespace's first process is killed, and every process in it with it.
-DEBIAN13_SCRATCH=$scratch DEBIAN13_TOP=$top DEBIAN13_JOBS=$jobs \
-    DEBIAN13_LOG=$log unshare --mount --net --ipc --uts --pid --fork --kill-child \
-    --propagation private bash "$0" >>"$log" 2>&1 &
-namespace=$!
-trap 'kill "$namespace" 2>/dev/null; stopped=yes' INT TERM HUP
-wait "$namespace" || status=$?
-if [[ -n ${stopped:-} ]]; then
-    wait "$namespace" || true
-    echo "debian 13 leg: stopped" >>"$scratch/summary"
+# Each long step runs in a process group of its own: stopped from outside, the leg ends that
+# group whole (mmdebstrap and apt, or the namespace, whose first process takes every process in
+# it along: unshare --kill-child), waits for it, and still removes its scratch.
+child='' stopped=''
+trap 'stopped=yes; [[ -z $child ]] || kill -TERM -- "-$child" 2>/dev/null' INT TERM HUP
+apart() {
+    local status=0
+    setsid "$@" &
+    child=$!
+    wait "$child" || status=$?
+    while [[ -n $stopped ]] && kill -0 "$child" 2>/dev/null; do
+        wait "$child" || true
+    done
+    child=''
+    return "$status"
+}
+
+status=0 made=''
+if apart bash scripts/debian13-root.sh "$scratch/root" >>"$log" 2>&1; then
+    how="made afresh"
+    grep -q '^debian 13 root: kept' "$log" && how=kept
+    made="$((SECONDS - start)) s, $how, unpacked"
+    echo "debian 13 leg: the root in $made"
+    [[ -n $stopped ]] ||
+        DEBIAN13_SCRATCH=$scratch DEBIAN13_TOP=$top DEBIAN13_JOBS=$jobs DEBIAN13_LOG=$log \
+            apart unshare --mount --net --ipc --uts --pid --fork --kill-child --propagation private \
+            bash "$0" >>"$log" 2>&1 || status=$?
+elif [[ -z $stopped ]]; then
+    status=1
+    tail -30 "$log"
+    echo "debian 13 leg: no Debian 13 root (see $log)"
 fi
+[[ -z $stopped ]] || { status=1; echo "debian 13 leg: stopped"; }
 
-echo "debian 13 leg: the root in $made"
 sed 's/^/debian 13 leg: /' "$scratch/summary" 2>/dev/null || true
-grep -o '^[a-z-]*: FAILED' "$scratch/summary" 2>/dev/null | cut -d: -f1 | while read -r failed; do
+while read -r failed; do
     echo "----- debian 13 leg: the end of make $failed:"
     tail -40 "$scratch/steps/$failed"
-done
+done < <(sed -n 's/: FAILED.*//p' "$scratch/summary" 2>/dev/null)
 # The namespace's mounts went with it; nothing of /dev or /sys can be under the scratch here.
 if findmnt -rn -o TARGET | grep -q "^$scratch"; then
     echo "debian 13 leg: $scratch still has mounts; left in place" >&2
