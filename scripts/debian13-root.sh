@@ -48,11 +48,17 @@ wanted=$(stamp)
 make_root() {
     echo "debian 13 root: making it afresh in $cache (log: $cache/mmdebstrap.log)"
     rm -f "$tarball" "$cache/stamp" "$cache/root.tar.sha256"
+    # mmdebstrap mounts /proc, /sys and /dev into the root it makes: in a mount namespace of its
+    # own, those go with it however it ends, and a run stopped halfway leaves only its files,
+    # which the next one removes.
+    rm -rf --one-file-system "$cache/tmp"
+    mkdir "$cache/tmp"
     # make and git are what a person has who clones the tree and types make; the rest comes from
     # the install step itself, as it does for them.
     # shellcheck disable=SC2016 # "$1" is the root's path, given to each hook by mmdebstrap
-    mmdebstrap --variant=apt --format=tar --architectures=amd64 --include=make,git,ca-certificates \
-        --keyring="$keyring" \
+    TMPDIR=$cache/tmp unshare --mount --propagation private \
+        mmdebstrap --variant=apt --format=tar --architectures=amd64 \
+        --include=make,git,ca-certificates --keyring="$keyring" \
         --customize-hook="upload '$here/install-deps.sh' /tmp/install-deps.sh" \
         --customize-hook='chroot "$1" bash /tmp/install-deps.sh' \
         --customize-hook='rm "$1"/tmp/install-deps.sh' \
