@@ -12,17 +12,10 @@ steps=(build test-plain atspi-check remote-check wayland-check hwtest deb-check)
 fail() { echo "debian 13 leg: $*" >&2; exit 1; }
 
 if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
-    # Inside the namespaces: clone, mount, run.
+    # Inside the namespaces: the clone into the root, the mounts, the steps.
     scratch=$DEBIAN13_SCRATCH root=$DEBIAN13_SCRATCH/root
-    mkdir "$scratch/steps"
-    tree=$root/src/dorvikel
-    mkdir -p "$root/src"
-    git clone --quiet --no-checkout "$DEBIAN13_TOP" "$tree"
-    git -C "$tree" checkout --quiet --detach "$(git -C "$DEBIAN13_TOP" rev-parse HEAD)"
-    git -C "$DEBIAN13_TOP" diff --binary HEAD >"$scratch/changes.diff"
-    [[ ! -s $scratch/changes.diff ]] || git -C "$tree" apply --binary "$scratch/changes.diff"
-    (cd "$DEBIAN13_TOP" && git ls-files --others --exclude-standard -z |
-        tar --null --files-from=- -cf -) | tar -C "$tree" -xf -
+    mkdir "$scratch/steps" "$root/src"
+    mv "$scratch/tree" "$root/src/dorvikel"
 
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
@@ -72,6 +65,16 @@ log=$(realpath "$log")
 start=$SECONDS
 scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/dorvikel-debian13.XXXXXX")
 
+# The tree as it is now, before the root is ready: its HEAD, then the changes to tracked files
+# and the files git does not ignore.
+tree=$scratch/tree
+git clone --quiet --no-checkout "$top" "$tree"
+git -C "$tree" checkout --quiet --detach "$(git -C "$top" rev-parse HEAD)"
+git -C "$top" diff --binary HEAD >"$scratch/changes.diff"
+[[ ! -s $scratch/changes.diff ]] || git -C "$tree" apply --binary "$scratch/changes.diff"
+(cd "$top" && git ls-files --others --exclude-standard -z | tar --null --files-from=- -cf -) |
+    tar -C "$tree" -xf -
+
 # Each long step runs in a process group of its own: stopped from outside, the leg ends that
 # group whole (mmdebstrap and apt, or the namespace, whose first process takes every process in
 # it along: unshare --kill-child), waits for it, and still removes its scratch.
@@ -96,7 +99,7 @@ if apart bash scripts/debian13-root.sh "$scratch/root" >>"$log" 2>&1; then
     made="$((SECONDS - start)) s, $how, unpacked"
     echo "debian 13 leg: the root in $made"
     [[ -n $stopped ]] ||
-        DEBIAN13_SCRATCH=$scratch DEBIAN13_TOP=$top DEBIAN13_JOBS=$jobs DEBIAN13_LOG=$log \
+        DEBIAN13_SCRATCH=$scratch DEBIAN13_JOBS=$jobs DEBIAN13_LOG=$log \
             apart unshare --mount --net --ipc --uts --pid --fork --kill-child --propagation private \
             bash "$0" >>"$log" 2>&1 || status=$?
 elif [[ -z $stopped ]]; then
