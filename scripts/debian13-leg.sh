@@ -16,6 +16,9 @@ if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
     scratch=$DEBIAN13_SCRATCH root=$DEBIAN13_SCRATCH/root
     mkdir "$scratch/steps" "$root/src"
     mv "$scratch/tree" "$root/src/dorvikel"
+    # The root a mount point of its own, so that a mount namespace made inside it (the package's
+    # throwaway root) can change its propagation, as on a machine.
+    mount --bind "$root" "$root"
 
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
