@@ -12,7 +12,8 @@ enum class LinkAtName {
     Refuse,  // nothing is written: ELOOP
 };
 
-// A file written whole or not at all, with no link followed on the way. The folder is opened
+// A file written whole or not at all, with no link followed on the way: every file the program
+// writes goes through here (a new one, such as the settings, too). The folder is opened
 // once; every later step is relative to it, so a link turned in a shared folder meanwhile
 // cannot lead the write onto another file. The new file is made under a fresh name beside the
 // name, exclusively and never through a link, with the mode the old file had (owner-only when
