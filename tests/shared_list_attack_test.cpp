@@ -2,7 +2,8 @@
 // panel uses /shared/club/list, a link to /shared/link, a link to the real list; while it runs,
 // the other user turns /shared/link onto the victim's ~/.bashrc, and the victim then saves a
 // station from the list's menu. Each user is a process of its own with its own ids, forked
-// from this one (which must be root to make them); the victim's is the panel's.
+// from this one (which must be root to make them); the victim's starts this program afresh
+// for its panel alone, since a fork of a process whose Qt has threads cannot paint.
 #include "ComboBox.h"
 #include "PanelFixture.h"
 #include "StationBook.h"
@@ -14,8 +15,11 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +30,9 @@ namespace {
 constexpr uid_t Victim = 64101;
 constexpr uid_t Attacker = 64102;
 constexpr char Bashrc[] = "alias ll='ls -l'\n";
+// How the victim's process is told where the test's files and pipes are.
+constexpr char RootVariable[] = "DORVIKEL_TEST_SHARED_ROOT";
+constexpr char EndsVariable[] = "DORVIKEL_TEST_SHARED_PIPES";
 
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
@@ -51,7 +58,7 @@ protected:
         if (::geteuid() != 0)
             return;
         // The temporary folder is root's own (0700): both users pass through it.
-        ::chmod(encoded(root.path()).constData(), 0755);
+        ::chmod(encoded(rootPath).constData(), 0755);
         makeFolder(home, Victim, 0700);
         makeFile(bashrc, Victim, Bashrc);
         makeFolder(shared, Attacker, 0777);
@@ -77,38 +84,22 @@ protected:
         ASSERT_EQ(::chown(encoded(path).constData(), owner, owner), 0);
     }
 
-    // The victim's panel: the list taken into use, then, once the link is turned, a station
-    // saved from the list's menu with the keys. Says on `told` what the panel told.
-    [[noreturn]] void victimsPanel(int ready, int turned, int told) {
+    // The victim's own process: the test program started again as the victim, running only
+    // the victim's side below, with the ends of the pipes; all it writes comes back on `told`.
+    [[noreturn]] void victimsProcess(int ready, int turned, int told) {
         become(Victim);
-        ::alarm(20); // a panel stuck in the child ends it, and the test says so
-        QStringList problems;
-        QObject::connect(form->Stations, &stations::StationBook::problem,
-                         [&problems](const QString& text) { problems.append(text); });
-        form->Stations->useFile(club + "/list");
-        const bool listTaken = form->Stations->table().size() == 2;
-        char signal = 'r';
-        char go = 0;
-        if (::write(ready, &signal, 1) != 1 || ::read(turned, &go, 1) != 1)
-            ::_exit(91);
-        show();
-        form->activateWindow();
-        form->ComboBox2->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            ::_exit(92);
-        QTest::keyClick(menu, Qt::Key_S);
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            ::_exit(93);
-        auto* field = dialog->findChild<QLineEdit*>();
-        TypeText(field, QStringLiteral("$(id>/tmp/pwned)"));
-        QTest::keyClick(field, Qt::Key_Return);
-        const QByteArray text = problems.join(u'\n').toUtf8();
-        if (::write(told, text.constData(), static_cast<std::size_t>(text.size())) != text.size())
-            ::_exit(94);
-        ::_exit(listTaken ? 0 : 95);
+        if (::dup2(told, STDOUT_FILENO) < 0)
+            ::_exit(98);
+        const QByteArray ends = QByteArray::number(ready) + ',' + QByteArray::number(turned);
+        ::setenv(RootVariable, encoded(rootPath).constData(), 1);
+        ::setenv(EndsVariable, ends.constData(), 1);
+        ::setenv("HOME", encoded(home).constData(), 1);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::alarm(30); // kept across exec: a victim's panel that hangs ends, and the test says so
+        ::execl("/proc/self/exe", "dorvikel_tests",
+                "--gtest_filter=SharedListAttack.DISABLED_VictimsPanel",
+                "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        ::_exit(97);
     }
 
     // The other user, who can write the shared folder, turns its link onto the victim's file.
@@ -122,10 +113,14 @@ protected:
                     : 96);
     }
 
-    QTemporaryDir root;
-    const QString home = root.filePath("victim");
+    QTemporaryDir ownRoot;
+    // The victim's process finds the folder the test made.
+    const QString rootPath = qEnvironmentVariableIsSet(RootVariable)
+                                 ? qEnvironmentVariable(RootVariable)
+                                 : ownRoot.path();
+    const QString home = rootPath + "/victim";
     const QString bashrc = home + "/.bashrc";
-    const QString shared = root.filePath("shared");
+    const QString shared = rootPath + "/shared";
     const QString club = shared + "/club";
     const QString realList = shared + "/real-list";
 };
@@ -137,27 +132,35 @@ TEST_F(SharedListAttack, TheOtherUsersLinkNeverLeadsTheVictimsSaveOntoTheirOwnFi
     int turned[2];
     int told[2];
     ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(turned), 0);
+    // A socket, so that telling a victim that has ended is an error, not SIGPIPE.
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, turned), 0);
+    ASSERT_EQ(::fcntl(turned[0], F_SETFD, 0), 0);
     ASSERT_EQ(::pipe(told), 0);
     const pid_t victim = ::fork();
     ASSERT_GE(victim, 0);
     if (victim == 0)
-        victimsPanel(ready[1], turned[0], told[1]);
-    ::close(told[1]);
+        victimsProcess(ready[1], turned[0], told[1]);
+    // Only the victim holds these: a victim that ends early ends every wait below.
+    for (int fd : {ready[1], turned[0], told[1]})
+        ::close(fd);
     char signal = 0;
-    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0)
-        attacker();
-    EXPECT_EQ(waitFor(other), 0);
-    ASSERT_EQ(::write(turned[1], &signal, 1), 1);
+    const bool victimReady = ::read(ready[0], &signal, 1) == 1;
+    EXPECT_TRUE(victimReady);
+    if (victimReady) {
+        const pid_t other = ::fork();
+        ASSERT_GE(other, 0);
+        if (other == 0)
+            attacker();
+        EXPECT_EQ(waitFor(other), 0);
+    }
+    EXPECT_EQ(::send(turned[1], &signal, 1, MSG_NOSIGNAL), 1);
+    ::close(turned[1]);
     QByteArray said;
     char chunk[512];
     for (ssize_t got; (got = ::read(told[0], chunk, sizeof chunk)) > 0;)
         said.append(chunk, got);
     EXPECT_EQ(waitFor(victim), 0) << said.toStdString();
-    for (int fd : {ready[0], ready[1], turned[0], turned[1], told[0]})
+    for (int fd : {ready[0], told[0]})
         ::close(fd);
 
     QFile file(bashrc);
@@ -165,6 +168,38 @@ TEST_F(SharedListAttack, TheOtherUsersLinkNeverLeadsTheVictimsSaveOntoTheirOwnFi
     EXPECT_EQ(file.readAll(), Bashrc);
     EXPECT_TRUE(said.contains("a folder other users can write")) << said.toStdString();
     EXPECT_TRUE(said.contains("it is a symbolic link")) << said.toStdString();
+}
+
+// The victim's side, run only in the victim's process: the list taken into use, then, once the
+// link is turned, a station saved from the list's menu with the keys; what the panel told goes
+// back on standard output.
+TEST_F(SharedListAttack, DISABLED_VictimsPanel) {
+    const QList<QByteArray> ends = qgetenv(EndsVariable).split(',');
+    ASSERT_EQ(ends.size(), 2)
+        << "run only by TheOtherUsersLinkNeverLeadsTheVictimsSaveOntoTheirOwnFile";
+    const int ready = ends[0].toInt();
+    const int turned = ends[1].toInt();
+    QStringList problems;
+    QObject::connect(form->Stations, &stations::StationBook::problem,
+                     [&problems](const QString& text) { problems.append(text); });
+    form->Stations->useFile(club + "/list");
+    EXPECT_EQ(form->Stations->table().size(), 2);
+    char signal = 'r';
+    ASSERT_EQ(::write(ready, &signal, 1), 1);
+    ASSERT_EQ(::read(turned, &signal, 1), 1);
+    show();
+    form->activateWindow();
+    form->ComboBox2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_S);
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* field = dialog->findChild<QLineEdit*>();
+    TypeText(field, QStringLiteral("$(id>/tmp/pwned)"));
+    QTest::keyClick(field, Qt::Key_Return);
+    std::fputs(problems.join(u'\n').toUtf8().append('\n').constData(), stdout);
 }
 
 } // namespace
