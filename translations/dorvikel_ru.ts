@@ -806,6 +806,18 @@ or with a systemd user timer:
         <source>pin %1 is not a status pin: the carrier is on pin 10, 11, 12, 13 or 15</source>
         <translation>контакт %1 не входит в регистр состояния: несущая бывает на контактах 10, 11, 12, 13 или 15</translation>
     </message>
+    <message>
+        <source>this is a pipe (FIFO), not a file: put a plain text file here</source>
+        <translation>это канал (FIFO), а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file: put a plain text file here</source>
+        <translation>это сокет, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file: put a plain text file here</source>
+        <translation>это устройство, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
 </context>
 <context>
     <name>tk::ErrorReport</name>
