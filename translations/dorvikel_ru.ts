@@ -256,6 +256,18 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
         <source>New name:</source>
         <translation>Новое название:</translation>
     </message>
+    <message>
+        <source>The station list holds %1 stations now, as many as it can: nothing was saved. Remove a station first.</source>
+        <translation>В списке уже %1 станций, больше он не вмещает: ничего не сохранено. Сначала удалите станцию.</translation>
+    </message>
+    <message>
+        <source>The station file has a fault now: nothing was changed. Mend the file first.</source>
+        <translation>В файле станций теперь ошибка: ничего не изменено. Сначала исправьте файл.</translation>
+    </message>
+    <message>
+        <source>The station list changed meanwhile and no longer holds &apos;%1&apos; on code %2: nothing was changed. Pick the station again.</source>
+        <translation>Список станций тем временем изменился, и в нём больше нет «%1» на коде %2: ничего не изменено. Выберите станцию снова.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
