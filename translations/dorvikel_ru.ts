@@ -256,6 +256,18 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
         <source>New name:</source>
         <translation>Новое название:</translation>
     </message>
+    <message>
+        <source>The station list holds %1 stations now, as many as it can: nothing was saved. Remove a station first.</source>
+        <translation>В списке уже %1 станций, больше он не вмещает: ничего не сохранено. Сначала удалите станцию.</translation>
+    </message>
+    <message>
+        <source>The station file has a fault now: nothing was changed. Mend the file first.</source>
+        <translation>В файле станций теперь ошибка: ничего не изменено. Сначала исправьте файл.</translation>
+    </message>
+    <message>
+        <source>The station list changed meanwhile and no longer holds &apos;%1&apos; on code %2: nothing was changed. Pick the station again.</source>
+        <translation>Список станций тем временем изменился, и в нём больше нет «%1» на коде %2: ничего не изменено. Выберите станцию снова.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -805,6 +817,18 @@ or with a systemd user timer:
     <message>
         <source>pin %1 is not a status pin: the carrier is on pin 10, 11, 12, 13 or 15</source>
         <translation>контакт %1 не входит в регистр состояния: несущая бывает на контактах 10, 11, 12, 13 или 15</translation>
+    </message>
+    <message>
+        <source>this is a pipe (FIFO), not a file: put a plain text file here</source>
+        <translation>это канал (FIFO), а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file: put a plain text file here</source>
+        <translation>это сокет, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file: put a plain text file here</source>
+        <translation>это устройство, а не файл: положите сюда обычный текстовый файл</translation>
     </message>
 </context>
 <context>
