@@ -8,6 +8,7 @@
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
+#include "FileSizeSignal.h"
 #include "FirstPaintMark.h"
 #include "HandOver.h"
 #include "ParportFacts.h"
@@ -208,6 +209,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
 int main(int argc, char** argv) {
     SetUpStandardStreams();
     CollectChildren();
+    FailWritesPastTheFileSizeLimit();
     Translations translations;
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.diagnose && !line.exitNow)
