@@ -318,7 +318,7 @@ TEST_F(DeviceWay, RefusesEveryOtherPortWithTheProgramsMessage) {
 
 TEST_F(NoAccess, SettlesForTheSimulatedReceiverAndGivesTheSystemsReasons) {
     EXPECT_EQ(chosen.way, io::PortWay::Simulated);
-    const std::string notice = io::RefusalNotice(chosen, "/dorvikel");
+    const std::string notice = io::RefusalNotice(chosen, {"/dorvikel"});
     EXPECT_THAT(notice, HasSubstr("ioperm: Operation not permitted"));
     EXPECT_THAT(notice, HasSubstr("/dev/parport0 could not be opened (open: Permission denied)"));
     expectNoCapabilityLeft();
@@ -337,7 +337,7 @@ TEST_F(NoAccess, TheSimulatedReceiverAnswersThePanelsTraffic) {
 
 TEST_F(HeldDevice, GivesUpAfterTheWaitAndSaysAnotherProgramHoldsIt) {
     EXPECT_EQ(chosen.way, io::PortWay::Simulated);
-    EXPECT_THAT(io::RefusalNotice(chosen, "/dorvikel"),
+    EXPECT_THAT(io::RefusalNotice(chosen, {"/dorvikel"}),
                 HasSubstr("/dev/parport0 is in use by another program: it was still claimed "
                           "after 2 s. Another DORVIKEL may be running"));
     EXPECT_GE(choosing, io::ClaimWait);
