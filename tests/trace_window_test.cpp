@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -502,11 +503,15 @@ private:
         return rich ? QTextDocumentFragment::fromHtml(box->text()).toPlainText() : box->text();
     }
 
+    // Each modal window is seen once: the file dialog is the active modal window again for a
+    // moment after its own question closes, and a look that falls in that moment must not take
+    // it for a second dialog.
     void look() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered_)
+        if (!modal || std::any_of(seen_.begin(), seen_.end(),
+                                  [modal](const QPointer<QWidget>& s) { return s == modal; }))
             return;
-        answered_ = modal;
+        seen_ << modal;
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             boxes << shown(box);
         fileDialogs += qobject_cast<QFileDialog*>(modal) != nullptr;
@@ -521,7 +526,7 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    QPointer<QWidget> answered_;
+    QList<QPointer<QWidget>> seen_;
     QTimer eyes_;
 };
 
