@@ -4,6 +4,7 @@
 #include "ParportFacts.h"
 #include "PinLevels.h"
 #include "PortAccess.h"
+#include "Remarks.h"
 #include "StandardStreams.h"
 #include "SystemCalls.h"
 #include "Translations.h"
@@ -108,6 +109,7 @@ void openWays(io::SystemCalls& calls, const io::PortChoice& choice, io::PortAcce
 } // namespace
 
 int RunDiagnosis(int argc, char** argv, const io::PortChoice& choice, Translations& translations) {
+    const io::ScopedRemarker remarks(&SayRemark);
     io::SystemCalls& calls = io::HostSystemCalls();
     io::PortAccess chosen;
     std::optional<io::PortAccess> device;

@@ -1,5 +1,7 @@
 #include "StandardStreams.h"
 
+#include "VisibleText.h"
+
 #include <QByteArray>
 #include <cerrno>
 #include <clocale>
@@ -51,8 +53,14 @@ void SetUpStandardStreams() {
 }
 
 bool WriteText(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = encoded(text);
+    // A file's line, a bus's answer or an argument quoted in a message must not move the cursor,
+    // retitle the terminal or turn the line around it.
+    const QByteArray bytes = encoded(tk::Visible(text, tk::LineBreaks::Kept));
     const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
                          static_cast<std::size_t>(bytes.size());
     return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+void SayRemark(const std::string& text) {
+    WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(text) + u'\n');
 }
