@@ -73,11 +73,11 @@ QStringList registers(const io::PortAccess& chosen) {
     for (const auto& [port, name] : named) {
         try {
             lines << QStringLiteral("%1 %2: %3")
-                         .arg(port)
-                         .arg(Words::tr(name))
-                         .arg(text(io::PinLevels(port, io::InPort(port))));
+                         .arg(QString::number(port), Words::tr(name),
+                              text(io::PinLevels(port, io::InPort(port))));
         } catch (const std::exception& e) {
-            lines << QStringLiteral("%1 %2: %3").arg(port).arg(Words::tr(name), text(e.what()));
+            lines << QStringLiteral("%1 %2: %3")
+                         .arg(QString::number(port), Words::tr(name), text(e.what()));
         }
     }
     return lines;

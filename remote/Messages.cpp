@@ -17,8 +17,7 @@ QString Messages::mediaPlayerNameHeld(const QString& name, qint64 holder) {
                      "bus, so the desktop's media controls and keys reach it, not this panel; a "
                      "second start's commands still reach the panel. Close that program and "
                      "start the panel again to use them.\n")
-        .arg(holder)
-        .arg(name);
+        .arg(QString::number(holder), name);
 }
 
 QString Messages::mediaPlayerNameRefused(const QString& name, const QString& reason) {
