@@ -3,6 +3,7 @@
 #include "VisibleText.h"
 
 #include <QByteArray>
+#include <QMessageLogContext>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -39,6 +40,14 @@ QByteArray encoded(const QString& text) {
     return out;
 }
 
+// Formatted as Qt's own handler formats it (QT_MESSAGE_PATTERN included); a fatal message still
+// ends the program, as Qt ends it after the handler.
+void writeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QString formatted = qFormatLogMessage(type, context, message);
+    if (!formatted.isNull())
+        WriteText(stderr, formatted + u'\n');
+}
+
 } // namespace
 
 void SetUpStandardStreams() {
@@ -50,6 +59,7 @@ void SetUpStandardStreams() {
     if (std::setlocale(LC_ALL, "") != nullptr &&
         std::string(nl_langinfo(CODESET)) != "ANSI_X3.4-1968")
         codeset = nl_langinfo(CODESET);
+    qInstallMessageHandler(writeQtMessage);
 }
 
 bool WriteText(std::FILE* stream, const QString& text) {

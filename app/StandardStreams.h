@@ -8,7 +8,8 @@
 // next file the program opens would take that number (the display's connection on 2, written
 // into as standard error, so the program waits for an answer that never comes), so each closed
 // one is opened on /dev/null. The encoding of the user's terminal is taken from the locale here,
-// before Qt, which switches a locale that is not UTF-8 to C.UTF-8 for itself.
+// before Qt, which switches a locale that is not UTF-8 to C.UTF-8 for itself. Qt's own messages
+// (which quote a platform name or a display from the environment) go out as WriteText writes.
 void SetUpStandardStreams();
 
 // Writes text to a standard stream in the encoding of the user's terminal (one set to KOI8-R

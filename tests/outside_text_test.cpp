@@ -182,6 +182,18 @@ TEST_P(InAString, ATuningCodeThatIsNoneIsQuotedWithItsCharactersShown) {
     expectShown(endedWith(run, 2), "--tune needs a code from 0 to 255, not 'x" + shown() + "y'");
 }
 
+TEST_P(InAString, TheDisplayFromTheEnvironmentIsQuotedWithItsCharactersShown) {
+    const QString display = QStringLiteral(":9") + hostile();
+    ProgramRun run({}, {QStringLiteral("--simulate")}, QStringLiteral("C.UTF-8"),
+                   [&](QProcessEnvironment& environment) {
+                       environment.remove("QT_QPA_PLATFORM");
+                       environment.remove("WAYLAND_DISPLAY");
+                       environment.insert("DISPLAY", display);
+                   });
+    // Qt's own lines about the display it could not open as well as the program's.
+    expectShown(endedWith(run, 1), "the display could not be opened (DISPLAY=:9" + shown() + ")");
+}
+
 struct SecondStart {
     QStringList arguments;
     int status;
