@@ -14,6 +14,10 @@ struct VisibleCase {
     QString shown;
 };
 
+void PrintTo(const VisibleCase& shown, std::ostream* out) {
+    *out << shown.what;
+}
+
 class Shown : public ::testing::TestWithParam<VisibleCase> {};
 
 TEST_P(Shown, AsAnEscapeAReaderCanSee) {
