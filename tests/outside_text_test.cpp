@@ -1,7 +1,8 @@
 // The real program quoting text from outside on standard error: a station list's line, a
-// settings line, the command line's --station and --tune, and the error text of whatever owns
-// the panel's name on the bus. Each reaches the terminal with its control and direction
-// characters written as escapes, never raw, and with a "%1" of its own kept as it is.
+// settings line, the command line's --station and --tune, the display named in the environment
+// (in Qt's own messages too), and what whatever owns the panel's name on the bus answers. Each
+// reaches the terminal with its control and direction characters written as escapes, never
+// raw, and with a "%1" of its own kept as it is.
 #include "BusNames.h"
 #include "PrivateBus.h"
 #include "ProgramRun.h"
@@ -9,8 +10,8 @@
 #include "WidgetDriving.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QDir>
