@@ -64,10 +64,6 @@ void sayOnStandardError(const QString& text) {
     WriteText(stderr, text);
 }
 
-void sayRemark(const std::string& text) {
-    WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(text) + u'\n');
-}
-
 void printError(const std::exception& error) {
     WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(error.what()) + u'\n');
 }
@@ -122,7 +118,7 @@ int answerAtOnce(int argc, char** argv, Translations& translations) {
 int runPanel(int argc, char** argv, const CommandLine& line, Translations& translations) {
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
-    const io::ScopedRemarker remarks(&sayRemark);
+    const io::ScopedRemarker remarks(&SayRemark);
     io::PortAccess access;
     try {
         access = io::OpenChosenAccess(io::HostSystemCalls(), line.port);

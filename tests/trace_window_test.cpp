@@ -430,8 +430,8 @@ TEST_F(TraceWindowTest, TwoMarksMeasureAPulsesWidth) {
     QTest::mouseClick(window->canvas(), Qt::LeftButton, Qt::ShiftModifier, at(fall));
     const auto* measure = window->findChild<QLabel*>(QStringLiteral("TraceMeasure"));
     ASSERT_NE(measure, nullptr);
-    EXPECT_EQ(measure->text(),
-              QStringLiteral("A at %1 ms, B at %2 ms: 37 ms apart").arg(rise).arg(fall));
+    EXPECT_EQ(measure->text(), QStringLiteral("A at %1 ms, B at %2 ms: 37 ms apart")
+                                   .arg(QString::number(rise), QString::number(fall)));
 
     // By keys: A at the view's middle, scrolled back by an eighth, then B.
     press(Qt::Key_A);
