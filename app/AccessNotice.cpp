@@ -59,7 +59,11 @@ QPoint NoticePlace(const QRect& screen, const QRect& panel, const QSize& notice)
     return best.topLeft();
 }
 
-void ShowAccessNotice(QWidget* mainWindow, const QString& notice) {
+void SetNoticeText(QMessageBox* box, const QString& notice) {
+    box->setText(noticeText(notice));
+}
+
+QMessageBox* ShowAccessNotice(QWidget* mainWindow, const QString& notice) {
     auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
                                 noticeText(notice), QMessageBox::Ok, mainWindow);
     box->setObjectName(QStringLiteral("AccessNotice"));
@@ -71,4 +75,5 @@ void ShowAccessNotice(QWidget* mainWindow, const QString& notice) {
     // Beside the panel rather than over it, so the panel can be used at once.
     box->move(NoticePlace(mainWindow->screen()->availableGeometry(), mainWindow->frameGeometry(),
                           box->frameGeometry().size()));
+    return box;
 }

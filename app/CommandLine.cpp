@@ -3,6 +3,7 @@
 #include "CommandOptions.h"
 #include "ConfigPaths.h"
 #include "TraceFile.h"
+#include "VisibleText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -132,8 +133,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (!parser.parse(arguments))
         return mistake(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return mistake(
-            Words::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return mistake(Words::tr("unexpected argument '%1'")
+                           .arg(tk::Visible(parser.positionalArguments().first())));
     if (parser.isSet(device) && parser.isSet(simulate))
         return mistake(Words::tr("--device and --simulate cannot go together"));
     if (parser.isSet(stations) && parser.value(stations).isEmpty())
@@ -143,7 +144,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                                  "/dev/parport1"));
     if (parser.isSet(record) && !trace::FormatOfFile(parser.value(record)))
         return mistake(Words::tr("--record needs a file named .vcd or .csv, not '%1'")
-                           .arg(parser.value(record)));
+                           .arg(tk::Visible(parser.value(record))));
     CommandLine result;
     if (const std::optional<QString> wrong = commands.read(parser, result.commands))
         return mistake(*wrong);

@@ -4,6 +4,7 @@
 #include "ParportFacts.h"
 #include "PinLevels.h"
 #include "PortAccess.h"
+#include "Remarks.h"
 #include "StandardStreams.h"
 #include "SystemCalls.h"
 #include "Translations.h"
@@ -72,11 +73,11 @@ QStringList registers(const io::PortAccess& chosen) {
     for (const auto& [port, name] : named) {
         try {
             lines << QStringLiteral("%1 %2: %3")
-                         .arg(port)
-                         .arg(Words::tr(name))
-                         .arg(text(io::PinLevels(port, io::InPort(port))));
+                         .arg(QString::number(port), Words::tr(name),
+                              text(io::PinLevels(port, io::InPort(port))));
         } catch (const std::exception& e) {
-            lines << QStringLiteral("%1 %2: %3").arg(port).arg(Words::tr(name), text(e.what()));
+            lines << QStringLiteral("%1 %2: %3")
+                         .arg(QString::number(port), Words::tr(name), text(e.what()));
         }
     }
     return lines;
@@ -108,6 +109,7 @@ void openWays(io::SystemCalls& calls, const io::PortChoice& choice, io::PortAcce
 } // namespace
 
 int RunDiagnosis(int argc, char** argv, const io::PortChoice& choice, Translations& translations) {
+    const io::ScopedRemarker remarks(&SayRemark);
     io::SystemCalls& calls = io::HostSystemCalls();
     io::PortAccess chosen;
     std::optional<io::PortAccess> device;

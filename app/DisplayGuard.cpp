@@ -1,6 +1,7 @@
 #include "DisplayGuard.h"
 
 #include "StandardStreams.h"
+#include "VisibleText.h"
 
 #include <QStringList>
 #include <cstdlib>
@@ -34,6 +35,6 @@ QString DisplaySettings() {
     QStringList settings;
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
         if (!qEnvironmentVariableIsEmpty(name))
-            settings << QString::fromLatin1(name) + u'=' + qEnvironmentVariable(name);
+            settings << QString::fromLatin1(name) + u'=' + tk::Visible(qEnvironmentVariable(name));
     return settings.join(QStringLiteral(", "));
 }

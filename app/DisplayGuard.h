@@ -16,5 +16,6 @@ public:
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 };
 
-// The environment that names the display, as "NAME=value" pairs, for the failure's message.
+// The environment that names the display, as "NAME=value" pairs, for the failure's message;
+// each value escaped whole (tk::Visible).
 QString DisplaySettings();

@@ -8,11 +8,13 @@
 #include "Diagnosis.h"
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
+#include "FileSizeSignal.h"
 #include "FirstPaintMark.h"
 #include "HandOver.h"
 #include "ParportFacts.h"
 #include "PortAccess.h"
 #include "PortFallback.h"
+#include "ProgramFile.h"
 #include "RecordToFile.h"
 #include "Remarks.h"
 #include "Service.h"
@@ -32,17 +34,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
 namespace {
-
-std::string programPath() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("dorvikel") : path.string();
-}
 
 // Qt would abort with a trace of its own when there is no display to open the window on.
 bool displayAvailable() {
@@ -67,10 +62,6 @@ bool forANewPanel(const CommandLine& line) {
 
 void sayOnStandardError(const QString& text) {
     WriteText(stderr, text);
-}
-
-void sayRemark(const std::string& text) {
-    WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(text) + u'\n');
 }
 
 void printError(const std::exception& error) {
@@ -127,7 +118,7 @@ int answerAtOnce(int argc, char** argv, Translations& translations) {
 int runPanel(int argc, char** argv, const CommandLine& line, Translations& translations) {
     // The way to the port is chosen while the process still holds whatever privilege it was
     // given; then every capability goes, before any toolkit code runs.
-    const io::ScopedRemarker remarks(&sayRemark);
+    const io::ScopedRemarker remarks(&SayRemark);
     io::PortAccess access;
     try {
         access = io::OpenChosenAccess(io::HostSystemCalls(), line.port);
@@ -154,7 +145,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     translations.install();
     const QString way = describeWay(line.port, access.way);
     const QString notice = QString::fromStdString(
-        io::RefusalNotice(access, programPath(), line.port.devicePath) +
+        io::RefusalNotice(access, io::ThisProgram(io::HostSystemCalls()), line.port.devicePath) +
         io::WarningNotice(io::PortWarnings(access.way, io::KernelParports(io::HostSystemCalls()))));
     WriteText(stderr, notice);
     QApplication::setApplicationName(QStringLiteral("DORVIKEL"));
@@ -208,6 +199,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
 int main(int argc, char** argv) {
     SetUpStandardStreams();
     CollectChildren();
+    FailWritesPastTheFileSizeLimit();
     Translations translations;
     const CommandLine line = ParseCommandLine(argc, argv);
     if (line.diagnose && !line.exitNow)

@@ -1,6 +1,9 @@
 #include "StandardStreams.h"
 
+#include "VisibleText.h"
+
 #include <QByteArray>
+#include <QMessageLogContext>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -37,6 +40,14 @@ QByteArray encoded(const QString& text) {
     return out;
 }
 
+// Formatted as Qt's own handler formats it (QT_MESSAGE_PATTERN included); a fatal message still
+// ends the program, as Qt ends it after the handler.
+void writeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QString formatted = qFormatLogMessage(type, context, message);
+    if (!formatted.isNull())
+        WriteText(stderr, formatted + u'\n');
+}
+
 } // namespace
 
 void SetUpStandardStreams() {
@@ -48,11 +59,18 @@ void SetUpStandardStreams() {
     if (std::setlocale(LC_ALL, "") != nullptr &&
         std::string(nl_langinfo(CODESET)) != "ANSI_X3.4-1968")
         codeset = nl_langinfo(CODESET);
+    qInstallMessageHandler(writeQtMessage);
 }
 
 bool WriteText(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = encoded(text);
+    // A file's line, a bus's answer or an argument quoted in a message must not move the cursor,
+    // retitle the terminal or turn the line around it.
+    const QByteArray bytes = encoded(tk::Visible(text, tk::LineBreaks::Kept));
     const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
                          static_cast<std::size_t>(bytes.size());
     return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+void SayRemark(const std::string& text) {
+    WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(text) + u'\n');
 }

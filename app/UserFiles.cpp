@@ -1,6 +1,6 @@
 #include "UserFiles.h"
 
-#include "AccessNotice.h"
+#include "FileNotice.h"
 #include "SettingsFile.h"
 #include "SimulatedReceiver.h"
 #include "StandardStreams.h"
@@ -8,15 +8,13 @@
 #include "Unit1.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
 
-void tell(TForm1& form, const QString& text) {
+void tell(FileNotice& notice, const QString& text) {
     WriteText(stderr, QStringLiteral("dorvikel: ") + text + u'\n');
-    // Once the window shows: a notice told before it would have nowhere to stand.
-    QTimer::singleShot(0, &form, [&form, text] { ShowAccessNotice(&form, text); });
+    notice.tell(text);
 }
 
 } // namespace
@@ -29,15 +27,17 @@ void UseUserStations(TForm1& form, const QString& path) {
         for (const stations::Station& station : inUse->table())
             codes.push_back(station.code);
     });
-    QObject::connect(&book, &stations::StationBook::problem, &form,
-                     [&form](const QString& text) { tell(form, text); });
+    auto* notice = new FileNotice(form);
+    QObject::connect(&book, &stations::StationBook::problem, notice,
+                     [notice](const QString& text) { tell(*notice, text); });
+    QObject::connect(&book, &stations::StationBook::mended, notice, &FileNotice::mended);
     book.useFile(path);
 }
 
 void UseUserSettings(TForm1& form, const QString& path) {
     const stations::SettingsReading reading = stations::ReadSettingsFile(path);
     if (!reading.fault.isEmpty())
-        tell(form,
+        tell(*new FileNotice(form),
              reading.fault + u'\n' +
                  QCoreApplication::translate("UserFiles", "Scan goes on over every code as without "
                                                           "the file until it is mended."));

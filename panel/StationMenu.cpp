@@ -1,6 +1,7 @@
 #include "StationMenu.h"
 
 #include "ComboBox.h"
+#include "ErrorReport.h"
 #include "StationBook.h"
 #include "StationNames.h"
 #include "TrackBar.h"
@@ -57,7 +58,11 @@ void StationMenu::open(const QPoint& at) {
     const stations::StationTable& table = book_.table();
     const int current = list_.itemIndex();
     const bool picked = current >= 0 && current < table.size();
-    const QString name = picked ? itemText(table[current].name) : QString();
+    // What the menu names is what its items act on, whatever the list or the tuning becomes
+    // while it is open.
+    const stations::Station station = picked ? table[current] : stations::Station{};
+    const int code = tuning_.position();
+    const QString name = itemText(station.name);
     if (!book_.editable())
         menu_.addAction(tr("The station file has a fault: mend it to change the list"))
             ->setEnabled(false);
@@ -65,72 +70,85 @@ void StationMenu::open(const QPoint& at) {
         QAction* action = menu_.addAction(text, this, handler);
         action->setEnabled(enabled && book_.editable());
     };
-    add(tr("&Save code %1 as a station...").arg(tuning_.position()),
-        table.size() < stations::MostStations, [this] { saveCode(); });
-    add(picked ? tr("&Rename %1...").arg(name) : tr("&Rename..."), picked, [this] { rename(); });
+    add(tr("&Save code %1 as a station...").arg(code), table.size() < stations::MostStations,
+        [this, code] { saveCode(code); });
+    add(picked ? tr("&Rename %1...").arg(name) : tr("&Rename..."), picked,
+        [this, station] { rename(station); });
     add(picked ? tr("Re&move %1").arg(name) : tr("Re&move"), picked && table.size() > 1,
-        [this] { remove(); });
-    add(tr("Move &up"), picked && current > 0, [this] { move(-1); });
-    add(tr("Move &down"), picked && current < table.size() - 1, [this] { move(1); });
+        [this, station] { remove(station); });
+    add(tr("Move &up"), picked && current > 0, [this, station] { move(station, -1); });
+    add(tr("Move &down"), picked && current < table.size() - 1,
+        [this, station] { move(station, 1); });
     menu_.popup(at);
 }
 
-void StationMenu::saveCode() {
-    const int code = tuning_.position();
-    askName(tr("Save as a station"), tr("Name of the station on code %1:").arg(code), QString(), -1,
-            [this, code](const QString& name) {
+void StationMenu::saveCode(int code) {
+    askName(tr("Save as a station"), tr("Name of the station on code %1:").arg(code), QString(),
+            std::nullopt, [this, code](const QString& name, int) {
                 stations::StationTable table = book_.table();
+                if (table.size() >= stations::MostStations) {
+                    tk::ErrorReport::show(
+                        tr("The station list holds %1 stations now, as many as it can: nothing "
+                           "was saved. Remove a station first.")
+                            .arg(stations::MostStations));
+                    return;
+                }
                 table.append({name, code});
                 book_.change(table);
                 showChange(table.size() - 1);
             });
 }
 
-// The station the list shows: the file may have changed since the menu opened.
-std::optional<int> StationMenu::shown() const {
-    const int current = list_.itemIndex();
-    if (current < 0 || current >= book_.table().size())
-        return std::nullopt;
-    return current;
+bool StationMenu::changeable() const {
+    if (book_.editable())
+        return true;
+    tk::ErrorReport::show(
+        tr("The station file has a fault now: nothing was changed. Mend the file first."));
+    return false;
 }
 
-void StationMenu::rename() {
-    const std::optional<int> shownNow = shown();
-    if (!shownNow)
-        return;
-    const int current = *shownNow;
-    askName(tr("Rename the station"), tr("New name:"), book_.table()[current].name, current,
-            [this, current](const QString& name) {
+std::optional<int> StationMenu::placeNow(const stations::Station& station) const {
+    // Names are unique in a list, so a name and its code find one station at most.
+    const qsizetype place = book_.table().indexOf(station);
+    if (place >= 0)
+        return static_cast<int>(place);
+    tk::ErrorReport::show(tr("The station list changed meanwhile and no longer holds '%1' on "
+                             "code %2: nothing was changed. Pick the station again.")
+                              .arg(station.name, QString::number(station.code)));
+    return std::nullopt;
+}
+
+void StationMenu::rename(const stations::Station& station) {
+    askName(tr("Rename the station"), tr("New name:"), station.name, station,
+            [this](const QString& name, int place) {
                 stations::StationTable table = book_.table();
-                if (current >= table.size())
-                    return;
-                table[current].name = name;
+                table[place].name = name;
                 book_.change(table);
-                showChange(current);
+                showChange(place);
             });
 }
 
-void StationMenu::remove() {
-    const std::optional<int> current = shown();
+void StationMenu::remove(const stations::Station& station) {
+    const std::optional<int> place = changeable() ? placeNow(station) : std::nullopt;
     stations::StationTable table = book_.table();
-    if (!current || table.size() < 2)
+    if (!place || table.size() < 2)
         return;
-    table.removeAt(*current);
+    table.removeAt(*place);
     book_.change(table);
 }
 
-void StationMenu::move(int by) {
-    const std::optional<int> current = shown();
+void StationMenu::move(const stations::Station& station, int by) {
+    const std::optional<int> place = changeable() ? placeNow(station) : std::nullopt;
     stations::StationTable table = book_.table();
-    if (!current || *current + by < 0 || *current + by >= table.size())
+    if (!place || *place + by < 0 || *place + by >= table.size())
         return;
-    table.swapItemsAt(*current, *current + by);
+    table.swapItemsAt(*place, *place + by);
     book_.change(table);
-    showChange(*current + by);
+    showChange(*place + by);
 }
 
 void StationMenu::askName(const QString& title, const QString& prompt, const QString& name,
-                          int except, const std::function<void(const QString&)>& use) {
+                          const std::optional<stations::Station>& own, const NameUse& use) {
     auto* dialog = new QInputDialog(list_.window());
     dialog->setObjectName(QStringLiteral("StationName"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -141,12 +159,17 @@ void StationMenu::askName(const QString& title, const QString& prompt, const QSt
     for (QLabel* label : dialog->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     connect(dialog, &QInputDialog::textValueSelected, this,
-            [this, title, prompt, except, use](const QString& typed) {
+            [this, title, prompt, own, use](const QString& typed) {
+                if (!changeable())
+                    return;
+                const std::optional<int> place = own ? placeNow(*own) : -1;
+                if (!place)
+                    return;
                 const QString chosen = typed.trimmed();
-                if (const auto fault = stations::NameFault(chosen, book_.table(), except))
-                    askName(title, *fault + u'\n' + prompt, typed, except, use);
+                if (const auto fault = stations::NameFault(chosen, book_.table(), *place))
+                    askName(title, *fault + u'\n' + prompt, typed, own, use);
                 else
-                    use(chosen);
+                    use(chosen, *place);
             });
     dialog->open();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Station.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QString>
@@ -31,17 +33,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The name and the place the station being renamed now has (-1 for a new station).
+    using NameUse = std::function<void(const QString& name, int place)>;
+
     void open(const QPoint& at);
-    void saveCode();
-    void rename();
-    void remove();
-    void move(int by);
+    void saveCode(int code);
+    void rename(const stations::Station& station);
+    void remove(const stations::Station& station);
+    void move(const stations::Station& station, int by);
     // Asks for a name without blocking the panel; a name with a fault is asked for again,
-    // with what is wrong with it.
-    void askName(const QString& title, const QString& prompt, const QString& name, int except,
-                 const std::function<void(const QString&)>& use);
+    // with what is wrong with it. `own` is the station being renamed, if one is.
+    void askName(const QString& title, const QString& prompt, const QString& name,
+                 const std::optional<stations::Station>& own, const NameUse& use);
+    // Whether the list can be changed now; says why not.
+    bool changeable() const;
+    // Where the station an action was chosen for is now, found again by its name and code:
+    // the file may have changed since the menu opened. Says so when it is no longer there.
+    std::optional<int> placeNow(const stations::Station& station) const;
     void showChange(int current);
-    std::optional<int> shown() const;
 
     tk::ComboBox& list_;
     const tk::TrackBar& tuning_;

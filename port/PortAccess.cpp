@@ -3,6 +3,7 @@
 #include "InterruptAfter.h"
 #include "ParportDevice.h"
 #include "PortServer.h"
+#include "ProgramFile.h"
 #include "SimulatedReceiver.h"
 #include "SystemCalls.h"
 #include "Text.h"
@@ -40,16 +41,27 @@ void dropEveryCapability(SystemCalls& calls) {
 // gives it up and takes back the receiver's three registers alone, before anything else runs in
 // it, and every capability goes once both hold. The server writes nothing, so without those
 // three there is no direct way: the server ends and the device is tried next.
+void giveUpWholeIoSpace(SystemCalls& calls) {
+    if (const int rc = calls.ioperm(0, WholeIoSpace, false); rc != 0)
+        throw std::runtime_error(Format(
+            Translate("io", "Could not give up direct port access (%1)."), {reason("ioperm", rc)}));
+}
+
 std::unique_ptr<PortBackend> openDirect(SystemCalls& calls, std::vector<std::string>& refusals) {
     if (const int rc = calls.ioperm(0, WholeIoSpace, true); rc != 0) {
         refusals.push_back(directRefusal(rc));
         return nullptr;
     }
+    // Looked at once the permission is there, so that the fault is told only where it is the
+    // reason: without a capability, ioperm's own refusal says more.
+    if (auto fault = ProgramFileFault(calls)) {
+        giveUpWholeIoSpace(calls);
+        refusals.push_back(std::move(*fault));
+        return nullptr;
+    }
     std::string refusal;
     auto server = StartPortServer(calls, calls.portInstructions(), refusal);
-    if (const int rc = calls.ioperm(0, WholeIoSpace, false); rc != 0)
-        throw std::runtime_error(Format(
-            Translate("io", "Could not give up direct port access (%1)."), {reason("ioperm", rc)}));
+    giveUpWholeIoSpace(calls);
     if (!server) {
         refusals.push_back(refusal);
         return nullptr;
@@ -177,20 +189,28 @@ std::string DescribeWay(PortWay way, const std::string& devicePath) {
     return Translate("io", "simulated receiver");
 }
 
-std::string RefusalNotice(const PortAccess& access, const std::string& programPath,
+std::string RefusalNotice(const PortAccess& access, const ProgramPlace& program,
                           const std::string& devicePath) {
     if (access.way != PortWay::Simulated || access.refusals.empty())
         return {};
     std::string refusals;
     for (const std::string& refusal : access.refusals)
         refusals += "- " + refusal + "\n";
+    const std::string direct =
+        program.onlyRootCanChange
+            ? Format(Translate("io", "give the program direct port access:\n    %1"),
+                     {"sudo setcap cap_sys_rawio+ep " + program.path})
+            : Format(Translate("io", "give direct port access to a copy of the program that only "
+                                     "root can change, and start that copy (the program refuses "
+                                     "it from a file or a folder that other users can change):"
+                                     "\n    %1\n    %2"),
+                     {"sudo install -o root -g root -m 0755 " + program.path + " " + RootsCopy,
+                      std::string("sudo setcap cap_sys_rawio+ep ") + RootsCopy});
     return Format(Translate("io", "DORVIKEL could not reach the parallel port, so the panel now "
                                   "drives its built-in simulated receiver.\n\n%1\nTo reach the "
-                                  "real receiver, either give the program direct port access:\n"
-                                  "    %2\nor add your user to the group that owns %3 (usually "
-                                  "lp) and log in again:\n    %4\n"),
-                  {refusals, "sudo setcap cap_sys_rawio+ep " + programPath, devicePath,
-                   "sudo adduser $USER lp"});
+                                  "real receiver, either %2\nor add your user to the group that "
+                                  "owns %3 (usually lp) and log in again:\n    %4\n"),
+                  {refusals, direct, devicePath, "sudo adduser $USER lp"});
 }
 
 } // namespace io

@@ -54,10 +54,21 @@ PortAccess OpenChosenAccess(SystemCalls& calls, const PortChoice& choice);
 // A short name of the way in use, for the window's status line.
 std::string DescribeWay(PortWay way, const std::string& devicePath = ParportPath);
 
+// The file the program runs from, for the notice's commands: its path, and whether only root can
+// change it there (direct port access is taken from no other).
+struct ProgramPlace {
+    std::string path;
+    bool onlyRootCanChange = false;
+};
+
+// Where the root-owned copy that the notice proposes goes.
+inline constexpr const char* RootsCopy = "/usr/local/bin/dorvikel";
+
 // What the user is told once when the real port could not be reached: which ways were tried,
-// the system's reasons, and how to grant access. Empty when a real way is in use, or when none
-// was tried.
-std::string RefusalNotice(const PortAccess& access, const std::string& programPath,
+// the system's reasons, and how to grant access (the capability on the program itself where
+// only root can change it, otherwise on a root-owned copy). Empty when a real way is in use, or
+// when none was tried.
+std::string RefusalNotice(const PortAccess& access, const ProgramPlace& program,
                           const std::string& devicePath = ParportPath);
 
 } // namespace io

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,10 @@ constexpr std::size_t LongestFile = 1 << 16;
 
 int result(int rc) {
     return rc < 0 ? -errno : rc;
+}
+
+FileFacts factsOf(const struct stat& file) {
+    return {file.st_uid, file.st_mode, file.st_dev, file.st_ino};
 }
 
 class Host : public SystemCalls {
@@ -102,6 +107,32 @@ public:
     }
     [[noreturn]] void exit(int status) override {
         ::_exit(status);
+    }
+    int programFile(std::string& path, FileFacts& facts) override {
+        const int fd = ::open("/proc/self/exe", O_PATH | O_CLOEXEC);
+        if (fd < 0)
+            return -errno;
+        struct stat file {};
+        const int rc = result(::fstat(fd, &file));
+        ::close(fd);
+        if (rc < 0)
+            return rc;
+        facts = factsOf(file);
+        char name[PATH_MAX];
+        const ssize_t length = ::readlink("/proc/self/exe", name, sizeof name);
+        if (length < 0)
+            return -errno;
+        if (static_cast<std::size_t>(length) == sizeof name)
+            return -ENAMETOOLONG;
+        path.assign(name, static_cast<std::size_t>(length));
+        return 0;
+    }
+    int pathFacts(const char* path, FileFacts& facts) override {
+        struct stat file {};
+        if (::lstat(path, &file) != 0)
+            return -errno;
+        facts = factsOf(file);
+        return 0;
     }
     int listDirectory(const char* path, std::vector<std::string>& names) override {
         DIR* folder = ::opendir(path);

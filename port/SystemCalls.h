@@ -8,6 +8,14 @@ namespace io {
 
 class PortBackend;
 
+// Who owns a file, its type and permissions (st_mode), and which file it is.
+struct FileFacts {
+    uid_t owner = 0;
+    mode_t mode = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
 // The system calls the hardware ways make, behind one seam so that tests can refuse or
 // record them. Each returns what the call returns on success and minus errno on failure.
 class SystemCalls {
@@ -32,6 +40,12 @@ public:
     virtual int dropCapabilities() = 0;
     [[noreturn]] virtual void exit(int status) = 0;
     virtual int waitpid(pid_t child) = 0;
+
+    // The file this process runs, as the kernel holds it open whatever its name is now, and
+    // the path the kernel gives for it; and what a path names, a link itself rather than its
+    // target.
+    virtual int programFile(std::string& path, FileFacts& facts) = 0;
+    virtual int pathFacts(const char* path, FileFacts& facts) = 0;
 
     // What the kernel tells of its ports, under /proc.
     virtual int listDirectory(const char* path, std::vector<std::string>& names) = 0;

@@ -1,5 +1,6 @@
 #include "CommandOptions.h"
 
+#include "VisibleText.h"
 #include "Words.h"
 
 namespace remote {
@@ -46,7 +47,7 @@ std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
         const int code = parser.value(tune_).toInt(&number);
         if (!number || !IsTuningCode(code))
             return Words::tr("--tune needs a code from 0 to 255, not '%1'")
-                .arg(parser.value(tune_));
+                .arg(tk::Visible(parser.value(tune_)));
         commands.tune = code;
     }
     if (parser.isSet(station_)) {
@@ -61,7 +62,7 @@ std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
         *state = onOrOff(parser.value(*option));
         if (!*state)
             return Words::tr("--%1 takes on or off, not '%2'")
-                .arg(option->names().first(), parser.value(*option));
+                .arg(option->names().first(), tk::Visible(parser.value(*option)));
     }
     return std::nullopt;
 }

@@ -1,6 +1,9 @@
 #include "Messages.h"
 
+#include "VisibleText.h"
 #include "Words.h"
+
+#include <algorithm>
 
 namespace remote {
 
@@ -14,15 +17,14 @@ QString Messages::mediaPlayerNameHeld(const QString& name, qint64 holder) {
                      "bus, so the desktop's media controls and keys reach it, not this panel; a "
                      "second start's commands still reach the panel. Close that program and "
                      "start the panel again to use them.\n")
-        .arg(holder)
-        .arg(name);
+        .arg(QString::number(holder), name);
 }
 
 QString Messages::mediaPlayerNameRefused(const QString& name, const QString& reason) {
     return Words::tr("dorvikel: the session bus refused the name %1 (%2), so the desktop's "
                      "media controls and keys do not reach this panel; a second start's "
                      "commands still do.\n")
-        .arg(name, reason);
+        .arg(name, tk::Visible(reason));
 }
 
 QString Messages::newPanelOptionWhileRunning() {
@@ -32,20 +34,25 @@ QString Messages::newPanelOptionWhileRunning() {
                      "running panel opens its trace).\n");
 }
 
+// The station asked for and the list come from the command line and the running panel: any
+// line break or control character in them is shown, not acted on.
 QString Messages::noSuchStation(const QString& station, const QStringList& names) {
+    QStringList shown;
+    std::transform(names.begin(), names.end(), std::back_inserter(shown),
+                   [](const QString& name) { return tk::Visible(name); });
     return Words::tr("dorvikel: there is no station '%1'; the list: %2 (or a place in it, 1 to "
                      "%3).\n")
-        .arg(station, names.join(QStringLiteral(", ")))
-        .arg(names.size());
+        .arg(tk::Visible(station), shown.join(QStringLiteral(", ")), QString::number(names.size()));
 }
 
 QString Messages::callFailed(const QString& method, const QString& failure) {
     return Words::tr("%1 failed: %2").arg(method, failure);
 }
 
+// The reason is whatever the owner of the panel's name answered, line breaks and all.
 QString Messages::failedInPanel(const QString& reason) {
     return Words::tr("dorvikel: the running panel could not carry out the command (%1).\n")
-        .arg(reason);
+        .arg(tk::Visible(reason));
 }
 
 QString Messages::callFailedInWindow(const QString& failure) {
@@ -53,7 +60,7 @@ QString Messages::callFailedInWindow(const QString& failure) {
 }
 
 QString Messages::noAnswer(const QString& reason) {
-    return Words::tr("dorvikel: the running panel did not answer (%1).\n").arg(reason);
+    return Words::tr("dorvikel: the running panel did not answer (%1).\n").arg(tk::Visible(reason));
 }
 
 } // namespace remote

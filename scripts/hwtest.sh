@@ -97,6 +97,16 @@ run device listener 'DeviceWay.*'
 cp /bin/port-test /bin/port-test-rawio && chmod 0755 /bin/port-test-rawio
 /bin/port-test --grant-rawio /bin/port-test-rawio
 run capability rawio 'DirectWay.*' /bin/port-test-rawio
+# That copy is root's, 0755, in root's folders: the one the direct way is taken from. The
+# capability on a copy its user owns (who could change it through a shared mapping and keep
+# it), or on root's copy in a folder that user owns (where a rename could replace it), is
+# refused. The capability goes after chown, which clears it.
+cp /bin/port-test /bin/port-test-owned && chown rawio:rawio /bin/port-test-owned
+/bin/port-test --grant-rawio /bin/port-test-owned
+run owned-copy rawio 'RefusedCopy.OwnedByItsUser' /bin/port-test-owned
+busybox mkdir /tmp/rawio-bin && chown rawio:rawio /tmp/rawio-bin && chmod 0755 /tmp/rawio-bin
+cp /bin/port-test /tmp/rawio-bin/port-test && /bin/port-test --grant-rawio /tmp/rawio-bin/port-test
+run copy-in-users-folder rawio 'RefusedCopy.InAFolderItsUserCanChange' /tmp/rawio-bin/port-test
 # Where an administrator lets a process started with a capability dump core, the kernel leaves
 # it traceable by its user unless it says otherwise.
 echo 1 >/proc/sys/fs/suid_dumpable
@@ -138,7 +148,8 @@ echo "hwtest: done"
 poweroff -f
 INIT
 chmod +x "$root/init"
-(cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) >"$root.cpio.gz"
+# Root's files in the guest whoever builds it: the direct way is taken only from those.
+(cd "$root" && find . | cpio -o -H newc -R 0:0 --quiet | gzip -1) >"$root.cpio.gz"
 trap 'rm -rf "$root" "$root.cpio.gz"' EXIT
 
 boot() { # extra kernel arguments, then QEMU's parallel port
@@ -158,6 +169,9 @@ printf '%s\n' "$log" | sed -n '/hwtest: run diagnose-root/,$p'
 printf '%s\n' "$moved" | sed -n '/hwtest: run diagnose-moved/,$p'
 for run in diagnose-root diagnose-lp diagnose-device direct device capability untraceable open-port \
     orphan-root orphan-capability none held held-alarm-blocked kept-first kept-again; do
+    grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
+done
+for run in owned-copy copy-in-users-folder; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
 # Only the simulated receiver is left to a stranger: status 1, and nothing read.

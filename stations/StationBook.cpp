@@ -5,6 +5,7 @@
 #include "Words.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace stations {
 
@@ -28,12 +29,13 @@ void StationBook::useFile(const QString& path) {
 void StationBook::change(const StationTable& table) {
     if (!editable())
         return;
-    if (const std::optional<QString> failure = WriteStationFile(path_, table); !failure)
+    if (const std::optional<QString> failure = WriteStationFile(path_, table); !failure) {
         fileTable_ = table;
-    else
-        emit problem(Words::tr("The station list could not be written to %1 (%2). The file is "
-                               "as it was; the window keeps the change.")
-                         .arg(path_, *failure));
+        over();
+    } else
+        tell(Words::tr("The station list could not be written to %1 (%2). The file is "
+                       "as it was; the window keeps the change.")
+                 .arg(path_, *failure));
     use(table);
     follow();
 }
@@ -42,16 +44,23 @@ void StationBook::readFile() {
     const StationFileReading reading = ReadStationFile(path_);
     follow();
     const bool newFault = !reading.fault.isEmpty() && reading.fault != fault_;
+    const bool wasFault = !fault_.isEmpty();
     fault_ = reading.fault;
     if (newFault) {
-        emit problem(reading.fault + u'\n' +
-                     Words::tr("The stations in use stay as they are until the file is mended."));
+        tell(reading.fault + u'\n' +
+             Words::tr("The stations in use stay as they are until the file is mended."));
         return;
     }
-    if (fault_.isEmpty() && reading.table != fileTable_) {
+    if (!fault_.isEmpty())
+        return;
+    // A change that could not be written is over once the file's own list is taken in.
+    const bool takenIn = reading.table != fileTable_;
+    if (takenIn) {
         fileTable_ = reading.table;
         use(reading.table.value_or(BuiltInStations()));
     }
+    if (takenIn || wasFault)
+        over();
 }
 
 // The folder too: an editor that saves by renaming a new file over the old one ends the
@@ -69,6 +78,16 @@ void StationBook::use(const StationTable& table) {
         return;
     table_ = table;
     emit tableChanged();
+}
+
+void StationBook::tell(const QString& text) {
+    told_ = true;
+    emit problem(text);
+}
+
+void StationBook::over() {
+    if (std::exchange(told_, false))
+        emit mended();
 }
 
 } // namespace stations

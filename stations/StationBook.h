@@ -35,11 +35,15 @@ signals:
     void tableChanged();
     // A fault in the file, or a change that could not be written: plain text, for the user.
     void problem(const QString& text);
+    // The problem told last is over: the file reads without a fault, or a change was written.
+    void mended();
 
 private:
     void readFile();
     void follow();
     void use(const StationTable& table);
+    void tell(const QString& text);
+    void over();
 
     StationTable table_;
     // What the file held when last read or written: a change that could not be written stays
@@ -47,6 +51,7 @@ private:
     std::optional<StationTable> fileTable_;
     QString path_;
     QString fault_;
+    bool told_ = false; // a problem was told and is not over yet
     QFileSystemWatcher watcher_;
 };
 

@@ -19,8 +19,7 @@ std::optional<QString> NameFault(const QString& name, const StationTable& table,
     const QList<uint> characters = name.toUcs4();
     if (characters.size() > LongestName)
         return Words::tr("the name is %1 characters long; at most %2 are allowed")
-            .arg(characters.size())
-            .arg(LongestName);
+            .arg(QString::number(characters.size()), QString::number(LongestName));
     for (const uint c : characters)
         if (controlCharacter(c))
             return Words::tr("the name holds a control character (U+%1)")

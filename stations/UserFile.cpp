@@ -3,24 +3,83 @@
 #include "Words.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stations {
 
+namespace {
+
+QString reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+UserFileReading unreadable(const QString& path, int error) {
+    return {true, FileFault(path, Words::tr("cannot be read (%1)").arg(reason(error))), {}};
+}
+
+// What a path that is not a plain file is, for the user who put it there.
+QString kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return Words::tr("this is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return Words::tr("this is a pipe (FIFO), not a file: put a plain text file here");
+    if (S_ISSOCK(mode))
+        return Words::tr("this is a socket, not a file: put a plain text file here");
+    return Words::tr("this is a device, not a file: put a plain text file here");
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
 UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* tooLarge) {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (QFileInfo(path).isDir())
-        return {true, FileFault(path, Words::tr("this is a folder, not a file")), {}};
-    if (!file.open(QIODevice::ReadOnly))
-        return {
-            true, FileFault(path, Words::tr("cannot be read (%1)").arg(file.errorString())), {}};
-    const QByteArray bytes = file.read(largest + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {
-            true, FileFault(path, Words::tr("cannot be read (%1)").arg(file.errorString())), {}};
+    const QByteArray name = QFile::encodeName(path);
+    struct stat facts {};
+    if (::stat(name.constData(), &facts) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? UserFileReading{} : unreadable(path, errno);
+    // A device is never opened: opening some of them does something.
+    if (!S_ISREG(facts.st_mode))
+        return {true, FileFault(path, kindOf(facts.st_mode)), {}};
+    // Without blocking, and the kind checked again on what was opened: a FIFO put at the name
+    // meanwhile would otherwise hold the open, and with it the start or the window, until
+    // something writes to it.
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd() < 0)
+        return errno == ENOENT || errno == ENOTDIR ? UserFileReading{} : unreadable(path, errno);
+    if (::fstat(file.fd(), &facts) != 0)
+        return unreadable(path, errno);
+    if (!S_ISREG(facts.st_mode))
+        return {true, FileFault(path, kindOf(facts.st_mode)), {}};
+    QByteArray bytes;
+    char block[16 * 1024];
+    while (bytes.size() <= largest) {
+        const ssize_t got = ::read(file.fd(), block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return unreadable(path, errno);
+        if (got == 0)
+            break;
+        bytes.append(block, got);
+    }
     if (bytes.size() > largest)
         return {true, FileFault(path, Words::tr(tooLarge).arg(largest / 1024)), {}};
     return SplitUserFile(bytes, path);

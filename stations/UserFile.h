@@ -22,7 +22,9 @@ struct UserFileReading {
     QList<UserLine> lines;
 };
 
-// tooLarge: what to say of a file over `largest` bytes, with %1 for its size in KiB.
+// A plain file only, and never waited on: anything else at the path (a folder, a FIFO, a socket,
+// a device) is the file's fault. tooLarge: what to say of a file over `largest` bytes, with %1
+// for its size in KiB.
 UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* tooLarge);
 UserFileReading SplitUserFile(const QByteArray& bytes, const QString& path);
 

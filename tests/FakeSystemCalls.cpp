@@ -178,6 +178,22 @@ std::vector<io::PortRequest> FakeSystemCalls::requestsToServer() {
     return requests;
 }
 
+int FakeSystemCalls::programFile(std::string& path, io::FileFacts& facts) {
+    if (programFileResult < 0)
+        return programFileResult;
+    path = programPath;
+    facts = runningFile;
+    return 0;
+}
+
+int FakeSystemCalls::pathFacts(const char* path, io::FileFacts& facts) {
+    const auto found = paths.find(path);
+    if (found == paths.end())
+        return -ENOENT;
+    facts = found->second;
+    return 0;
+}
+
 int FakeSystemCalls::listDirectory(const char* path, std::vector<std::string>& names) {
     const std::string folder = std::string(path) + "/";
     bool exists = false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 // System calls answered by the test: each call is recorded by name, refused with the errno
@@ -70,12 +71,25 @@ public:
     int dropCapabilities() override;
     [[noreturn]] void exit(int status) override;
     int waitpid(pid_t child) override;
+    int programFile(std::string& path, io::FileFacts& facts) override;
+    int pathFacts(const char* path, io::FileFacts& facts) override;
     int listDirectory(const char* path, std::vector<std::string>& names) override;
     int readFile(const char* path, std::string& contents) override;
 
     std::string environment(const char* name) override;
     int makeFolder(const char* path) override;
     int replaceFile(const char* path, const std::string& bytes) override;
+
+    // The file the program runs from, as the kernel holds it, and the name it gives for it; what
+    // each path names, by path (absent: no such file). By default a root-owned program in
+    // root-owned folders, as installed.
+    std::string programPath = "/usr/bin/dorvikel";
+    io::FileFacts runningFile{0, S_IFREG | 0755, 1, 100};
+    int programFileResult = 0;
+    std::map<std::string, io::FileFacts> paths{{"/usr/bin/dorvikel", runningFile},
+                                               {"/usr/bin", {0, S_IFDIR | 0755, 1, 3}},
+                                               {"/usr", {0, S_IFDIR | 0755, 1, 2}},
+                                               {"/", {0, S_IFDIR | 0755, 1, 1}}};
 
     // Files the kernel would show and the user's own, by path; a folder exists where some file
     // lies below it, or where it was made.

@@ -1,5 +1,6 @@
 // The notice shown when the real port cannot be reached: where it goes, and its commands.
 #include "AccessNotice.h"
+#include "PortAccess.h"
 #include "QtPrinters.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -46,23 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
             "WithinTheWorkArea", {0, 30, 1280, 870}, {0, 30, 1270, 860}, {400, 200}, {0, 700}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A command keeps to one line however long its path, and can be selected.
+// A command keeps to one line however long its path, and can be selected: the notice of a
+// program built in the user's home, which proposes a root-owned copy.
 TEST(AccessNotice, CommandsKeepToOneLineAndCanBeSelected) {
     QWidget panel;
     panel.resize(330, 270);
     panel.show();
     const QString path = QStringLiteral("/home/a-radio-amateur/projects/receiver/build/dorvikel");
-    ShowAccessNotice(&panel, QStringLiteral("DORVIKEL could not reach the parallel port, so the "
-                                            "panel now drives its built-in simulated receiver.\n\n"
-                                            "- Direct port access was refused (ioperm: x).\n\n"
-                                            "To reach the real receiver:\n    sudo setcap "
-                                            "cap_sys_rawio+ep ") +
-                                 path + QStringLiteral("\nor:\n    sudo adduser $USER lp\n"));
+    io::PortAccess refused;
+    refused.refusals = {"Direct port access was refused (ioperm: Operation not permitted)."};
+    ShowAccessNotice(&panel,
+                     QString::fromStdString(io::RefusalNotice(refused, {path.toStdString()})));
     auto* box = panel.findChild<QMessageBox*>(QStringLiteral("AccessNotice"));
     ASSERT_NE(box, nullptr);
     QLabel* text = nullptr;
     for (QLabel* label : box->findChildren<QLabel*>())
-        if (label->text().contains(QStringLiteral("setcap")))
+        if (label->text().contains(QStringLiteral("sudo ")))
             text = label;
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -79,9 +79,12 @@ TEST(AccessNotice, CommandsKeepToOneLineAndCanBeSelected) {
         ++commands;
         EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
     }
-    EXPECT_EQ(commands, 2);
-    EXPECT_TRUE(
-        shown.toPlainText().contains(QStringLiteral("sudo setcap cap_sys_rawio+ep ") + path));
+    EXPECT_EQ(commands, 3);
+    EXPECT_TRUE(shown.toPlainText().contains(
+        QStringLiteral("sudo install -o root -g root -m 0755 ") + path +
+        QStringLiteral(" /usr/local/bin/dorvikel\nsudo setcap cap_sys_rawio+ep "
+                       "/usr/local/bin/dorvikel")))
+        << shown.toPlainText().toStdString();
     box->close();
 }
 

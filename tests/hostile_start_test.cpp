@@ -21,7 +21,8 @@
 namespace {
 
 QString linkOf(qint64 pid, int fd) {
-    return QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
+    return QFile::symLinkTarget(
+        QStringLiteral("/proc/%1/fd/%2").arg(QString::number(pid), QString::number(fd)));
 }
 
 class ClosedDescriptor : public ::testing::TestWithParam<int> {};

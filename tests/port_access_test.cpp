@@ -42,7 +42,7 @@ TEST(PortAccess, DirectAccessLeavesTheWindowTheReceiversRegistersAndTheServerThe
     EXPECT_TRUE(calls.permittedAtFork.all());
     EXPECT_THAT(held(calls.permitted), ElementsAre(888, 889, 890));
     EXPECT_TRUE(access.refusals.empty());
-    EXPECT_EQ(io::RefusalNotice(access, "/opt/dorvikel"), "");
+    EXPECT_EQ(io::RefusalNotice(access, {"/opt/dorvikel"}), "");
 }
 
 // The panel's traffic, on 888 to 890 alone, never waits for the server; a read of any other
@@ -104,7 +104,7 @@ TEST(PortAccess, TheParallelPortDeviceIsClaimedWithItsDataLinesDriving) {
     EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "drop capabilities",
                                          "open /dev/parport0", "PPCLAIM", "PPDATADIR 0"));
     EXPECT_THAT(access.refusals, ElementsAre(HasSubstr("Operation not permitted")));
-    EXPECT_EQ(io::RefusalNotice(access, "/opt/dorvikel"), "");
+    EXPECT_EQ(io::RefusalNotice(access, {"/opt/dorvikel"}), "");
     EXPECT_EQ(io::DescribeWay(access.way), "/dev/parport0");
 }
 
@@ -173,12 +173,29 @@ TEST_P(RefusedAccess, FallsBackToTheSimulatedReceiverAndSaysWhyAndHowToGrantAcce
     const io::PortAccess access = io::OpenPortAccess(calls);
     EXPECT_EQ(access.way, io::PortWay::Simulated);
     EXPECT_EQ(io::DescribeWay(access.way), "simulated receiver");
-    const std::string notice = io::RefusalNotice(access, "/opt/dorvikel");
+    const std::string notice = io::RefusalNotice(access, {"/opt/dorvikel", true});
     EXPECT_THAT(notice, HasSubstr("simulated receiver"));
     EXPECT_THAT(notice, HasSubstr(std::string("ioperm: ") + std::strerror(GetParam().ioperm)));
     EXPECT_THAT(notice, HasSubstr(std::string("open: ") + std::strerror(GetParam().open)));
-    EXPECT_THAT(notice, HasSubstr("sudo setcap cap_sys_rawio+ep /opt/dorvikel"));
+    EXPECT_THAT(notice, HasSubstr("sudo setcap cap_sys_rawio+ep /opt/dorvikel\n"));
     EXPECT_THAT(notice, HasSubstr("group that owns /dev/parport0"));
+}
+
+// A program a user could change (a build of one's own) is never the one to give the capability
+// to: the notice proposes a copy that root alone can change, and the capability on that.
+TEST(PortAccess, TheNoticeProposesARootOwnedCopyOfAProgramOthersCanChange) {
+    FakeSystemCalls calls;
+    calls.iopermResult = -EPERM;
+    const io::PortAccess access = io::OpenPortAccess(calls);
+    const std::string notice = io::RefusalNotice(access, {"/home/ham/build/dorvikel", false});
+    EXPECT_THAT(notice, HasSubstr("a copy of the program that only root can change, and start "
+                                  "that copy (the program refuses it from a file or a folder "
+                                  "that other users can change):\n"
+                                  "    sudo install -o root -g root -m 0755 "
+                                  "/home/ham/build/dorvikel /usr/local/bin/dorvikel\n"
+                                  "    sudo setcap cap_sys_rawio+ep /usr/local/bin/dorvikel\n"
+                                  "or add your user to the group that owns /dev/parport0"));
+    EXPECT_THAT(notice, ::testing::Not(HasSubstr("setcap cap_sys_rawio+ep /home")));
 }
 
 INSTANTIATE_TEST_SUITE_P(PortAccess, RefusedAccess,
@@ -194,7 +211,7 @@ TEST(PortAccess, ADeviceThatCannotBeClaimedIsClosedAgain) {
     EXPECT_EQ(access.way, io::PortWay::Simulated);
     EXPECT_THAT(calls.calls, ElementsAre("ioperm 0 65536 on", "drop capabilities",
                                          "open /dev/parport0", "PPCLAIM", "close 7"));
-    EXPECT_THAT(io::RefusalNotice(access, "x"), HasSubstr("PPCLAIM: No such device or address"));
+    EXPECT_THAT(io::RefusalNotice(access, {"x"}), HasSubstr("PPCLAIM: No such device or address"));
 }
 
 // The kernel puts a claim of a port that another program holds to sleep until it is free;
@@ -231,7 +248,7 @@ TEST_F(ClaimOfAHeldDevice, GivesUpAfterTheWaitAndSaysAnotherProgramHoldsIt) {
         const io::PortAccess access = open(calls, "/dev/parport1", std::chrono::milliseconds(50));
         EXPECT_EQ(access.way, io::PortWay::Simulated);
         EXPECT_THAT(calls.calls, ::testing::IsSupersetOf({"PPCLAIM", "close 7"}));
-        const std::string notice = io::RefusalNotice(access, "x", "/dev/parport1");
+        const std::string notice = io::RefusalNotice(access, {"x"}, "/dev/parport1");
         EXPECT_THAT(notice, HasSubstr("/dev/parport1 is in use by another program: it was still "
                                       "claimed after 50 ms. Another DORVIKEL may be running"));
     }

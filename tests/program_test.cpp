@@ -1,6 +1,7 @@
 // The real program, as a user starts it: it starts and closes cleanly, says plainly when there
 // is no display, keeps no capability once its window is up, writes no file and opens no
 // socket, and says when the desktop's media controls cannot reach it.
+#include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "QtPrinters.h"
 #include "WidgetDriving.h"
@@ -81,29 +82,6 @@ TEST(LeastPrivilege, WritesNoFileAndOpensNoSocket) {
         EXPECT_FALSE(writing.match(line).hasMatch()) << line.toStdString();
     }
 }
-
-// A session bus of the test's own, ended with it.
-class PrivateBus {
-public:
-    PrivateBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-        if (daemon_.waitForStarted(10000) && daemon_.waitForReadyRead(10000))
-            address = QString::fromLatin1(daemon_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        daemon_.terminate();
-        daemon_.waitForFinished(5000);
-    }
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
-
-    QString address;
-
-private:
-    QProcess daemon_;
-};
 
 struct NameCase {
     const char* name;

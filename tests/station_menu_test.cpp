@@ -17,6 +17,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace stations {
+
+// A station in a failure message as the file would hold it.
+void PrintTo(const Station& station, std::ostream* out) {
+    *out << station.code << ' ' << station.name.toStdString();
+}
+
+} // namespace stations
+
 namespace {
 
 using stations::StationTable;
@@ -169,6 +178,128 @@ INSTANTIATE_TEST_SUITE_P(StationMenu, StationEdit,
                                                     nullptr,
                                                     {{"Alpha", 7}, {"Beta", 130}, {"Gamma", 40}}}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The file rewritten while the menu or its dialog is open: each item acts on the station the
+// menu named, found again by its name and code, or changes nothing and says why.
+struct ChangeMeanwhile {
+    const char* what;
+    Qt::Key item;
+    QByteArray rewritten;
+    const char* name; // typed into the dialog, when the item asks for one
+    StationTable expected;
+    bool refused;
+};
+
+class StationEditMeanwhile : public StationMenuTest,
+                             public ::testing::WithParamInterface<ChangeMeanwhile> {
+protected:
+    void rewrite() {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(GetParam().rewritten);
+        file.close();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return form->Stations->table() !=
+                       StationTable{{"Alpha", 7}, {"Beta", 130}, {"Gamma", 40}};
+            },
+            5s));
+    }
+};
+
+TEST_P(StationEditMeanwhile, ActsOnTheStationTheMenuNamed) {
+    pickByKeyboard(1); // Beta
+    QMenu* menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    if (GetParam().name) {
+        QTest::keyClick(menu, GetParam().item);
+        rewrite();
+        answer(QString::fromUtf8(GetParam().name));
+    } else {
+        rewrite();
+        QTest::keyClick(menu, GetParam().item);
+    }
+    EXPECT_EQ(inFile(), GetParam().expected);
+    EXPECT_EQ(form->Stations->table(), GetParam().expected);
+    ASSERT_EQ(errors.messages.size(), GetParam().refused ? 1 : 0)
+        << errors.messages.join('\n').toStdString();
+    if (GetParam().refused) {
+        EXPECT_TRUE(errors.messages[0].contains("no longer holds 'Beta' on code 130"))
+            << errors.messages[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StationMenu, StationEditMeanwhile,
+    ::testing::Values(ChangeMeanwhile{"RenameAfterAReorder",
+                                      Qt::Key_R,
+                                      "40 Gamma\n7 Alpha\n130 Beta\n",
+                                      "Bravo",
+                                      {{"Gamma", 40}, {"Alpha", 7}, {"Bravo", 130}},
+                                      false},
+                      ChangeMeanwhile{"RenameOfAStationGone",
+                                      Qt::Key_R,
+                                      "7 Alpha\n40 Gamma\n",
+                                      "Bravo",
+                                      {{"Alpha", 7}, {"Gamma", 40}},
+                                      true},
+                      ChangeMeanwhile{"RenameOfAStationOnAnotherCodeNow",
+                                      Qt::Key_R,
+                                      "7 Alpha\n131 Beta\n40 Gamma\n",
+                                      "Bravo",
+                                      {{"Alpha", 7}, {"Beta", 131}, {"Gamma", 40}},
+                                      true},
+                      ChangeMeanwhile{"RemoveAfterAReorder",
+                                      Qt::Key_M,
+                                      "130 Beta\n40 Gamma\n7 Alpha\n",
+                                      nullptr,
+                                      {{"Gamma", 40}, {"Alpha", 7}},
+                                      false},
+                      ChangeMeanwhile{"RemoveOfAStationGone",
+                                      Qt::Key_M,
+                                      "7 Alpha\n40 Gamma\n",
+                                      nullptr,
+                                      {{"Alpha", 7}, {"Gamma", 40}},
+                                      true},
+                      ChangeMeanwhile{"MoveUpAfterAReorder",
+                                      Qt::Key_U,
+                                      "40 Gamma\n7 Alpha\n130 Beta\n",
+                                      nullptr,
+                                      {{"Gamma", 40}, {"Beta", 130}, {"Alpha", 7}},
+                                      false},
+                      ChangeMeanwhile{"MoveDownAfterAReorder",
+                                      Qt::Key_D,
+                                      "130 Beta\n7 Alpha\n40 Gamma\n",
+                                      nullptr,
+                                      {{"Alpha", 7}, {"Beta", 130}, {"Gamma", 40}},
+                                      false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(StationMenuTest, SaveTakesTheCodeTheMenuNamedWhateverTheTuningBecomes) {
+    form->TrackBar1->setPosition(99);
+    QMenu* menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    form->TrackBar1->setPosition(5); // a scan, or a command from outside, goes on meanwhile
+    QTest::keyClick(menu, Qt::Key_S);
+    answer("Delta");
+    EXPECT_EQ(inFile(), (StationTable{{"Alpha", 7}, {"Beta", 130}, {"Gamma", 40}, {"Delta", 99}}));
+}
+
+TEST_F(StationMenuTest, AFaultInTheFileWhileTheDialogIsOpenChangesNothingAndSaysSo) {
+    QMenu* menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_S);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("7 Alpha\nnonsense\n");
+    file.close();
+    ASSERT_TRUE(WaitUntil([&] { return !form->Stations->editable(); }, 5s));
+    answer("Delta");
+    EXPECT_EQ(QFile(path).size(), 17);
+    ASSERT_EQ(errors.messages.size(), 1);
+    EXPECT_TRUE(errors.messages[0].startsWith("The station file has a fault now"))
+        << errors.messages[0].toStdString();
+}
 
 TEST_F(StationMenuTest, MovesFollowTheStationSoItCanBeMovedAgain) {
     pickByKeyboard(2);

@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +109,19 @@ TEST(StationFile, AFileThatCannotBeReadIsAFault) {
     QDir(dir.path()).mkdir("folder");
     EXPECT_EQ(ReadStationFile(dir.filePath("folder")).fault,
               dir.filePath("folder") + ": this is a folder, not a file");
+    // A socket and a device are named for what they are, never opened as a list.
+    const QString socketPath = dir.filePath("socket");
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
+                 sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(ReadStationFile(socketPath).fault,
+              socketPath + ": this is a socket, not a file: put a plain text file here");
+    ::close(socket);
+    EXPECT_EQ(ReadStationFile("/dev/null").fault,
+              "/dev/null: this is a device, not a file: put a plain text file here");
     QFile large(dir.filePath("large"));
     ASSERT_TRUE(large.open(QIODevice::WriteOnly));
     large.write(QByteArray(64 * 1024 + 1, '#'));

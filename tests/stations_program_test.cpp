@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +82,59 @@ TEST_F(StationsProgram, AFaultInTheSettingsIsToldWithItsLineAndTheScanStaysAsItW
                               "11, 12, 13 or 15\nScan goes on over every code as without the "
                               "file until it is mended.\n"))
         << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+// A FIFO where a file of the user's should be is named as the file's fault, at start and while
+// the panel runs; opening one to read would wait for a writer that never comes.
+class FifoInPlace : public StationsProgram {
+protected:
+    static void makeFifo(const QString& path) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+    }
+
+    // Waits a bounded time for the panel to say this on standard error.
+    static bool tells(ProgramRun& run, const QString& text, QString& told) {
+        for (int tries = 0; tries < 50 && !told.contains(text); ++tries) {
+            run.process.waitForReadyRead(100);
+            told += run.standardError();
+        }
+        return told.contains(text);
+    }
+
+    static QString fifoFault(const QString& path) {
+        return "dorvikel: " + path +
+               ": this is a pipe (FIFO), not a file: put a plain text "
+               "file here\n";
+    }
+};
+
+TEST_F(FifoInPlace, AsTheStationListGivenAtStart) {
+    const QString fifo = config.filePath("shared");
+    makeFifo(fifo);
+    auto run = start({"--stations", fifo});
+    QString told;
+    EXPECT_TRUE(tells(*run, fifoFault(fifo), told)) << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+TEST_F(FifoInPlace, AsTheSettingsFile) {
+    const QString fifo = config.filePath("dorvikel/settings");
+    makeFifo(fifo);
+    auto run = start({});
+    QString told;
+    EXPECT_TRUE(tells(*run, fifoFault(fifo), told)) << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+TEST_F(FifoInPlace, InPlaceOfTheWatchedListWhileThePanelRuns) {
+    writeList(userList, "7 Alpha\n");
+    auto run = start({});
+    ASSERT_TRUE(keepsRunning(*run)) << run->standardError().toStdString();
+    ASSERT_TRUE(QFile::remove(userList));
+    makeFifo(userList);
+    QString told;
+    EXPECT_TRUE(tells(*run, fifoFault(userList), told)) << told.toStdString();
     EXPECT_TRUE(run->terminate());
 }
 

@@ -267,6 +267,35 @@ TEST(TraceOption, TheRealProgramRunsWithTheTraceWindowOpenFromTheStart) {
     EXPECT_TRUE(QFile::exists(path));
 }
 
+// A file size limit inherited from the shell (ulimit -f) is a full disk to the recording: the
+// save fails with a message, the spare in the temporary directory fails the same way, and the
+// program ends by the signal that closed it, leaving no part of either file behind.
+TEST(RecordOption, AnInheritedFileSizeLimitIsSaidAsAFullDiskIs) {
+    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QString path = dir.filePath(QStringLiteral("run.csv"));
+    ProgramRun program({QStringLiteral("prlimit"), QStringLiteral("--fsize=16")},
+                       {QStringLiteral("--simulate"), QStringLiteral("--record"), path},
+                       QStringLiteral("C.UTF-8"), [&](QProcessEnvironment& environment) {
+                           environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+                       });
+    ASSERT_TRUE(program.started());
+    ASSERT_FALSE(program.process.waitForFinished(1500)) << program.standardError().toStdString();
+    EXPECT_TRUE(program.terminate())
+        << "status " << program.process.exitCode() << ": " << program.standardError().toStdString();
+    const QString said = program.standardError();
+    EXPECT_TRUE(said.contains(path)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("could not be saved anywhere"))) << said.toStdString();
+    const auto nothingIn = [](const QTemporaryDir& folder) {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+            .join(u' ')
+            .toStdString();
+    };
+    EXPECT_EQ(nothingIn(dir), "");
+    EXPECT_EQ(nothingIn(temporary), "");
+}
+
 TEST(RecordOption, APlaceWhereNoTraceCanBeSavedIsRefusedAtStart) {
     QTemporaryDir dir;
     struct Case {

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -429,8 +430,8 @@ TEST_F(TraceWindowTest, TwoMarksMeasureAPulsesWidth) {
     QTest::mouseClick(window->canvas(), Qt::LeftButton, Qt::ShiftModifier, at(fall));
     const auto* measure = window->findChild<QLabel*>(QStringLiteral("TraceMeasure"));
     ASSERT_NE(measure, nullptr);
-    EXPECT_EQ(measure->text(),
-              QStringLiteral("A at %1 ms, B at %2 ms: 37 ms apart").arg(rise).arg(fall));
+    EXPECT_EQ(measure->text(), QStringLiteral("A at %1 ms, B at %2 ms: 37 ms apart")
+                                   .arg(QString::number(rise), QString::number(fall)));
 
     // By keys: A at the view's middle, scrolled back by an eighth, then B.
     press(Qt::Key_A);
@@ -502,11 +503,15 @@ private:
         return rich ? QTextDocumentFragment::fromHtml(box->text()).toPlainText() : box->text();
     }
 
+    // Each modal window is seen once: the file dialog is the active modal window again for a
+    // moment after its own question closes, and a look that falls in that moment must not take
+    // it for a second dialog.
     void look() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered_)
+        if (!modal || std::any_of(seen_.begin(), seen_.end(),
+                                  [modal](const QPointer<QWidget>& s) { return s == modal; }))
             return;
-        answered_ = modal;
+        seen_ << modal;
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             boxes << shown(box);
         fileDialogs += qobject_cast<QFileDialog*>(modal) != nullptr;
@@ -521,7 +526,7 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    QPointer<QWidget> answered_;
+    QList<QPointer<QWidget>> seen_;
     QTimer eyes_;
 };
 

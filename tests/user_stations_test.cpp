@@ -5,15 +5,20 @@
 #include "PanelFixture.h"
 #include "Player.h"
 #include "RichEdit.h"
+#include "SimulatedReceiver.h"
 #include "StationBook.h"
 #include "TrackBar.h"
+#include "UserFiles.h"
 #include "io.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +95,41 @@ TEST_F(UserStations, AFileChangedByHandIsTakenInAndAFaultyEditKeepsTheListInUse)
 
     QFile::remove(path); // no file of the user's: the built-in stations
     EXPECT_TRUE(WaitUntil([&] { return items(form->ComboBox2) == BuiltIn; }, 5s));
+}
+
+// As the program follows the user's list: a file rewritten with one fault after another keeps
+// one notice up, with the last fault, and mending the file takes it away.
+TEST_F(UserStations, FaultsOneAfterAnotherShowOneNoticeThatGoesWhenTheFileIsMended) {
+    // The simulated band is the whole process's: given back as it was to the tests after this.
+    const auto giveBack =
+        qScopeGuard([band = io::SimulatedStationCodes()] { io::SimulatedStationCodes() = band; });
+    writeFile(path, "7 Alpha\n");
+    UseUserStations(*form, path);
+    show();
+    const auto notices = [this] {
+        QList<QMessageBox*> shown;
+        for (QMessageBox* box : form->findChildren<QMessageBox*>("AccessNotice"))
+            if (box->isVisible())
+                shown << box;
+        return shown;
+    };
+    const QByteArray faulty[] = {"7 Alpha\n300 Far\n", "7 Alpha\nnonsense\n"};
+    for (int change = 0; change < 10; ++change) {
+        // Swapped in by a rename, as an editor saves: each change is a fault other than the last.
+        writeFile(dir.filePath("new"), faulty[change % 2]);
+        ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("new")).constData(),
+                           QFile::encodeName(path).constData()),
+                  0);
+        ASSERT_TRUE(WaitUntil([&] { return problems.count() == change + 1; }, 5s)) << change;
+        RunEventLoop(10ms);
+    }
+    const QList<QMessageBox*> shown = notices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0]->text().contains("line 2: 'nonsense'")) << shown[0]->text().toStdString();
+
+    writeFile(path, "7 Alpha\n8 Beta\n");
+    EXPECT_TRUE(WaitUntil([&] { return notices().isEmpty(); }, 5s));
+    EXPECT_EQ(items(form->ComboBox2), (QStringList{"Alpha", "Beta"}));
 }
 
 TEST_F(UserStations, AChangeThatCannotBeWrittenSaysSoAndTheWindowKeepsIt) {

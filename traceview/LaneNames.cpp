@@ -10,8 +10,7 @@ namespace traceview {
 QString LaneName(int port, int bit) {
     if (const auto pin = io::PinBehindBit(port, bit))
         return QCoreApplication::translate("traceview", "pin %1 %2")
-            .arg(pin->number)
-            .arg(QString::fromLatin1(pin->name));
+            .arg(QString::number(pin->number), QString::fromLatin1(pin->name));
     return QCoreApplication::translate("traceview", "bit %1").arg(bit);
 }
 

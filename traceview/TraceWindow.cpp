@@ -125,12 +125,12 @@ void TraceWindow::refresh() {
     }
     if (port && !recording_.changes().empty()) {
         const trace::Change& latest = recording_.changes().back();
-        setIfChanged(byte_, latest.mark == trace::Mark::Gap
-                                ? tr("Port %1: no read").arg(*port)
-                                : tr("Port %1: %2 (0x%3)")
-                                      .arg(*port)
-                                      .arg(latest.value)
-                                      .arg(latest.value, 2, 16, QLatin1Char('0')));
+        setIfChanged(byte_,
+                     latest.mark == trace::Mark::Gap
+                         ? tr("Port %1: no read").arg(*port)
+                         : tr("Port %1: %2 (0x%3)")
+                               .arg(QString::number(*port), QString::number(latest.value),
+                                    QString::number(latest.value, 16).rightJustified(2, u'0')));
     } else {
         setIfChanged(byte_, tr("No read yet"));
     }
@@ -146,9 +146,8 @@ void TraceWindow::showMeasure() {
     }
     if (const auto distance = span.distanceMs())
         setIfChanged(measure_, tr("A at %1 ms, B at %2 ms: %3 ms apart")
-                                   .arg(*span.markA)
-                                   .arg(*span.markB)
-                                   .arg(*distance));
+                                   .arg(QString::number(*span.markA), QString::number(*span.markB),
+                                        QString::number(*distance)));
     else
         setIfChanged(measure_, tr("Measure: place mark A and mark B"));
 }
