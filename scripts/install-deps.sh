@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libglib2.0-dev libdbus-1-dev libcap-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format clang-tidy
+    clang libclang-rt-dev clang-format clang-tidy
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
