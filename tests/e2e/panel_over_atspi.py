@@ -117,22 +117,24 @@ def main():
     panel = wait_for("the panel on the accessibility bus", the_panel)
     found = panel_controls(panel)
 
+    # By the role's constant: its name is the library's to choose ("push button" in Debian 12's
+    # at-spi2-core, "button" in Debian 13's).
     expected = {
-        "push button": ["Tune up", "Tune down", "Mute", "Power", "Scan", "Stop"],
-        "check box": ["Log changes", "Invert the tuning code", "Sleep timer on",
-                      "Sleep timer off"],
-        "slider": ["Tuning", "Scan speed"],
-        "progress bar": ["Tuning code sent"],
-        "text": ["Change log", "Value read from the port", "Sleep delay in minutes"],
-        "combo box": ["Port to read", "Station"],
+        pyatspi.ROLE_PUSH_BUTTON: ["Tune up", "Tune down", "Mute", "Power", "Scan", "Stop"],
+        pyatspi.ROLE_CHECK_BOX: ["Log changes", "Invert the tuning code", "Sleep timer on",
+                                 "Sleep timer off"],
+        pyatspi.ROLE_SLIDER: ["Tuning", "Scan speed"],
+        pyatspi.ROLE_PROGRESS_BAR: ["Tuning code sent"],
+        pyatspi.ROLE_TEXT: ["Change log", "Value read from the port", "Sleep delay in minutes"],
+        pyatspi.ROLE_COMBO_BOX: ["Port to read", "Station"],
     }
     for role, names in expected.items():
-        seen = sorted(c.name for c in found if c.getRoleName() == role)
+        seen = sorted(c.name for c in found if c.getRole() == role)
         if seen != sorted(names):
             fail("%s names: expected %s, found %s" % (role, sorted(names), seen))
     for control in found:
         if not control.description:
-            fail("%s %r has no description" % (control.getRoleName(), control.name))
+            fail("%s %r has no description" % (pyatspi.Role(control.getRole()), control.name))
 
     stations = [c for c in by_name(found, "Station") if c is not None and
                 c.getRole() == pyatspi.ROLE_LIST]
