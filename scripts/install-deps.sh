@@ -12,9 +12,9 @@ packages=(
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
     debhelper lintian libcap2-bin adduser autopkgtest
 )
-# The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
-# firmware packages they recommend.
-guest_packages=(qemu-system-x86 linux-image-amd64 busybox-static cpio)
+# The booted hardware test's guest: a kernel, busybox, an emulator and xz for a kernel's
+# compressed modules, without the desktop and firmware packages they recommend.
+guest_packages=(qemu-system-x86 linux-image-amd64 busybox-static cpio xz-utils)
 
 missing_of() {
     for p in "$@"; do
