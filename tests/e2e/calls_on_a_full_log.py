@@ -83,9 +83,10 @@ print(f"remote: {3 * AFTER_FULL} more calls on the full log, each refused with {
 
 panel = the_panel()
 windows = [window.getRole() for window in panel if window is not None]
+roles = [str(pyatspi.Role(role)) for role in windows]
 if len(windows) != 1 or windows[0] in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
-    fail(f"the panel's windows after the calls: {[str(pyatspi.Role(w)) for w in windows]}, wanted the main window alone")
+    fail(f"the panel's windows after the calls: {roles}, wanted the main window alone")
 shown = status_line(panel)
 if shown is None:
     fail("the status line does not tell of the failed calls")
-print(f"remote: the panel's windows: {[str(pyatspi.Role(w)) for w in windows]}; its status line: {shown}")
+print(f"remote: the panel's windows: {roles}; its status line: {shown}")
