@@ -113,6 +113,24 @@ def press(control):
     fail("%r has no Press action" % control.name)
 
 
+def checked(control):
+    control.clear_cache()
+    return control.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def check_sleep_timer_pair(found):
+    """The sleep timer's "on" and "of" as a screen reader works them, by each one's first
+    action (Toggle): one of the two is down, and it is the one last worked."""
+    pair = [by_name(found, "Sleep timer on"), by_name(found, "Sleep timer off")]
+    for down, up in (pair, reversed(pair)):
+        action = down.queryAction()
+        if action.nActions == 0:
+            fail("%r has no action" % down.name)
+        action.doAction(0)
+        wait_for("%r down and %r up after %s" % (down.name, up.name, action.getName(0)),
+                 lambda: checked(down) and not checked(up))
+
+
 def main():
     panel = wait_for("the panel on the accessibility bus", the_panel)
     found = panel_controls(panel)
@@ -158,6 +176,7 @@ def main():
     press(power)
     wait_for("the display to show Power's byte", lambda: text_of(display) == "58")
     check_trace_lanes(panel)
+    check_sleep_timer_pair(found)
 
     # A screen reader's slider tunes the receiver: the gauge shows the code sent, and says so
     # as a progress bar does, for the screen reader to speak.
