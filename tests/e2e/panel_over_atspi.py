@@ -200,8 +200,8 @@ def main():
         fail("the gauge's range is %s..%s" % (gauge.minimumValue, gauge.maximumValue))
 
     print("atspi: %d controls named and described; Power (%s) pressed, the display and the "
-          "trace's lanes read 58; the slider set to 40 tuned the gauge, which announced it"
-          % (len(found), keys))
+          "trace's lanes read 58; the sleep timer's on and of each latched alone; the slider "
+          "set to 40 tuned the gauge, which announced it" % (len(found), keys))
 
 
 main()
