@@ -33,7 +33,7 @@ check:
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target dorvikel_tests
-	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/dorvikel_tests --gtest_brief=1
+	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/unit/dorvikel_tests --gtest_brief=1
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -118,7 +118,7 @@ fuzz: fuzz-build
 
 soak: build
 	QT_QPA_PLATFORM=offscreen DORVIKEL_SOAK_SECONDS=$(SOAK_SECONDS) \
-		$(BUILD_DIR)/tests/dorvikel_system_tests --gtest_filter='Soak.*'
+		$(BUILD_DIR)/tests/system/dorvikel_system_tests --gtest_filter='Soak.*'
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)

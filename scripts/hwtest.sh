@@ -21,12 +21,23 @@ kernel=$(ls /boot/vmlinuz-*-amd64 2>/dev/null | sort -V | tail -1) || true
     fail "no readable Debian kernel in /boot (package linux-image-amd64; make deps installs it)"
 release=${kernel#/boot/vmlinuz-}
 modules=/lib/modules/$release/kernel/drivers
-for need in /bin/busybox "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" \
-    "$modules/char/ppdev.ko" "$guest_test"; do
-    [[ -r $need ]] || fail "missing $need (packages busybox-static and linux-image-amd64; the test is built by make build)"
+# The parallel-port modules, in the order they load. Debian 12's kernel ships them as .ko,
+# Debian 13's as .ko.xz; the guest gets them uncompressed, as its busybox insmod takes them.
+module_paths=(parport/parport parport/parport_pc char/ppdev)
+module_of() { # path below drivers, without the ending
+    local file
+    for file in "$modules/$1.ko" "$modules/$1.ko.xz"; do
+        [[ -r $file ]] && { echo "$file"; return 0; }
+    done
+    fail "missing $modules/$1.ko or .ko.xz (package linux-image-amd64)"
+}
+for path in "${module_paths[@]}"; do module_of "$path" >/dev/null; done
+for need in /bin/busybox "$guest_test"; do
+    [[ -r $need ]] || fail "missing $need (package busybox-static; the test is built by make build)"
 done
 command -v qemu-system-x86_64 >/dev/null || fail "missing qemu-system-x86_64 (package qemu-system-x86)"
 command -v cpio >/dev/null || fail "missing cpio (package cpio)"
+command -v xz >/dev/null || fail "missing xz (package xz-utils)"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -36,8 +47,14 @@ cp /bin/busybox "$root/bin/"
 for applet in sh mount insmod chown chgrp chmod su sleep cat echo poweroff rm cp; do
     ln -s busybox "$root/bin/$applet"
 done
-cp "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" "$modules/char/ppdev.ko" \
-    "$root/modules/"
+for path in "${module_paths[@]}"; do
+    file=$(module_of "$path")
+    if [[ $file == *.xz ]]; then
+        xz -dc "$file" >"$root/modules/${path##*/}.ko"
+    else
+        cp "$file" "$root/modules/"
+    fi
+done
 cp "$guest_test" "$root/bin/port-test"
 # The program itself for its --diagnose, with the shared libraries it loads.
 strip -o "$root/bin/dorvikel" "$program"

@@ -6,15 +6,15 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libglib2.0-dev libdbus-1-dev libcap-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format clang-tidy
+    clang libclang-rt-dev clang-format clang-tidy
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
     debhelper lintian libcap2-bin adduser autopkgtest
 )
-# The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
-# firmware packages they recommend.
-guest_packages=(qemu-system-x86 linux-image-amd64 busybox-static cpio)
+# The booted hardware test's guest: a kernel, busybox, an emulator and xz for a kernel's
+# compressed modules, without the desktop and firmware packages they recommend.
+guest_packages=(qemu-system-x86 linux-image-amd64 busybox-static cpio xz-utils)
 
 missing_of() {
     for p in "$@"; do

@@ -1,8 +1,15 @@
 #include "SpeedButton.h"
 
+#include "SpeedButtonAccessible.h"
+
+#include <QAccessible>
+
 namespace tk {
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
+    static const bool accessible =
+        (QAccessible::installFactory(SpeedButtonAccessible::factory), true);
+    (void)accessible;
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(this, &QAbstractButton::clicked, this, [this] { RaiseFromEventLoop(onClick, this); });

@@ -138,4 +138,44 @@ TEST_F(Accessibility, AComboBoxIsNamedAndOpensItsListOnPress) {
     EXPECT_TRUE(port.writes().empty());
 }
 
+// The sleep timer's "on" and "of" are a latched pair to a screen reader as to the mouse:
+// Toggle, the one action Qt 6.4 offers for them, and Press, which Qt 6.8 adds, each act as a
+// click, so the handler runs and the other button comes up. Power stays a push button.
+TEST_F(Accessibility, ASpeedButtonsActionsActAsItsClick) {
+    QAccessibleInterface* on = QAccessible::queryAccessibleInterface(form->SpeedButton3);
+    QAccessibleInterface* off = QAccessible::queryAccessibleInterface(form->SpeedButton4);
+    ASSERT_NE(on, nullptr);
+    ASSERT_NE(off, nullptr);
+    for (const QString& action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+        SCOPED_TRACE(action.toStdString());
+        EXPECT_EQ(on->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(on->state().checkable);
+        on->actionInterface()->doAction(action);
+        EXPECT_TRUE(form->Timer2->enabled());
+        EXPECT_TRUE(on->state().checked);
+        EXPECT_FALSE(off->state().checked);
+
+        off->actionInterface()->doAction(action);
+        EXPECT_FALSE(form->Timer2->enabled());
+        EXPECT_FALSE(on->state().checked);
+        EXPECT_TRUE(off->state().checked);
+        off->actionInterface()->doAction(action); // the latched one stays down
+        EXPECT_TRUE(off->state().checked);
+    }
+
+    QAccessibleInterface* power = QAccessible::queryAccessibleInterface(form->SpeedButton6);
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->role(), QAccessible::PushButton);
+    EXPECT_FALSE(power->state().checkable);
+    const QStringList actions = power->actionInterface()->actionNames();
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction()));
+    EXPECT_EQ(
+        power->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Alt+P"});
+    power->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->SpeedButton6->tag(), 1);
+}
+
 } // namespace
