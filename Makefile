@@ -19,8 +19,11 @@ build: deps
 	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
+# The program alone, not the tests and benchmarks; without a display it says what helps.
+run: deps
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target dorvikel
+	@$(BUILD_DIR)/dorvikel
 
 # The fast tests alone, in one process, for the edit-compile-test loop: a build of its own
 # without optimisation, with Qt's and the test framework's headers precompiled; clang, because

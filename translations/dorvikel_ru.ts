@@ -165,25 +165,25 @@
         <translation>имитатор приёмника (--simulate: оборудование не используется)</translation>
     </message>
     <message>
-        <source>dorvikel: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty).
-Start it from a desktop session, or under a virtual display: xvfb-run -a dorvikel
-</source>
-        <translation>dorvikel: нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY пусты).
-Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
-</translation>
-    </message>
-    <message>
         <source>dorvikel: could not write to standard output (%1).
 </source>
         <translation>dorvikel: не удалось записать в стандартный вывод (%1).
 </translation>
     </message>
     <message>
+        <source>dorvikel: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty).
+Start it in the desktop session on this machine&apos;s own screen, or from another computer with ssh -X to this one. To try it without the receiver: dorvikel --simulate
+</source>
+        <translation>dorvikel: нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY пусты).
+Запустите программу в сеансе рабочего стола на собственном экране этого компьютера или с другого компьютера через ssh -X. Чтобы попробовать её без приёмника: dorvikel --simulate
+</translation>
+    </message>
+    <message>
         <source>dorvikel: the display could not be opened (%1).
-Start it from a desktop session, or under a virtual display: xvfb-run -a dorvikel
+Start it in the desktop session on this machine&apos;s own screen, or from another computer with ssh -X to this one.
 </source>
         <translation>dorvikel: не удалось открыть дисплей (%1).
-Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
+Запустите программу в сеансе рабочего стола на собственном экране этого компьютера или с другого компьютера через ssh -X.
 </translation>
     </message>
 </context>

@@ -110,8 +110,10 @@ int answerAtOnce(int argc, char** argv, Translations& translations) {
     WriteText(stderr,
               QCoreApplication::translate(
                   "Project1", "dorvikel: there is no display to show the window on (DISPLAY "
-                              "and WAYLAND_DISPLAY are empty).\nStart it from a desktop "
-                              "session, or under a virtual display: xvfb-run -a dorvikel\n"));
+                              "and WAYLAND_DISPLAY are empty).\nStart it in the desktop "
+                              "session on this machine's own screen, or from another computer "
+                              "with ssh -X to this one. To try it without the receiver: "
+                              "dorvikel --simulate\n"));
     return 1;
 }
 
@@ -137,12 +139,20 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         translations
             .text("Project1",
                   QT_TRANSLATE_NOOP("Project1", "dorvikel: the display could not be opened "
-                                                "(%1).\nStart it from a desktop session, or "
-                                                "under a virtual display: xvfb-run -a dorvikel\n"))
+                                                "(%1).\nStart it in the desktop session on "
+                                                "this machine's own screen, or from another "
+                                                "computer with ssh -X to this one.\n"))
             .arg(DisplaySettings()));
     QApplication app(argc, argv);
     guard.reset();
     translations.install();
+    // A place where the trace cannot be saved is known now, not after an hour of recording,
+    // and said first: before the notice about the port, which would bury it.
+    if (!line.recordPath.isEmpty())
+        if (const std::optional<QString> problem = trace::TraceFileProblem(line.recordPath)) {
+            sayOnStandardError(QStringLiteral("dorvikel: ") + *problem + u'\n');
+            return 1;
+        }
     const QString way = describeWay(line.port, access.way);
     const QString notice = QString::fromStdString(
         io::RefusalNotice(access, io::ThisProgram(io::HostSystemCalls()), line.port.devicePath) +
@@ -160,12 +170,6 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     }
     tk::ScopedTimerEngine useTimers(*timers);
 
-    // A place where the trace cannot be saved is known now, not after an hour of recording.
-    if (!line.recordPath.isEmpty())
-        if (const std::optional<QString> problem = trace::TraceFileProblem(line.recordPath)) {
-            sayOnStandardError(QStringLiteral("dorvikel: ") + *problem + u'\n');
-            return 1;
-        }
     TForm1 Form1;
     UseUserStations(Form1, line.stationsPath);
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));

@@ -96,7 +96,8 @@ TEST_P(DisplayLeadingNowhere, GivesTheProgramsOwnMessageAndStatusOne) {
         ended.err.contains(QStringLiteral("dorvikel: the display could not be opened (%1=%2)")
                                .arg(display.variable, display.value)))
         << ended.err.toStdString();
-    EXPECT_TRUE(ended.err.contains(QStringLiteral("xvfb-run")));
+    EXPECT_TRUE(ended.err.contains(QStringLiteral("ssh -X"))) << ended.err.toStdString();
+    EXPECT_FALSE(ended.err.contains(QStringLiteral("xvfb-run"))) << ended.err.toStdString();
     EXPECT_FALSE(ended.err.contains(QStringLiteral("Reinstalling"))) << ended.err.toStdString();
 }
 

@@ -45,7 +45,12 @@ TEST(Smoke, WithoutADisplayItSaysSoInsteadOfFailingInTheToolkit) {
     EXPECT_EQ(program.exitCode(), 1);
     const QString message = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_TRUE(message.contains(QStringLiteral("no display"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("xvfb-run"))) << message.toStdString();
+    // What helps a person at a machine without a display: its own screen, ssh -X, and the
+    // simulated receiver to try it; a virtual display would start a panel nobody can see.
+    for (const char* helps : {"own screen", "ssh -X", "dorvikel --simulate"})
+        EXPECT_TRUE(message.contains(QLatin1String(helps)))
+            << helps << ": " << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("xvfb-run"))) << message.toStdString();
 }
 
 TEST(LeastPrivilege, NoCapabilityRemainsOnceTheWindowIsUp) {

@@ -307,13 +307,20 @@ TEST(RecordOption, APlaceWhereNoTraceCanBeSavedIsRefusedAtStart) {
         {dir.filePath(QStringLiteral("trace.txt")), 2, QStringLiteral(".vcd or .csv")},
         {dir.filePath(QStringLiteral("missing/trace.vcd")), 1, QStringLiteral("missing/trace.vcd")},
     };
+    // On whatever way to the port the machine gives, the refusal is all that is said: the same
+    // as with the simulated receiver, which has no notice about the port to print first.
+    const auto refusal = [](const QStringList& arguments) {
+        ProgramRun program({}, arguments);
+        EXPECT_TRUE(program.started());
+        EXPECT_TRUE(program.process.waitForFinished(10000)) << arguments.join(u' ').toStdString();
+        return std::pair(program.process.exitCode(), program.standardError());
+    };
     for (const Case& c : cases) {
-        ProgramRun program({}, {QStringLiteral("--simulate"), QStringLiteral("--record"), c.path});
-        ASSERT_TRUE(program.started());
-        ASSERT_TRUE(program.process.waitForFinished(10000)) << c.path.toStdString();
-        EXPECT_EQ(program.process.exitCode(), c.status) << c.path.toStdString();
-        const QString said = program.standardError();
+        const auto [status, said] =
+            refusal({QStringLiteral("--simulate"), QStringLiteral("--record"), c.path});
+        EXPECT_EQ(status, c.status) << c.path.toStdString();
         EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+        EXPECT_EQ(refusal({QStringLiteral("--record"), c.path}), std::pair(status, said));
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

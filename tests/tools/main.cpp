@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // The build lists the tests to register them with ctest; a list needs no application, and
+    // the build's output then holds none of the platform's warnings.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
