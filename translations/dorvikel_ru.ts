@@ -859,6 +859,14 @@ or with a systemd user timer:
         <translation>контакт %1 не входит в регистр состояния: несущая бывает на контактах 10, 11, 12, 13 или 15</translation>
     </message>
     <message>
+        <source>The station list %1 is in %2, a folder other users can write: they can change the list while the panel uses it, and a change you make is refused where its name has become a link. For a list only you can change, copy it into a folder of your own and name the copy with --stations.</source>
+        <translation>Список станций %1 лежит в %2, каталоге, в который могут писать другие пользователи: они могут менять список, пока панель им пользуется, а ваше изменение будет отвергнуто, если его имя стало ссылкой. Чтобы список могли менять только вы, скопируйте его в свой каталог и назовите копию в --stations.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and the panel never writes through one, so that a link turned by someone else cannot lead the change onto another file; put a copy of the list in the link&apos;s place, or name the list itself with --stations</source>
+        <translation>это символическая ссылка, а панель никогда не пишет через ссылку, чтобы ссылка, повёрнутая кем-то другим, не увела изменение в другой файл; положите на место ссылки копию списка или назовите сам список в --stations</translation>
+    </message>
+    <message>
         <source>this is a pipe (FIFO), not a file: put a plain text file here</source>
         <translation>это канал (FIFO), а не файл: положите сюда обычный текстовый файл</translation>
     </message>

@@ -1,26 +1,11 @@
 #include "RecordToFile.h"
 
+#include "FileWriter.h"
 #include "TraceFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-namespace {
-
-// Keeps the asked-for format in a name of its own in the temporary directory.
-QString spareFile(const QString& path) {
-    QTemporaryFile file(QDir(QDir::tempPath())
-                            .filePath(QStringLiteral("dorvikel-trace-XXXXXX.") +
-                                      QFileInfo(path).suffix().toLower()));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return {};
-    return file.fileName();
-}
-
-} // namespace
 
 RecordToFile::RecordToFile(trace::SampleStream& monitor, QString path)
     : path_(std::move(path)),
@@ -32,15 +17,17 @@ bool RecordToFile::save(const std::function<void(const QString&)>& say) const {
     if (!problem)
         return true;
     say(QStringLiteral("dorvikel: ") + *problem + u'\n');
-    const QString spare = spareFile(path_);
-    if (!spare.isEmpty() && !trace::SaveTrace(recording_, spare)) {
+    // A name of its own, made there by this program alone, that keeps the asked-for format.
+    const auto format = trace::FormatOfFile(path_);
+    filewrite::FileWriter spare = filewrite::FileWriter::Fresh(
+        QFile::encodeName(QDir::tempPath()).toStdString(), "dorvikel-trace-",
+        QFile::encodeName(u'.' + QFileInfo(path_).suffix().toLower()).toStdString());
+    if (format && !trace::WriteTrace(recording_, *format, spare)) {
         say(QCoreApplication::translate("RecordToFile",
                                         "dorvikel: the trace was saved in %1 instead.\n")
-                .arg(spare));
+                .arg(QFile::decodeName(QByteArray::fromStdString(spare.path()))));
         return false;
     }
-    if (!spare.isEmpty())
-        QFile::remove(spare);
     say(QCoreApplication::translate("RecordToFile",
                                     "dorvikel: the trace could not be saved anywhere, not even "
                                     "in the temporary directory %1.\n")

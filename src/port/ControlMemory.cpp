@@ -117,7 +117,9 @@ void ControlMemory::keep(std::uint8_t lines) {
         sayOnce(Translate("io", "neither XDG_STATE_HOME nor HOME names an absolute folder"));
     } else if (const int rc = makeFolder(folder_); rc < 0) {
         sayOnce(Format("%1: %2", {folder_, std::strerror(-rc)}));
-    } else if (const int replaced = replaceFile(lineFor(lines & ControlLines)); replaced < 0) {
+    } else if (const int replaced =
+                   calls_->replaceFile(file_.c_str(), lineFor(lines & ControlLines));
+               replaced < 0) {
         sayOnce(Format("%1: %2", {file_, std::strerror(-replaced)}));
     }
 }
@@ -131,24 +133,6 @@ int ControlMemory::makeFolder(const std::string& folder) const {
         rc = calls_->makeFolder(folder.c_str());
     }
     return rc == -EEXIST ? 0 : rc;
-}
-
-// A crash or a full disk at any point leaves either the old file whole or the new one.
-int ControlMemory::replaceFile(const std::string& contents) const {
-    const std::string fresh = file_ + ".new";
-    const int fd = calls_->createFile(fresh.c_str());
-    if (fd < 0)
-        return fd;
-    int rc = calls_->writeAll(fd, contents);
-    if (rc == 0)
-        rc = calls_->sync(fd);
-    if (const int closed = calls_->close(fd); rc == 0)
-        rc = closed;
-    if (rc == 0)
-        rc = calls_->rename(fresh.c_str(), file_.c_str());
-    if (rc < 0)
-        calls_->removeFile(fresh.c_str());
-    return rc;
 }
 
 void ControlMemory::sayOnce(const std::string& reason) {

@@ -31,7 +31,6 @@ public:
 
 private:
     int makeFolder(const std::string& folder) const;
-    int replaceFile(const std::string& contents) const;
     void sayOnce(const std::string& reason);
 
     SystemCalls* calls_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Capabilities.h"
 #include "DirectPorts.h"
+#include "FileWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -175,30 +176,8 @@ public:
     int makeFolder(const char* path) override {
         return result(::mkdir(path, 0700));
     }
-    int createFile(const char* path) override {
-        return result(
-            ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600));
-    }
-    int writeAll(int fd, const std::string& bytes) override {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote < 0)
-                return -errno;
-            done += static_cast<std::size_t>(wrote);
-        }
-        return 0;
-    }
-    int sync(int fd) override {
-        return result(::fsync(fd));
-    }
-    int rename(const char* from, const char* to) override {
-        return result(::rename(from, to));
-    }
-    int removeFile(const char* path) override {
-        return result(::unlink(path));
+    int replaceFile(const char* path, const std::string& bytes) override {
+        return -filewrite::WriteWholeFile(path, bytes);
     }
     int waitpid(pid_t child) override {
         int rc;

@@ -51,16 +51,12 @@ public:
     virtual int listDirectory(const char* path, std::vector<std::string>& names) = 0;
     virtual int readFile(const char* path, std::string& contents) = 0;
 
-    // The user's own state: the variables that name its folder, and a file replaced whole (a
-    // new one written and synced beside it, then renamed over it). A folder is made for the
-    // user alone (0700), a file too (0600), and a file is never created through a symbolic link.
+    // The user's own state: the variables that name its folder, and a file replaced whole by
+    // the program's one writer (a new file under a fresh name, synced, renamed over the name;
+    // no link followed). A folder is made for the user alone (0700), a new file too (0600).
     virtual std::string environment(const char* name) = 0;
     virtual int makeFolder(const char* path) = 0;
-    virtual int createFile(const char* path) = 0;
-    virtual int writeAll(int fd, const std::string& bytes) = 0;
-    virtual int sync(int fd) = 0;
-    virtual int rename(const char* from, const char* to) = 0;
-    virtual int removeFile(const char* path) = 0;
+    virtual int replaceFile(const char* path, const std::string& bytes) = 0;
 };
 
 // The real calls of this process.

@@ -1,5 +1,6 @@
 #include "StationBook.h"
 
+#include "SharedFolder.h"
 #include "StationFile.h"
 #include "Words.h"
 
@@ -15,6 +16,13 @@ StationBook::StationBook(QObject* parent) : QObject(parent), table_(BuiltInStati
 
 void StationBook::useFile(const QString& path) {
     path_ = path;
+    if (const QString shared = FolderOthersCanWrite(path); !shared.isEmpty())
+        emit problem(Words::tr("The station list %1 is in %2, a folder other users can write: "
+                               "they can change the list while the panel uses it, and a change "
+                               "you make is refused where its name has become a link. For a "
+                               "list only you can change, copy it into a folder of your own and "
+                               "name the copy with --stations.")
+                         .arg(path, shared));
     readFile();
 }
 

@@ -22,7 +22,8 @@ public:
     // Whether changes are kept in a file: one is in use, and it has no fault to mend first.
     bool editable() const { return !path_.isEmpty() && fault_.isEmpty(); }
 
-    // Reads the list from this file and follows it from now on; tells a fault.
+    // Reads the list from this file and follows it from now on; tells a fault, and once that
+    // the file's folder is one other users can write.
     void useFile(const QString& path);
 
     // Writes the changed list and uses it; on a failure to write, says so and still uses it,

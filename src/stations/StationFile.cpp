@@ -1,5 +1,6 @@
 #include "StationFile.h"
 
+#include "FileWriter.h"
 #include "StationNames.h"
 #include "UserFile.h"
 #include "Words.h"
@@ -7,7 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace stations {
 
@@ -87,12 +89,18 @@ std::optional<QString> WriteStationFile(const QString& path, const StationTable&
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return Words::tr("the folder %1 could not be made").arg(folder);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(StationFileText(table));
-    if (!file.commit())
-        return file.errorString();
+    const QByteArray text = StationFileText(table);
+    const int error = filewrite::WriteWholeFile(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+        filewrite::LinkAtName::Refuse);
+    if (error == ELOOP)
+        return Words::tr("it is a symbolic link, and the panel never writes through one, so that "
+                         "a link turned by someone else cannot lead the change onto another "
+                         "file; put a copy of the list in the link's place, or name the list "
+                         "itself with --stations");
+    if (error != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
     return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ StationFileReading ParseStationFile(const QByteArray& bytes, const QString& path
 
 QByteArray StationFileText(const StationTable& table);
 // Replaces the file whole or not at all (a new file renamed over the old), making its folder
-// when there is none; gives what went wrong, or nothing.
+// when there is none; gives what went wrong, or nothing. A name that is a symbolic link is
+// refused: the list it points to is not written, and the link stays.
 std::optional<QString> WriteStationFile(const QString& path, const StationTable& table);
 
 } // namespace stations

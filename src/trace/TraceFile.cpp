@@ -1,10 +1,11 @@
 #include "TraceFile.h"
 
 #include "CsvFormat.h"
-#include "FileBeside.h"
 #include "VcdFormat.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <cstring>
 
 namespace trace {
 namespace {
@@ -25,6 +26,14 @@ QString writeProblem(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+QString reasonOf(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+filewrite::FileWriter writerAt(const QString& path) {
+    return filewrite::FileWriter(QFile::encodeName(path).toStdString());
+}
+
 } // namespace
 
 std::optional<TraceFormat> FormatOfFile(const QString& path) {
@@ -38,9 +47,9 @@ std::optional<TraceFormat> FormatOfFile(const QString& path) {
 std::optional<QString> TraceFileProblem(const QString& path) {
     if (!FormatOfFile(path))
         return wrongNameProblem(path);
-    FileBeside file(path);
-    if (const auto problem = file.open())
-        return writeProblem(path, *problem);
+    filewrite::FileWriter file = writerAt(path);
+    if (const int error = file.open(); error != 0)
+        return writeProblem(path, reasonOf(error));
     return std::nullopt;
 }
 
@@ -48,15 +57,31 @@ std::optional<QString> SaveTrace(const Recording& recording, const QString& path
     const auto format = FormatOfFile(path);
     if (!format)
         return wrongNameProblem(path);
-    FileBeside file(path);
-    if (const auto problem = file.open())
+    filewrite::FileWriter file = writerAt(path);
+    if (const auto problem = WriteTrace(recording, *format, file))
         return writeProblem(path, *problem);
-    if (*format == TraceFormat::Vcd)
-        WriteVcd(recording, file.device());
-    else
-        WriteCsv(recording, file.device());
-    if (const auto problem = file.commit())
-        return writeProblem(path, *problem);
+    return std::nullopt;
+}
+
+std::optional<QString> WriteTrace(const Recording& recording, TraceFormat format,
+                                  filewrite::FileWriter& file) {
+    if (const int error = file.open(); error != 0)
+        return reasonOf(error);
+    {
+        QFile device;
+        if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return device.errorString();
+        if (format == TraceFormat::Vcd)
+            WriteVcd(recording, device);
+        else
+            WriteCsv(recording, device);
+        // A write that failed on the way (a full disk, the file size limit) leaves its error
+        // even where the last buffered part reaches the disk.
+        if (device.error() != QFileDevice::NoError || !device.flush())
+            return device.errorString();
+    }
+    if (const int error = file.commit(); error != 0)
+        return reasonOf(error);
     return std::nullopt;
 }
 

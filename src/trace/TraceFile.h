@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileWriter.h"
 #include "Recording.h"
 
 #include <QString>
@@ -20,5 +21,10 @@ std::optional<QString> TraceFileProblem(const QString& path);
 // not at all, and a file already there stays as it was if writing fails. Returns what went
 // wrong, naming the file.
 std::optional<QString> SaveTrace(const Recording& recording, const QString& path);
+
+// Writes the recording in this format through the program's one writer, which this opens and
+// commits; gives the system's reason when it fails, and then the writer has left nothing.
+std::optional<QString> WriteTrace(const Recording& recording, TraceFormat format,
+                                  filewrite::FileWriter& file);
 
 } // namespace trace

@@ -95,11 +95,6 @@ int FakeSystemCalls::ioctl(int, unsigned long request, void* argument) {
 }
 
 int FakeSystemCalls::close(int fd) {
-    if (const auto file = openFiles_.find(fd); file != openFiles_.end()) {
-        calls.push_back("close " + file->second);
-        openFiles_.erase(file);
-        return 0;
-    }
     if (fd == windowEnd)
         calls.push_back("close window's end");
     else if (fd == serverEnd_)
@@ -238,6 +233,8 @@ int FakeSystemCalls::makeFolder(const char* path) {
     calls.push_back(std::string("mkdir ") + path);
     if (const int rc = refusal("mkdir"); rc < 0)
         return rc;
+    if (userFilesOnDisk)
+        return io::HostSystemCalls().makeFolder(path);
     const std::string folder(path);
     const auto exists = [&](const std::string& name) {
         if (std::find(folders_.begin(), folders_.end(), name) != folders_.end())
@@ -254,39 +251,12 @@ int FakeSystemCalls::makeFolder(const char* path) {
     return 0;
 }
 
-int FakeSystemCalls::createFile(const char* path) {
-    calls.push_back(std::string("create ") + path);
-    if (const int rc = refusal("create"); rc < 0)
+int FakeSystemCalls::replaceFile(const char* path, const std::string& bytes) {
+    calls.push_back(std::string("replace ") + path + " " + bytes);
+    if (const int rc = refusal("replace"); rc < 0)
         return rc;
-    files[path].clear();
-    openFiles_[nextFile_] = path;
-    return nextFile_++;
-}
-
-int FakeSystemCalls::writeAll(int fd, const std::string& bytes) {
-    calls.push_back("write " + openFiles_.at(fd) + " " + bytes);
-    if (const int rc = refusal("write"); rc < 0)
-        return rc;
-    files[openFiles_.at(fd)] += bytes;
-    return 0;
-}
-
-int FakeSystemCalls::sync(int fd) {
-    calls.push_back("fsync " + openFiles_.at(fd));
-    return refusal("fsync");
-}
-
-int FakeSystemCalls::rename(const char* from, const char* to) {
-    calls.push_back(std::string("rename ") + from + " " + to);
-    if (const int rc = refusal("rename"); rc < 0)
-        return rc;
-    files[to] = files.at(from);
-    files.erase(from);
-    return 0;
-}
-
-int FakeSystemCalls::removeFile(const char* path) {
-    calls.push_back(std::string("remove ") + path);
-    files.erase(path);
+    if (userFilesOnDisk)
+        return io::HostSystemCalls().replaceFile(path, bytes);
+    files[path] = bytes;
     return 0;
 }

@@ -78,11 +78,7 @@ public:
 
     std::string environment(const char* name) override;
     int makeFolder(const char* path) override;
-    int createFile(const char* path) override;
-    int writeAll(int fd, const std::string& bytes) override;
-    int sync(int fd) override;
-    int rename(const char* from, const char* to) override;
-    int removeFile(const char* path) override;
+    int replaceFile(const char* path, const std::string& bytes) override;
 
     // The file the program runs from, as the kernel holds it, and the name it gives for it; what
     // each path names, by path (absent: no such file). By default a root-owned program in
@@ -99,15 +95,16 @@ public:
     // lies below it, or where it was made.
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> variables; // the environment; empty: nothing set
-    // The user's file operations refused, by name ("read", "mkdir", "create", "write", "fsync",
-    // "rename") with minus errno; absent: success.
+    // The user's file operations refused, by name ("read", "mkdir", "replace") with minus
+    // errno; absent: success.
     std::map<std::string, int> fileResults;
+    // Folders made and files replaced on the real disk, by the program's own writer, instead
+    // of in `files`: for what only a real file system shows (links planted beside a name).
+    bool userFilesOnDisk = false;
 
 private:
     int refusal(const std::string& operation) const;
 
     int serverEnd_ = -1;
     std::vector<std::string> folders_;
-    std::map<int, std::string> openFiles_;
-    int nextFile_ = 20;
 };

@@ -31,7 +31,6 @@ void record(const std::string& text) {
 }
 
 constexpr const char* Kept = "/home/ann/.local/state/dorvikel/dev-parport0.control";
-constexpr const char* Fresh = "/home/ann/.local/state/dorvikel/dev-parport0.control.new";
 
 class KeptControl : public ::testing::Test {
 protected:
@@ -76,7 +75,7 @@ TEST_F(KeptControl, ANewStartGivesBackTheLinesLastSent) {
 }
 
 // Power, MUTE and the sleep timer all write 890: each write is kept as it reaches the port,
-// a new file synced beside the old and renamed over it; the data register keeps nothing.
+// the file replaced whole; the data register keeps nothing.
 TEST_F(KeptControl, EachControlWriteIsKeptAtomicallyAfterItReachesThePort) {
     const io::PortAccess access = start();
     calls.calls.clear();
@@ -89,17 +88,13 @@ TEST_F(KeptControl, EachControlWriteIsKeptAtomicallyAfterItReachesThePort) {
                 ElementsAre("PPWCONTROL 10", "mkdir /home/ann/.local/state/dorvikel",
                             "mkdir /home/ann/.local/state", "mkdir /home/ann/.local",
                             "mkdir /home/ann/.local/state", "mkdir /home/ann/.local/state/dorvikel",
-                            std::string("create ") + Fresh,
-                            std::string("write ") + Fresh + " 0x0A\n",
-                            std::string("fsync ") + Fresh, std::string("close ") + Fresh,
-                            std::string("rename ") + Fresh + " " + Kept));
+                            std::string("replace ") + Kept + " 0x0A\n"));
     EXPECT_EQ(calls.files[Kept], "0x0A\n");
 
     access.backend->write(io::ControlPort, access.backend->read(io::ControlPort) - io::MuteStep);
     EXPECT_EQ(calls.files[Kept], "0x02\n");
     access.backend->write(io::ControlPort, io::PowerOff);
     EXPECT_EQ(calls.files[Kept], "0x0B\n");
-    EXPECT_EQ(calls.files.count(Fresh), 0U);
     EXPECT_THAT(said(), IsEmpty());
 }
 
@@ -186,8 +181,8 @@ TEST_F(KeptControl, AnotherDevicesLinesAreNotGivenBack) {
     EXPECT_THAT(controlWrites(), IsEmpty());
 }
 
-// A save that fails stops nothing: the byte is on the port, the old file is whole, no new file
-// is left behind, and it is said once however often it fails.
+// A save that fails stops nothing: the byte is on the port, the old file is whole, and it is
+// said once however often it fails.
 struct FailureCase {
     const char* operation;
     int result;
@@ -208,7 +203,6 @@ TEST_P(KeptControlFailure, IsSaidOnceAndNeverDisturbsThePort) {
     EXPECT_EQ(calls.data, 94);
 
     EXPECT_EQ(calls.files[Kept], "0x0A\n");
-    EXPECT_EQ(calls.files.count(Fresh), 0U);
     ASSERT_EQ(said().size(), 1U);
     EXPECT_THAT(said().front(), AllOf(StartsWith("The receiver's control byte could not be kept"),
                                       HasSubstr(GetParam().reason)));
@@ -217,10 +211,7 @@ TEST_P(KeptControlFailure, IsSaidOnceAndNeverDisturbsThePort) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeptControlFailure,
     ::testing::Values(FailureCase{"mkdir", -EACCES, "dorvikel: Permission denied"},
-                      FailureCase{"create", -EROFS, "Read-only file system"},
-                      FailureCase{"write", -ENOSPC, "No space left on device"},
-                      FailureCase{"fsync", -EIO, "Input/output error"},
-                      FailureCase{"rename", -EXDEV, "Invalid cross-device link"}),
+                      FailureCase{"replace", -ENOSPC, "No space left on device"}),
     [](const auto& info) { return std::string(info.param.operation); });
 
 TEST_F(KeptControl, WithoutAFolderNamedNothingIsKeptAndThatIsSaidOnce) {
@@ -229,7 +220,7 @@ TEST_F(KeptControl, WithoutAFolderNamedNothingIsKeptAndThatIsSaidOnce) {
     access.backend->write(io::ControlPort, io::PowerOff);
     access.backend->write(io::ControlPort, io::PowerOn);
     EXPECT_EQ(calls.control, 0x0A);
-    EXPECT_THAT(calls.calls, Not(Contains(StartsWith("create"))));
+    EXPECT_THAT(calls.calls, Not(Contains(StartsWith("replace"))));
     EXPECT_THAT(said(), ElementsAre(HasSubstr("neither XDG_STATE_HOME nor HOME")));
 }
 
