@@ -308,7 +308,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     });
     form_->show();
     form_->activateWindow();
-    QApplication::setActiveWindow(form_.get());
+    awaitFocus(form_.get());
     form_->RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
     TForm1& f = *form_;
     start_ = {f.ComboBox1->text(),  f.ComboBox2->text(),     f.Edit1->text(),
@@ -402,7 +402,7 @@ bool PanelDriver::reset() {
     f.CheckBox1->setChecked(false);
     f.CheckBox2->setChecked(false);
     f.activateWindow();
-    QApplication::setActiveWindow(&f);
+    awaitFocus(&f);
     f.RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
     f.Timer2->setEnabled(false);
     f.Timer3->setEnabled(false);
