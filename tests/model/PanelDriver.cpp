@@ -747,8 +747,7 @@ void PanelDriver::pressInNotice(bool escape) {
 // box's own loop.
 void PanelDriver::queueBox() {
     boxQueued_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { underBox(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &PanelDriver::underBox, Qt::QueuedConnection);
 }
 
 // Inside the box's loop: once the box has the focus, the timers tick while the user reads it;
@@ -775,8 +774,8 @@ void PanelDriver::runQueuedBoxes() {
     if (!boxQueued_)
         return;
     boxQueued_ = false;
-    QMetaObject::invokeMethod(
-        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    const auto leaveLoop = [] { QCoreApplication::exit(0); };
+    QMetaObject::invokeMethod(this, leaveLoop, Qt::QueuedConnection);
     QApplication::exec();
     // Left when the window closed under a box, which ends the loop at once.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
