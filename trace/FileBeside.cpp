@@ -44,7 +44,7 @@ std::optional<QString> FileBeside::open() {
         if (errno != EEXIST)
             break;
     }
-    const QString reason = lastError();
+    QString reason = lastError();
     newName_.clear();
     return reason;
 }
@@ -53,14 +53,14 @@ std::optional<QString> FileBeside::commit() {
     // A write that failed on the way (a full disk, the file size limit) leaves its error even
     // where the last buffered part reaches the disk.
     if (file_.error() != QFileDevice::NoError || !file_.flush()) {
-        const QString reason = file_.errorString();
+        QString reason = file_.errorString();
         discard();
         return reason;
     }
     if (::fsync(file_.handle()) != 0 ||
         ::renameat(folder_, newName_.constData(), folder_,
                    QFile::encodeName(QFileInfo(path_).fileName()).constData()) != 0) {
-        const QString reason = lastError();
+        QString reason = lastError();
         discard();
         return reason;
     }
