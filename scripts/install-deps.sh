@@ -12,7 +12,7 @@ packages=(
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus dbus-bin playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
-    debhelper dpkg-dev lintian libcap2-bin adduser autopkgtest mount mmdebstrap
+    build-essential debhelper dpkg-dev lintian libcap2-bin adduser autopkgtest mount mmdebstrap
 )
 # The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
 # firmware packages they recommend.
