@@ -39,9 +39,9 @@ void RaiseFromEventLoop(const NotifyHandler& handler, QObject* sender,
                 ErrorReport::show(message);
         }
     } catch (...) {
-        // The report itself failed (out of memory): a fixed line, which needs no memory, is all
-        // that can still be said.
-        std::fputs("An error could not be reported: the program is out of memory.\n", stderr);
+        // The report itself failed (out of memory): a fixed line, which needs no memory and so
+        // no translation, is all that can still be said.
+        std::fputs("Out of memory: an error could not be shown. Close other programs.\n", stderr);
     }
 }
 
