@@ -34,7 +34,7 @@ CHECK_DIR ?= build-check
 check:
 	@[ -f $(CHECK_DIR)/build.ninja ] || { bash scripts/install-deps.sh && $(CONFIGURE) -B $(CHECK_DIR) \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
+		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target dorvikel_tests
 	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/unit/dorvikel_tests --gtest_brief=1
 

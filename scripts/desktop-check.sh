@@ -10,6 +10,12 @@ out=$(desktop-file-validate desktop/org.dorvikel.dorvikel.desktop 2>&1) || fail 
 [[ -z $out ]] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --pedantic --no-net desktop/org.dorvikel.dorvikel.metainfo.xml 2>&1) ||
     fail "$out"
+# AppStream 1.0 wants <developer> in place of <developer_name>, a tag the 0.x validator (Debian
+# 12) has never heard of: from that validator, that one info alone is no fault of the file's.
+if [[ $(appstreamcli --version) == *" 0."* ]]; then
+    out=$(grep -Ev '^I: org\.dorvikel\.dorvikel:[0-9]+: unknown-tag developer$|^$' <<<"$out" |
+        sed 's/Validation was successful: infos: 1$/Validation was successful./')
+fi
 [[ $out == *"Validation was successful."* && $(wc -l <<<"$out") -eq 1 ]] || fail "appstreamcli: $out"
 for page in desktop/dorvikel.1 desktop/dorvikel.ru.1; do
     out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "$out"

@@ -3,7 +3,7 @@
 #include <csignal>
 
 void CollectChildren() {
-    struct sigaction standard {};
+    struct sigaction standard = {};
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     sigaction(SIGCHLD, &standard, nullptr);

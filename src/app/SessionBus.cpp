@@ -9,7 +9,7 @@ namespace {
 // Where the library looks when no address is given: the user's bus in the runtime folder.
 bool userBusRunning() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat socket {};
+    struct stat socket = {};
     return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &socket) == 0 &&
            S_ISSOCK(socket.st_mode);
 }

@@ -15,19 +15,21 @@ std::string translatePortWords(const char* context, const char* source) {
     return text.isEmpty() ? std::string(source) : text.toStdString();
 }
 
-} // namespace
-
-Translations::Translations() {
-    const QLocale locale = QLocale::system();
-    if (own_.load(locale, QStringLiteral("dorvikel"), QStringLiteral("_"),
-                  QStringLiteral(":/i18n"))) {
-        portWords = &own_;
-        usePortWords_.emplace(translatePortWords);
-    }
+// The port layer's words from the program's own translation for the user's locale, if it has
+// one; otherwise whatever the port layer used already.
+io::Translation portWordsFrom(QTranslator& own) {
+    if (!own.load(QLocale::system(), QStringLiteral("dorvikel"), QStringLiteral("_"),
+                  QStringLiteral(":/i18n")))
+        return io::TranslationSetting();
+    portWords = &own;
+    return translatePortWords;
 }
 
+} // namespace
+
+Translations::Translations() : usePortWords_(portWordsFrom(own_)) {}
+
 Translations::~Translations() {
-    usePortWords_.reset();
     if (portWords == &own_)
         portWords = nullptr;
 }

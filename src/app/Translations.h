@@ -3,7 +3,6 @@
 #include "Text.h"
 
 #include <QTranslator>
-#include <optional>
 
 // The program's own texts and Qt's in the language of the user's locale, English without a
 // translation for it. Made before the application exists, it already gives the port layer its
@@ -24,5 +23,5 @@ public:
 private:
     QTranslator own_;
     QTranslator qt_;
-    std::optional<io::ScopedTranslation> usePortWords_;
+    io::ScopedTranslation usePortWords_;
 };

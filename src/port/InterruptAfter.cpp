@@ -11,7 +11,7 @@ void interrupt(int) {}
 } // namespace
 
 InterruptAfter::InterruptAfter(std::chrono::milliseconds delay) {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = interrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGALRM, &action, &previous_);

@@ -20,7 +20,7 @@ public:
     InterruptAfter& operator=(const InterruptAfter&) = delete;
 
 private:
-    struct sigaction previous_ {};
+    struct sigaction previous_ = {};
     sigset_t previousMask_{};
     timer_t timer_{};
     bool armed_ = false;

@@ -38,8 +38,9 @@ const std::vector<Pin>* pinsOf(int port) {
         return &StatusPins;
     case ControlPort:
         return &ControlPins;
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 std::string hexAndBinary(std::uint8_t byte) {

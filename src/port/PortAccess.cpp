@@ -138,21 +138,26 @@ std::unique_ptr<PortBackend> openParport(SystemCalls& calls, const std::string& 
 PortAccess OpenPortAccess(SystemCalls& calls, const std::string& devicePath,
                           std::chrono::milliseconds claimWait) {
     PortAccess access;
-    if ((access.backend = openDirect(calls, access.refusals)))
+    access.backend = openDirect(calls, access.refusals);
+    if (access.backend) {
         access.way = PortWay::Direct;
-    else if ((access.backend = openParport(calls, devicePath, claimWait, access.refusals)))
-        access.way = PortWay::Parport;
-    else {
-        access.backend = std::make_unique<SimulatedReceiver>();
-        access.way = PortWay::Simulated;
+        return access;
     }
+    access.backend = openParport(calls, devicePath, claimWait, access.refusals);
+    if (access.backend) {
+        access.way = PortWay::Parport;
+        return access;
+    }
+    access.backend = std::make_unique<SimulatedReceiver>();
+    access.way = PortWay::Simulated;
     return access;
 }
 
 PortAccess OpenDeviceAccess(SystemCalls& calls, const std::string& devicePath,
                             std::chrono::milliseconds claimWait) {
     PortAccess access;
-    if ((access.backend = openParport(calls, devicePath, claimWait, access.refusals)))
+    access.backend = openParport(calls, devicePath, claimWait, access.refusals);
+    if (access.backend)
         access.way = PortWay::Parport;
     else
         access.backend = std::make_unique<SimulatedReceiver>();

@@ -51,8 +51,19 @@ PortReply answer(const PortRequest& request, PortBackend& hardware) {
         return {PortReply::Done, hardware.read(request.port)};
     case PortRequest::Write:
         return {PortReply::Refused, 0};
+    default:
+        return {PortReply::Malformed, 0};
     }
-    return {PortReply::Malformed, 0};
+}
+
+// In the server's child, whose failure is its exit status: nothing may leave it as an exception.
+bool servedToTheEnd(int socket, PortBackend& hardware) noexcept {
+    try {
+        ServePorts(socket, hardware);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string lost(const std::string& why) {
@@ -122,16 +133,10 @@ std::unique_ptr<PortBackend> StartPortServer(SystemCalls& calls, PortBackend& ha
     if (server == 0) {
         // The child never returns from here into the program.
         calls.close(fds[0]);
-        int status = 1;
-        if (calls.settleAsServer(fds[1], window) == 0 && calls.dropCapabilities() == 0 &&
-            sendWhole(fds[1], PortReply{PortReply::Done, 0})) {
-            try {
-                ServePorts(fds[1], hardware);
-                status = 0;
-            } catch (...) {
-            }
-        }
-        calls.exit(status);
+        const bool served =
+            calls.settleAsServer(fds[1], window) == 0 && calls.dropCapabilities() == 0 &&
+            sendWhole(fds[1], PortReply{PortReply::Done, 0}) && servedToTheEnd(fds[1], hardware);
+        calls.exit(served ? 0 : 1);
     }
     calls.close(fds[1]);
     if (server < 0) {

@@ -36,15 +36,19 @@ FileFacts factsOf(const struct stat& file) {
     return {file.st_uid, file.st_mode, file.st_dev, file.st_ino};
 }
 
+int portPermission(unsigned long from, unsigned long count, bool on) {
+#if defined(__x86_64__) || defined(__i386__)
+    return result(::ioperm(from, count, on ? 1 : 0));
+#else
+    (void)from, (void)count, (void)on;
+    return -ENOSYS;
+#endif
+}
+
 class Host : public SystemCalls {
 public:
     int ioperm(unsigned long from, unsigned long count, bool on) override {
-#if defined(__x86_64__) || defined(__i386__)
-        return result(::ioperm(from, count, on ? 1 : 0));
-#else
-        (void)from, (void)count, (void)on;
-        return -ENOSYS;
-#endif
+        return portPermission(from, count, on);
     }
     int open(const char* path, int flags) override {
         return result(::open(path, flags));

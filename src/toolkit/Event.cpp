@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "Form.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace tk {
@@ -38,7 +39,9 @@ void RaiseFromEventLoop(const NotifyHandler& handler, QObject* sender,
                 ErrorReport::show(message);
         }
     } catch (...) {
-        // The report itself failed (out of memory): nothing more can be shown.
+        // The report itself failed (out of memory): a fixed line, which needs no memory and so
+        // no translation, is all that can still be said.
+        std::fputs("Out of memory: an error could not be shown. Close other programs.\n", stderr);
     }
 }
 

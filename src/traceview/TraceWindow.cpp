@@ -144,7 +144,8 @@ void TraceWindow::showMeasure() {
         const QSignalBlocker quiet(pause_);
         pause_->setChecked(!span.following());
     }
-    if (const auto distance = span.distanceMs())
+    const auto distance = span.distanceMs();
+    if (distance && span.markA && span.markB)
         setIfChanged(measure_, tr("A at %1 ms, B at %2 ms: %3 ms apart")
                                    .arg(QString::number(*span.markA), QString::number(*span.markB),
                                         QString::number(*distance)));

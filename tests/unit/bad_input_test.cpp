@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
             [](BadInput& t) {
                 t.port.setReading(io::DataPort, 9);
                 t.tick(1);
-                EXPECT_EQ(t.form->RichEdit1->lines(), (QStringList{"", "09:05:07   data  9"}));
+                const QStringList logged{"", "09:05:07   data  9"};
+                EXPECT_EQ(t.form->RichEdit1->lines(), logged);
             }},
         BadInputCase{"LogMegabytePasted",
                      [](BadInput& t) { t.pasteInto(t.form->RichEdit1, OneMegabyte); },

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <new>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -28,6 +30,16 @@ TEST(ErrorReport, AHandlersErrorEndsItAndReachesTheReportWithItsMessage) {
     EXPECT_EQ(errors.messages[0], "'abc' is not a valid integer value");
     EXPECT_EQ(errors.messages[1], "plain");
     EXPECT_FALSE(errors.messages[2].isEmpty());
+}
+
+// With no memory left to show it, the report itself fails: the handler's error still ends there,
+// with one fixed line on standard error in place of the report.
+TEST(ErrorReport, AReportThatFailsItselfLeavesAFixedLineAndNothingEscapes) {
+    const tk::ScopedErrorPresenter failing([](const QString&) { throw std::bad_alloc(); });
+    testing::internal::CaptureStderr();
+    tk::RaiseFromEventLoop([](QObject*) { throw std::runtime_error("plain"); }, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Out of memory: an error could not be shown. Close other programs.\n");
 }
 
 TEST(ErrorReport, ByDefaultShowsAModalBoxOnceTheEventIsDone) {

@@ -93,8 +93,8 @@ TEST_F(MonitorSamples, RecordingAddsNoPortTraffic) {
 }
 
 TEST_F(MonitorSamples, TheMonitorsHandlerCannotBeReplacedAndKeepsWorking) {
-    EXPECT_THROW(
-        form->Timer1->onTimer = [](QObject*) {}, std::logic_error);
+    const auto another = [](QObject*) {};
+    EXPECT_THROW(form->Timer1->onTimer = another, std::logic_error);
     port.setReading(io::DataPort, 42);
     advance(1ms);
     EXPECT_EQ(form->Edit1->text(), "42");

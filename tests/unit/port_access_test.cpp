@@ -220,7 +220,7 @@ class ClaimOfAHeldDevice : public ::testing::Test {
 protected:
     ClaimOfAHeldDevice() {
         calls.openResult = FakeSystemCalls::DeviceFd;
-        struct sigaction counting {};
+        struct sigaction counting = {};
         counting.sa_handler = [](int) { ++alarms; };
         sigemptyset(&counting.sa_mask);
         sigaction(SIGALRM, &counting, &previous);
@@ -237,7 +237,7 @@ protected:
     }
 
     static inline std::atomic<int> alarms{0};
-    struct sigaction previous {};
+    struct sigaction previous = {};
     FakeSystemCalls calls;
 };
 

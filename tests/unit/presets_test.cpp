@@ -180,9 +180,11 @@ TEST_F(FullLog, AStationPickWithAFullLogIsReportedAndDoesNotTune) {
 
 // The wheel over a list acts only while the list has the focus: passing over it while
 // scrolling the window picks nothing and takes no focus.
+using WindowList = tk::ComboBox* TForm1::*;
+
 struct WheelCase {
     const char* name;
-    tk::ComboBox* TForm1::*box;
+    WindowList box;
     bool focused;
     const char* text;      // the box's text afterwards
     std::vector<int> data; // bytes written to the data port

@@ -117,9 +117,11 @@ protected:
 
 // The buttons clicked on the window first, the media control's call, then what reaches the
 // control register and the status the desktop reads.
+using WindowButton = tk::SpeedButton* TForm1::*;
+
 struct MappingCase {
     const char* name;
-    std::vector<tk::SpeedButton * TForm1::*> clicks;
+    std::vector<WindowButton> clicks;
     const char* method;
     std::vector<int> controlWrites;
     const char* status;
@@ -128,7 +130,7 @@ struct MappingCase {
 class Mapping : public Remote, public ::testing::WithParamInterface<MappingCase> {};
 
 TEST_P(Mapping, ACallClicksThePanelsButtonsWithTheirOwnArithmetic) {
-    for (tk::SpeedButton* TForm1::*button : GetParam().clicks)
+    for (WindowButton button : GetParam().clicks)
         click(form.get()->*button);
     forgetTraffic();
     const QDBusMessage reply = player(GetParam().method);

@@ -17,12 +17,14 @@
 
 namespace {
 
+using WindowButton = tk::SpeedButton* TForm1::*;
+
 struct ShortcutCase {
-    tk::SpeedButton* TForm1::*button;
+    WindowButton button;
     Qt::Key key;
     const char* name;
     // Clicked first, so that the button has something to undo.
-    tk::SpeedButton* TForm1::*before = nullptr;
+    WindowButton before = nullptr;
 };
 
 void PrintTo(const ShortcutCase& c, std::ostream* out) {
