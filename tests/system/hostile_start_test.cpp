@@ -101,8 +101,10 @@ TEST_P(DisplayLeadingNowhere, GivesTheProgramsOwnMessageAndStatusOne) {
     EXPECT_FALSE(ended.err.contains(QStringLiteral("Reinstalling"))) << ended.err.toStdString();
 }
 
+// A display number far above those xvfb-run -a hands out (99 down) and a desktop takes (0 up):
+// the other checks' virtual displays, run beside this one, are never there.
 INSTANTIATE_TEST_SUITE_P(Program, DisplayLeadingNowhere,
-                         ::testing::Values(DisplayCase{"NoServer", "DISPLAY", ":97"},
+                         ::testing::Values(DisplayCase{"NoServer", "DISPLAY", ":4093"},
                                            DisplayCase{"UnknownPlatform", "QT_QPA_PLATFORM",
                                                        "nonsense"}),
                          [](const auto& info) { return std::string(info.param.name); });
