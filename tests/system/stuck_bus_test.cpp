@@ -3,6 +3,7 @@
 // real dbus-daemon stopped by SIGSTOP. The window comes up within seconds without the bus, a
 // SIGTERM ends the program at any moment, and no process of it is left behind.
 #include "FakeBus.h"
+#include "PrivateBus.h"
 #include "ProgramRun.h"
 
 #include <QCoreApplication>
@@ -19,29 +20,10 @@
 namespace {
 
 // A real bus that accepts connections in the kernel's backlog and never reads them.
-class StoppedDaemon {
-public:
-    StoppedDaemon() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-        if (!daemon_.waitForReadyRead(10000))
-            return;
-        address = QString::fromLatin1(daemon_.readLine()).trimmed();
-        ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP);
-    }
-    ~StoppedDaemon() {
-        ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT);
-        daemon_.terminate();
-        daemon_.waitForFinished(5000);
-    }
-    StoppedDaemon(const StoppedDaemon&) = delete;
-    StoppedDaemon& operator=(const StoppedDaemon&) = delete;
-
-    QString address;
-
-private:
-    QProcess daemon_;
+struct StoppedDaemon {
+    StoppedDaemon() { daemon.stop(); }
+    PrivateBus daemon;
+    QString& address = daemon.address;
 };
 
 // Whichever of the three, as the address it is at.
