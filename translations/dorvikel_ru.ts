@@ -186,6 +186,12 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
 Запустите программу в сеансе рабочего стола на собственном экране этого компьютера или с другого компьютера через ssh -X.
 </translation>
     </message>
+    <message>
+        <source>dorvikel: the session bus (DBUS_SESSION_BUS_ADDRESS) could not be reached or did not answer within 3 s, so the panel starts without the desktop&apos;s media controls and a second start&apos;s commands. Start it again once the bus answers to have them.
+</source>
+        <translation>dorvikel: сеансовая шина (DBUS_SESSION_BUS_ADDRESS) недоступна или не ответила за 3 с, поэтому панель запускается без медиаэлементов рабочего стола и без команд повторного запуска. Чтобы они работали, запустите панель снова, когда шина будет отвечать.
+</translation>
+    </message>
 </context>
 <context>
     <name>RecordToFile</name>
@@ -762,6 +768,10 @@ or with a systemd user timer:
 </source>
         <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
 </translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>нет ответа за %1 с</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,16 @@ void sayOnStandardError(const QString& text) {
     WriteText(stderr, text);
 }
 
+void sayBusUnusable(const Translations& translations) {
+    sayOnStandardError(translations.text(
+        "Project1",
+        QT_TRANSLATE_NOOP("Project1", "dorvikel: the session bus (DBUS_SESSION_BUS_ADDRESS) "
+                                      "could not be reached or did not answer within 3 s, so "
+                                      "the panel starts without the desktop's media controls "
+                                      "and a second start's commands. Start it again once the "
+                                      "bus answers to have them.\n")));
+}
+
 void printError(const std::exception& error) {
     WriteText(stderr, QStringLiteral("dorvikel: ") + QString::fromStdString(error.what()) + u'\n');
 }
@@ -212,7 +222,7 @@ int main(int argc, char** argv) {
     if (!line.exitNow)
         if (const auto status = remote::HandOverBeforeStart(
                 argc, argv, line.commands, forANewPanel(line), [&] { translations.install(); },
-                sayOnStandardError))
+                sayOnStandardError, [&] { sayBusUnusable(translations); }))
             return *status;
     if (line.exitNow || !displayAvailable())
         return answerAtOnce(argc, argv, translations);

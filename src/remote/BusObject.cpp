@@ -6,13 +6,18 @@
 #include "Messages.h"
 
 #include <QDBusMessage>
-#include <optional>
 
 namespace remote {
 
 BusObject::BusObject(const Controls& controls) : controls_(controls) {}
 
 void BusObject::carryOut(const std::function<void()>& action) const {
+    const std::optional<QString> failure = attempt(action);
+    if (failure && calledFromDBus())
+        sendErrorReply(CallFailedError, Messages::callFailed(message().member(), *failure));
+}
+
+std::optional<QString> BusObject::attempt(const std::function<void()>& action) const {
     std::optional<QString> failure;
     {
         // The first error ends the action; anything after it follows from it.
@@ -23,8 +28,7 @@ void BusObject::carryOut(const std::function<void()>& action) const {
         action();
     }
     controls_.showCallFailure(failure ? Messages::callFailedInWindow(*failure) : QString());
-    if (failure && calledFromDBus())
-        sendErrorReply(CallFailedError, Messages::callFailed(message().member(), *failure));
+    return failure;
 }
 
 void BusObject::refuse(QDBusError::ErrorType type, const QString& message) const {

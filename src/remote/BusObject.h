@@ -4,6 +4,7 @@
 #include <QDBusError>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 namespace remote {
 
@@ -23,6 +24,10 @@ public:
     // inside the loop that serves the next call, one box inside another for as long as calls
     // came (a held media key).
     void carryOut(const std::function<void()>& action) const;
+
+    // The same, outside any call: gives the failure, which the status line shows, for the
+    // replies the caller sends itself.
+    std::optional<QString> attempt(const std::function<void()>& action) const;
 
     // Answers the call being served with an error instead of its reply.
     void refuse(QDBusError::ErrorType type, const QString& message) const;

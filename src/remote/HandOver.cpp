@@ -1,6 +1,7 @@
 #include "HandOver.h"
 
 #include "ActivationToken.h"
+#include "BoundedChild.h"
 #include "BusNames.h"
 #include "Capabilities.h"
 #include "NameOwner.h"
@@ -9,18 +10,21 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <cerrno>
-#include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace remote {
 
 namespace {
 
-// The child's status when no panel runs: the start goes on.
+// The child's statuses when no panel runs: the start goes on, with or without the bus.
 constexpr int NoPanelRuns = 100;
+constexpr int BusUnusable = 101;
 constexpr int AnswerTimeoutMs = 10'000;
+// The whole question whether a panel runs (connecting, authenticating, the call): a bus that
+// accepts and then stays silent would otherwise hold the start for ever.
+constexpr int QuestionBoundMs = 3'000;
+// Telling a running panel: a few calls, each bounded, and all of them together.
+constexpr int TellingBoundMs = 15'000;
 
 QDBusMessage call(const QDBusConnection& bus, const QString& interface, const QString& method,
                   const QVariantList& arguments = {}) {
@@ -106,7 +110,8 @@ int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANew
 }
 
 int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPanel,
-                const std::function<void()>& installLanguage, const Say& say) {
+                const std::function<void()>& installLanguage, const Say& say,
+                const std::function<void()>& panelRuns) {
     try {
         io::DropAllCapabilities();
     } catch (const std::exception& e) {
@@ -114,8 +119,15 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPan
         return FailureStatus;
     }
     // The usual start, with no panel running, goes on without an application object here.
-    if (!NameHasOwnerOnSessionBus(PanelService, AnswerTimeoutMs))
+    switch (NameOwnerOnSessionBus(PanelService, QuestionBoundMs)) {
+    case NameOwner::NoOne:
         return NoPanelRuns;
+    case NameOwner::NoAnswer:
+        return BusUnusable;
+    case NameOwner::Someone:
+        break;
+    }
+    panelRuns();
     QCoreApplication app(argc, argv);
     const QDBusConnection bus = QDBusConnection::sessionBus();
     // Only what is said to the user needs the language.
@@ -129,6 +141,10 @@ bool SessionBusConfigured() {
     return qgetenv("DBUS_SESSION_BUS_ADDRESS") != "disabled:";
 }
 
+void UseNoSessionBus() {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
                                     bool forANewPanel, const Say& say) {
     if (!PanelRuns(bus))
@@ -138,28 +154,35 @@ std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& 
 
 std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
                                        bool forANewPanel,
-                                       const std::function<void()>& installLanguage,
-                                       const Say& say) {
+                                       const std::function<void()>& installLanguage, const Say& say,
+                                       const std::function<void()>& sayBusUnusable) {
     if (!SessionBusConfigured())
         return std::nullopt;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0)
-        return std::nullopt;
-    if (child == 0) {
-        const int code = askOnTheBus(argc, argv, commands, forANewPanel, installLanguage, say);
-        std::fflush(nullptr);
-        _exit(code);
+    const ChildEnd end = RunBoundedChild(
+        [&](const std::function<void()>& panelRuns) {
+            return askOnTheBus(argc, argv, commands, forANewPanel, installLanguage, say, panelRuns);
+        },
+        QuestionBoundMs, TellingBoundMs);
+    if (end.way == ChildEnd::Way::Overdue && end.reported) {
+        // A panel runs but did not take the commands in time: a second panel would fight it
+        // for the port.
+        QCoreApplication app(argc, argv);
+        installLanguage();
+        say(Messages::noAnswer(Messages::notInTime(TellingBoundMs / 1000)));
+        return FailureStatus;
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
-            return std::nullopt;
+    if ((end.way == ChildEnd::Way::Overdue) ||
+        (end.way == ChildEnd::Way::Exited && end.status == BusUnusable)) {
+        // The window's own connection would wait on the same bus: it goes without.
+        UseNoSessionBus();
+        sayBusUnusable();
+        return std::nullopt;
+    }
     // A child that could not ask (it crashed) leaves the start to go on: a new panel still
     // finds a running one when it takes the bus name.
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == NoPanelRuns)
+    if (end.way != ChildEnd::Way::Exited || end.status == NoPanelRuns)
         return std::nullopt;
-    return WEXITSTATUS(status);
+    return end.status;
 }
 
 } // namespace remote

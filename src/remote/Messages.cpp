@@ -63,4 +63,8 @@ QString Messages::noAnswer(const QString& reason) {
     return Words::tr("dorvikel: the running panel did not answer (%1).\n").arg(tk::Visible(reason));
 }
 
+QString Messages::notInTime(int seconds) {
+    return Words::tr("no answer within %1 s").arg(seconds);
+}
+
 } // namespace remote

@@ -24,6 +24,8 @@ struct Messages {
     static QString noSuchStation(const QString& station, const QStringList& names);
     static QString failedInPanel(const QString& reason);
     static QString noAnswer(const QString& reason);
+    // The reason for noAnswer when the bound on the whole hand-over ran out.
+    static QString notInTime(int seconds);
 
     // A call's failure in the window: the call's error message, and what the window shows.
     static QString callFailed(const QString& method, const QString& failure);

@@ -27,12 +27,12 @@ struct BusError : DBusError {
 
 } // namespace
 
-bool NameHasOwnerOnSessionBus(const QString& name, int timeoutMs) {
+NameOwner NameOwnerOnSessionBus(const QString& name, int timeoutMs) {
     BusError error;
     const std::unique_ptr<DBusConnection, CloseConnection> bus(
         dbus_bus_get_private(DBUS_BUS_SESSION, &error));
     if (!bus)
-        return false;
+        return NameOwner::NoAnswer;
     // The library would end the whole process when the bus hangs up.
     dbus_connection_set_exit_on_disconnect(bus.get(), FALSE);
     const std::unique_ptr<DBusMessage, UnrefMessage> call(dbus_message_new_method_call(
@@ -40,14 +40,14 @@ bool NameHasOwnerOnSessionBus(const QString& name, int timeoutMs) {
     const QByteArray utf8 = name.toUtf8();
     const char* text = utf8.constData();
     if (!call || !dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
-        return false;
+        return NameOwner::NoAnswer;
     const std::unique_ptr<DBusMessage, UnrefMessage> reply(
         dbus_connection_send_with_reply_and_block(bus.get(), call.get(), timeoutMs, &error));
     dbus_bool_t owned = FALSE;
-    return reply &&
-           dbus_message_get_args(reply.get(), &error, DBUS_TYPE_BOOLEAN, &owned,
-                                 DBUS_TYPE_INVALID) &&
-           owned;
+    if (!reply ||
+        !dbus_message_get_args(reply.get(), &error, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID))
+        return NameOwner::NoAnswer;
+    return owned ? NameOwner::Someone : NameOwner::NoOne;
 }
 
 } // namespace remote

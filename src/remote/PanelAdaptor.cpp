@@ -10,7 +10,8 @@
 namespace remote {
 
 PanelAdaptor::PanelAdaptor(BusObject* object, const Player& player)
-    : QDBusAbstractAdaptor(object), object_(*object), player_(player) {}
+    : QDBusAbstractAdaptor(object), object_(*object), player_(player),
+      powerAndMute_(*object, player) {}
 
 void PanelAdaptor::Tune(int code) {
     if (!IsTuningCode(code)) {

@@ -2,6 +2,7 @@
 
 #include "BusObject.h"
 #include "Player.h"
+#include "PowerAndMute.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QStringList>
@@ -22,18 +23,15 @@ public:
 public slots:
     void Tune(int code);
     void PickStation(const QString& nameOrPlace);
-    void SetPower(bool on) {
-        object_.carryOut([this, on] { player_.setPower(on); });
-    }
-    void SetMute(bool on) {
-        object_.carryOut([this, on] { player_.setMute(on); });
-    }
+    void SetPower(bool on) { powerAndMute_.setPower(on); }
+    void SetMute(bool on) { powerAndMute_.setMute(on); }
     // Raise, with the activation token of the second start that asks (empty: none).
     void Activate(const QString& token);
 
 private:
     BusObject& object_;
     const Player& player_;
+    PowerAndMute powerAndMute_;
 };
 
 } // namespace remote

@@ -21,8 +21,15 @@ Service::Service(QWidget& window, const QDBusConnection& connection)
 Service::~Service() {
     if (!published_)
         return;
-    connection_.unregisterService(MprisService);
-    connection_.unregisterService(PanelService);
+    // Asked, not waited for: a bus that is stopped or flooded would hold the close for its
+    // whole timeout, twice. The bus lets the names go with the connection in any case.
+    for (const QString& name : {MprisService, PanelService}) {
+        QDBusMessage release = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReleaseName"));
+        release << name;
+        connection_.send(release);
+    }
     connection_.unregisterObject(ObjectPath);
 }
 

@@ -1,5 +1,7 @@
 #include "PrivateBus.h"
 
+#include <signal.h>
+
 PrivateBus::PrivateBus() {
     daemon_.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -9,6 +11,14 @@ PrivateBus::PrivateBus() {
 }
 
 PrivateBus::~PrivateBus() {
+    if (daemon_.processId() > 0)
+        ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT);
     daemon_.terminate();
     daemon_.waitForFinished(5000);
+}
+
+void PrivateBus::stop() {
+    // A pid of 0 would stop the test's whole process group.
+    if (daemon_.processId() > 0)
+        ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP);
 }
