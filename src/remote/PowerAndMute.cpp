@@ -5,13 +5,8 @@
 
 namespace remote {
 
-PowerAndMute::PowerAndMute(const BusObject& object, const Player& player,
-                           std::chrono::milliseconds gap)
-    : object_(object), player_(player) {
-    gap_.setSingleShot(true);
-    gap_.setInterval(gap);
-    connect(&gap_, &QTimer::timeout, this, &PowerAndMute::carryOutHeld);
-}
+PowerAndMute::PowerAndMute(const BusObject& object, const Player& player)
+    : object_(object), player_(player) {}
 
 void PowerAndMute::setPower(bool on) {
     muteLast_ = false;
@@ -25,7 +20,7 @@ void PowerAndMute::setMute(bool on) {
 
 void PowerAndMute::ask(std::optional<bool>& wanted, bool on) {
     wanted = on;
-    if (gap_.isActive()) {
+    if (lookQueued_) {
         if (object_.calledFromDBus()) {
             object_.setDelayedReply(true);
             if (object_.message().isReplyRequired())
@@ -35,7 +30,14 @@ void PowerAndMute::ask(std::optional<bool>& wanted, bool on) {
     }
     // Carried out now: the call's reply, or its failure, goes out as any call's does.
     object_.carryOut([this] { clickHeld(); });
-    gap_.start();
+    lookBackLater();
+}
+
+// A queued call goes behind the events already posted to the window's thread, the bus's
+// deliveries among them: what the look finds held had reached the window before it.
+void PowerAndMute::lookBackLater() {
+    lookQueued_ = true;
+    QMetaObject::invokeMethod(this, &PowerAndMute::carryOutHeld, Qt::QueuedConnection);
 }
 
 // In the order they were last asked for: MUTE is arithmetic on the byte Power writes, so the
@@ -52,6 +54,7 @@ void PowerAndMute::clickHeld() {
 }
 
 void PowerAndMute::carryOutHeld() {
+    lookQueued_ = false;
     if (!power_ && !mute_)
         return; // the burst is over: the next call is carried out at once
     const std::optional<QString> failure = object_.attempt([this] { clickHeld(); });
@@ -60,7 +63,7 @@ void PowerAndMute::carryOutHeld() {
                             ? call.createErrorReply(CallFailedError,
                                                     Messages::callFailed(call.member(), *failure))
                             : call.createReply());
-    gap_.start();
+    lookBackLater();
 }
 
 } // namespace remote

@@ -829,6 +829,9 @@ void PanelDriver::callFromOutside(int call, int value) {
     default:
         break;
     }
+    // What the call queued behind itself runs before the next one comes, as it does between
+    // two calls of a caller that waits for each reply.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // As an idle event loop would: to each deadline in turn, until the program ends.
