@@ -76,7 +76,7 @@ int FileWriter::open() {
         return EISDIR;
     }
     mode_t mode = OwnerOnly;
-    struct stat old {};
+    struct stat old = {};
     if (::fstatat(folder_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
         const int refusal = S_ISDIR(old.st_mode)                                  ? EISDIR
                             : S_ISLNK(old.st_mode) && link_ == LinkAtName::Refuse ? ELOOP

@@ -116,7 +116,7 @@ public:
         const int fd = ::open("/proc/self/exe", O_PATH | O_CLOEXEC);
         if (fd < 0)
             return -errno;
-        struct stat file {};
+        struct stat file = {};
         const int rc = result(::fstat(fd, &file));
         ::close(fd);
         if (rc < 0)
@@ -132,7 +132,7 @@ public:
         return 0;
     }
     int pathFacts(const char* path, FileFacts& facts) override {
-        struct stat file {};
+        struct stat file = {};
         if (::lstat(path, &file) != 0)
             return -errno;
         facts = factsOf(file);

@@ -9,7 +9,7 @@ namespace stations {
 namespace {
 
 bool othersCanWrite(const QString& folder) {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
         return false;
     const uid_t user = ::getuid();

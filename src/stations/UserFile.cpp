@@ -52,7 +52,7 @@ private:
 
 UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* tooLarge) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat facts {};
+    struct stat facts = {};
     if (::stat(name.constData(), &facts) != 0)
         return errno == ENOENT || errno == ENOTDIR ? UserFileReading{} : unreadable(path, errno);
     // A device is never opened: opening some of them does something.

@@ -98,7 +98,10 @@ const HostileCase hostileCases[] = {
     {"percent", "%1", "%1", true, true},
 };
 
-std::vector<HostileCase> casesWhere(bool HostileCase::*fits) {
+// Which paths a text is tried on.
+using CaseFlag = bool HostileCase::*;
+
+std::vector<HostileCase> casesWhere(CaseFlag fits) {
     std::vector<HostileCase> cases;
     for (const HostileCase& hostile : hostileCases)
         if (hostile.*fits)

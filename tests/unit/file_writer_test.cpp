@@ -19,7 +19,7 @@ std::string pathOf(const QString& path) {
 }
 
 mode_t modeOf(const QString& path) {
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::lstat(pathOf(path).c_str(), &info), 0);
     return info.st_mode & 07777;
 }

@@ -42,7 +42,7 @@ QByteArray contentsOf(const QString& path) {
 }
 
 struct stat statusOf(const QString& path) {
-    struct stat info {};
+    struct stat info = {};
     EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
     return info;
 }

@@ -22,6 +22,11 @@ io::FileFacts folder(uid_t owner, mode_t mode, ino_t inode) {
     return {owner, S_IFDIR | mode, 1, inode};
 }
 
+// A symbolic link, which lstat sees in place of a folder.
+io::FileFacts linkToAnywhere() {
+    return {0, S_IFLNK | 0777, 1, 2};
+}
+
 // The program run from a path, with the folders above it as given.
 void runFrom(FakeSystemCalls& calls, const std::string& path, const io::FileFacts& running,
              std::map<std::string, io::FileFacts> folders) {
@@ -118,9 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "/tmp/dorvikel lies in the folder /tmp, which users other than root can change "
                   "(owner 0, mode 1777), so the file could be replaced there."},
         FaultCase{"ALinkAlongTheWay",
-                  [](FakeSystemCalls& calls) {
-                      calls.paths["/usr"] = {0, S_IFLNK | 0777, 1, 2};
-                  },
+                  [](FakeSystemCalls& calls) { calls.paths["/usr"] = linkToAnywhere(); },
                   "/usr/bin/dorvikel is no longer the file the program was started from."},
         FaultCase{
             "ReplacedSinceItStarted",
