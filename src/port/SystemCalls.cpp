@@ -50,15 +50,11 @@ public:
     int ioperm(unsigned long from, unsigned long count, bool on) override {
         return portPermission(from, count, on);
     }
-    int open(const char* path, int flags) override {
-        return result(::open(path, flags));
-    }
+    int open(const char* path, int flags) override { return result(::open(path, flags)); }
     int ioctl(int fd, unsigned long request, void* argument) override {
         return result(::ioctl(fd, request, argument));
     }
-    int close(int fd) override {
-        return result(::close(fd));
-    }
+    int close(int fd) override { return result(::close(fd)); }
     PortBackend& portInstructions() override {
         static DirectPorts instructions;
         return instructions;
@@ -66,9 +62,7 @@ public:
     int socketpair(int fds[2]) override {
         return result(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds));
     }
-    pid_t fork() override {
-        return result(::fork());
-    }
+    pid_t fork() override { return result(::fork()); }
     int settleAsServer(int socket, pid_t parent) override {
         // Killed with the window's process, whichever way it ends; a parent already gone
         // before this line would never send the signal.
@@ -109,9 +103,7 @@ public:
             return -EPERM;
         }
     }
-    [[noreturn]] void exit(int status) override {
-        ::_exit(status);
-    }
+    [[noreturn]] void exit(int status) override { ::_exit(status); }
     int programFile(std::string& path, FileFacts& facts) override {
         const int fd = ::open("/proc/self/exe", O_PATH | O_CLOEXEC);
         if (fd < 0)
@@ -177,9 +169,7 @@ public:
         const char* value = std::getenv(name);
         return value ? value : "";
     }
-    int makeFolder(const char* path) override {
-        return result(::mkdir(path, 0700));
-    }
+    int makeFolder(const char* path) override { return result(::mkdir(path, 0700)); }
     int replaceFile(const char* path, const std::string& bytes) override {
         return -filewrite::WriteWholeFile(path, bytes);
     }

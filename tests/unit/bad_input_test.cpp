@@ -171,18 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(t.form->TrackBar1->position(), 0);
                          EXPECT_EQ(t.form->RichEdit1->lines().size(), 2);
                      }},
-        BadInputCase{
-            "LogCleared",
-            [](BadInput& t) {
-                t.form->RichEdit1->selectAll();
-                QTest::keyClick(t.form->RichEdit1, Qt::Key_Delete);
-            },
-            [](BadInput& t) {
-                t.port.setReading(io::DataPort, 9);
-                t.tick(1);
-                const QStringList logged{"", "09:05:07   data  9"};
-                EXPECT_EQ(t.form->RichEdit1->lines(), logged);
-            }},
+        BadInputCase{"LogCleared",
+                     [](BadInput& t) {
+                         t.form->RichEdit1->selectAll();
+                         QTest::keyClick(t.form->RichEdit1, Qt::Key_Delete);
+                     },
+                     [](BadInput& t) {
+                         t.port.setReading(io::DataPort, 9);
+                         t.tick(1);
+                         const QStringList logged{"", "09:05:07   data  9"};
+                         EXPECT_EQ(t.form->RichEdit1->lines(), logged);
+                     }},
         BadInputCase{"LogMegabytePasted",
                      [](BadInput& t) { t.pasteInto(t.form->RichEdit1, OneMegabyte); },
                      [](BadInput& t) {
