@@ -644,12 +644,22 @@ int PanelModel::neighbour(bool up) const {
 // field starts empty for a new station, with its name for a rename) is refused while empty or
 // another station's (this run's names differ in more than case), and
 // the dialog then cancelled. Each change is the file's at once, and the list shows the station
-// changed, as if picked, without a pick's log line or tuning; a removal shows none.
+// changed, as if picked, without a pick's log line or tuning; a removal shows the prompt, or
+// the text typed over the box. Undo puts the station removed last back at its place, shown
+// as picked, while no other change came after the removal.
 void PanelModel::stationMenu(int item, const std::u16string& name) {
     std::vector<RunStation> next = stations_;
     const int shown = station_;
     const bool picked = shown >= 0 && shown < stationCount();
     switch (item) {
+    case UndoRemove: {
+        if (!removed_)
+            return;
+        const auto [station, place] = *removed_;
+        next.insert(next.begin() + place, station);
+        changeStations(next, place);
+        return;
+    }
     case SaveCode:
         if (stationCount() >= 100 || name.empty() || nameTaken(name, -1))
             return;
@@ -664,12 +674,17 @@ void PanelModel::stationMenu(int item, const std::u16string& name) {
             next[shown].name = name;
         changeStations(next, shown);
         return;
-    case Remove:
+    case Remove: {
         if (!picked || stationCount() < 2)
             return;
+        if (stationText_ == next[shown].name)
+            stationText_ = u" Радиостанц.";
+        const std::pair<RunStation, int> removed{next[shown], shown};
         next.erase(next.begin() + shown);
         changeStations(next, -1);
+        removed_ = removed;
         return;
+    }
     default: {
         const int to = shown + (item == MoveUp ? -1 : 1);
         if (!picked || to < 0 || to >= stationCount())
@@ -690,7 +705,9 @@ bool PanelModel::nameTaken(const std::u16string& name, int except) const {
 
 void PanelModel::changeStations(const std::vector<RunStation>& stations, int shown) {
     // A name given again as it was changes no station, but the list still shows the station
-    // over any text typed into the box.
+    // over any text typed into the box. A change of the list ends the last removal's undo.
+    if (stations != stations_)
+        removed_.reset();
     stations_ = stations;
     station_ = shown;
     if (shown >= 0)
