@@ -274,6 +274,14 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <source>The station list changed meanwhile and no longer holds &apos;%1&apos; on code %2: nothing was changed. Pick the station again.</source>
         <translation>Список станций тем временем изменился, и в нём больше нет «%1» на коде %2: ничего не изменено. Выберите станцию снова.</translation>
     </message>
+    <message>
+        <source>U&amp;ndo remove &apos;%1&apos;</source>
+        <translation>&amp;Отменить удаление «%1»</translation>
+    </message>
+    <message>
+        <source>The station list changed since the removal: nothing was put back. Save the station again from its code.</source>
+        <translation>Список станций изменился после удаления: ничего не возвращено. Сохраните станцию снова по её коду.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -36,6 +36,8 @@ StationMenu::StationMenu(tk::ComboBox& list, const tk::TrackBar& tuning,
     menu_.setAccessibleName(tr("Station list"));
     list.installEventFilter(this);
     list.lineEdit()->installEventFilter(this);
+    // Any change after a removal, by the menu or in the file, ends its undo.
+    connect(&book, &stations::StationBook::tableChanged, this, [this] { removed_.reset(); });
 }
 
 bool StationMenu::eventFilter(QObject*, QEvent* event) {
@@ -70,6 +72,11 @@ void StationMenu::open(const QPoint& at) {
         QAction* action = menu_.addAction(text, this, handler);
         action->setEnabled(enabled && book_.editable());
     };
+    if (removed_) {
+        add(tr("U&ndo remove '%1'").arg(itemText(removed_->first.name)), true,
+            [this] { undoRemove(); });
+        menu_.addSeparator();
+    }
     add(tr("&Save code %1 as a station...").arg(code), table.size() < stations::MostStations,
         [this, code] { saveCode(code); });
     add(picked ? tr("&Rename %1...").arg(name) : tr("&Rename..."), picked,
@@ -135,6 +142,22 @@ void StationMenu::remove(const stations::Station& station) {
         return;
     table.removeAt(*place);
     book_.change(table);
+    removed_.emplace(station, *place);
+}
+
+void StationMenu::undoRemove() {
+    if (!changeable())
+        return;
+    if (!removed_) {
+        tk::ErrorReport::show(tr("The station list changed since the removal: nothing was put "
+                                 "back. Save the station again from its code."));
+        return;
+    }
+    const auto [station, place] = *removed_;
+    stations::StationTable table = book_.table();
+    table.insert(place, station);
+    book_.change(table);
+    showChange(place);
 }
 
 void StationMenu::move(const stations::Station& station, int by) {

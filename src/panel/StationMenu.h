@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QInputDialog;
 namespace stations {
@@ -20,7 +21,8 @@ class TrackBar;
 // The station list's context menu, opened by the right mouse button, the Menu key or
 // Shift+F10 on the list: saves the tuning code as a station (asking its name), renames,
 // removes and moves the station the list shows. Each change goes to the station file at once;
-// while the file has a fault, the menu says so and changes nothing.
+// while the file has a fault, the menu says so and changes nothing. The station removed last
+// can be put back at its place until the list changes again.
 class StationMenu : public QObject {
     Q_OBJECT
 
@@ -40,6 +42,7 @@ private:
     void saveCode(int code);
     void rename(const stations::Station& station);
     void remove(const stations::Station& station);
+    void undoRemove();
     void move(const stations::Station& station, int by);
     // Asks for a name without blocking the panel; a name with a fault is asked for again,
     // with what is wrong with it. `own` is the station being renamed, if one is.
@@ -56,4 +59,6 @@ private:
     const tk::TrackBar& tuning_;
     stations::StationBook& book_;
     QMenu menu_;
+    // The station removed last and its place, while the list is as the removal left it.
+    std::optional<std::pair<stations::Station, int>> removed_;
 };

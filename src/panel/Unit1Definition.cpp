@@ -57,6 +57,11 @@ QGroupBox* groupBox(QWidget* parent, const char* name, QRect geometry) {
 
 constexpr int StatusLineHeight = 16;
 
+// What the station list shows before a station is picked.
+QString StationPrompt() {
+    return QStringLiteral(" Радиостанц.");
+}
+
 // What the status line shows first when both go wrong: the port box the user must mend.
 constexpr int PortBoxAlert = 0;
 constexpr int LogFullAlert = 1;
@@ -99,7 +104,7 @@ void TForm1::createControls() {
 
     GroupBox2 = groupBox(Panel1, "GroupBox2", {220, 70, 101, 156});
     ComboBox2 = place(new tk::ComboBox(GroupBox2), "ComboBox2", {4, 11, 93, 21});
-    ComboBox2->setText(QStringLiteral(" Радиостанц."));
+    ComboBox2->setText(StationPrompt());
     Stations = new stations::StationBook(this);
     Stations->setObjectName(QStringLiteral("Stations"));
     showStations();
@@ -211,13 +216,22 @@ void TForm1::bindEvents() {
     OfferTrace(this, {Edit1, ComboBox1->lineEdit()}, [this] { showTrace(); });
 }
 
-// The list's items follow the stations in use; the text shown stays until the next pick.
+// The list's items follow the stations in use. The station the list showed stays shown, at
+// its new place; one no longer in the list gives way to the prompt, as a new list shows, so
+// that the box never names a station the list lacks. Text typed over the box stays.
 void TForm1::showStations() {
     const QString shown = ComboBox2->text();
+    const int index = ComboBox2->itemIndex();
+    const QString picked = index >= 0 ? ComboBox2->itemText(index) : QString();
+    const QStringList names = stations::StationNames(Stations->table());
     ComboBox2->clear();
-    ComboBox2->addItems(stations::StationNames(Stations->table()));
-    ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setText(shown);
+    ComboBox2->addItems(names);
+    const int place = picked.isEmpty() ? -1 : static_cast<int>(names.indexOf(picked));
+    ComboBox2->setCurrentIndex(place);
+    if (shown != picked)
+        ComboBox2->setText(shown);
+    else if (place < 0)
+        ComboBox2->setText(StationPrompt());
 }
 
 void TForm1::showTrace() {

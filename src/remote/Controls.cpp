@@ -52,6 +52,13 @@ QStringList Controls::stationNames() const {
     return stations::StationNames(book_.table());
 }
 
+std::optional<int> Controls::shownStation() const {
+    const int index = stations_.itemIndex();
+    if (index < 0 || index >= book_.table().size())
+        return std::nullopt;
+    return index;
+}
+
 const stations::StationTable& Controls::stationTable() const {
     return book_.table();
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 namespace tk {
 class ComboBox;
@@ -37,6 +38,8 @@ public:
     bool muted() const;
     int tuningCode() const;
     QStringList stationNames() const;
+    // The station the list shows as picked, if it shows one.
+    std::optional<int> shownStation() const;
     // The stations the list holds, each with its tuning code.
     const stations::StationTable& stationTable() const;
 

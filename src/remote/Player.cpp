@@ -116,24 +116,20 @@ std::optional<int> Player::findStation(const QString& nameOrPlace) const {
     return std::nullopt;
 }
 
-// The nearest preset above (or below) the tuning code; past the last one, the first (or the
-// last) again.
+// The station after (or before) the current one in the list's order, round at the ends. The
+// current one is the station on the tuning code, as the title names it: the one the list
+// shows when that is on the code (names differ, codes may not), else the first. From a code
+// that is no station's, Next picks the first station and Previous the last.
 int Player::neighbour(bool up) const {
     const int code = controls_.tuningCode();
     const stations::StationTable& table = controls_.stationTable();
-    int best = -1;
-    int wrap = 0;
-    for (int i = 0; i < table.size(); ++i) {
-        const int candidate = table[i].code;
-        if ((up ? candidate < table[wrap].code : candidate > table[wrap].code))
-            wrap = i;
-        const bool beyond = up ? candidate > code : candidate < code;
-        const bool nearer =
-            best < 0 || (up ? candidate < table[best].code : candidate > table[best].code);
-        if (beyond && nearer)
-            best = i;
-    }
-    return best < 0 ? wrap : best;
+    const int count = static_cast<int>(table.size());
+    const std::optional<int> shown = controls_.shownStation();
+    const std::optional<int> current =
+        shown && table[*shown].code == code ? shown : stations::StationOnCode(table, code);
+    if (!current)
+        return up ? 0 : count - 1;
+    return (*current + (up ? 1 : count - 1)) % count;
 }
 
 } // namespace remote

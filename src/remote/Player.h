@@ -21,7 +21,8 @@ enum class Playback { Stopped, Paused, Playing };
 //   the receiver is off; PlayPause pauses while Playing and plays otherwise;
 // - on and off for Power and MUTE (setPower, setMute) are the buttons' captions, as the window
 //   shows them;
-// - Next and Previous pick the preset above or below the tuning code, wrapping at the ends.
+// - Next and Previous pick the station after or before the current one in the list's order,
+//   as the window's list shows them, wrapping at the ends.
 class Player {
 public:
     explicit Player(const Controls& controls) : controls_(controls) {}

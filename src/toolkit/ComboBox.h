@@ -6,7 +6,8 @@
 
 namespace tk {
 
-// An editable drop-down list. OnClick is raised when the user picks an item, by mouse or
+// An editable drop-down list; a text too long for it shows its start, cut at the end, and
+// the whole text in its tooltip. OnClick is raised when the user picks an item, by mouse or
 // keyboard, once the text shows the picked item; typing raises nothing and adds no items. The
 // mouse wheel picks only while the list has the focus, and gives it none: passing over the
 // list while scrolling the window changes nothing.

@@ -355,7 +355,8 @@ void PanelDriver::useStationMenu(int item, const std::u16string& name) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return;
-    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M, Qt::Key_U, Qt::Key_D};
+    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M,
+                                      Qt::Key_U, Qt::Key_D, Qt::Key_N};
     QTest::keyClick(menu, letters[item]);
     if (QApplication::activePopupWidget() == menu) {
         QTest::keyClick(menu, Qt::Key_Escape);

@@ -154,6 +154,15 @@ TEST(ModelWalk, EachActionDoesWhatTheModelDoes) {
          act(A::TypeStation, 0, 0, u"x"), act(A::Remote, CallStation, 0), act(A::FillLog, 70'000),
          act(A::Remote, CallStation, 3), act(A::Advance, 3), act(A::Remote, CallNext),
          act(A::ClearLog), act(A::Remote, CallPause)},
+        // The station list's menu: a removal shows the prompt, Undo puts the station back at
+        // its place and a move ends the undo; Next and Previous follow the list's order; a
+        // removal under typed text leaves the text.
+        {act(A::StationKey, 1), act(A::StationKey, 1), act(A::StationMenu, Remove),
+         act(A::StationMenu, UndoRemove), act(A::StationMenu, MoveDown),
+         act(A::StationMenu, UndoRemove), act(A::Remote, CallPrevious), act(A::Remote, CallNext),
+         act(A::Remote, CallNext), act(A::StationMenu, Remove), act(A::StationKey, 1),
+         act(A::TypeStation, 0, 0, u"x"), act(A::StationMenu, Remove),
+         act(A::StationMenu, UndoRemove)},
         // The device lost mid-run: the monitor meets the loss and the simulated receiver goes on
         // from its own start, its status register read; the notice takes the activation, a
         // click takes the panel back, Escape closes the notice; an unknown port reads empty.

@@ -1,9 +1,13 @@
 // The real program with the user's station list and settings in a temporary configuration
 // folder: a command picks from the list, --stations names another, and a fault in either file
 // is told on standard error while the panel goes on without it.
+#include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "QtPrinters.h"
+#include "WidgetDriving.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,6 +86,59 @@ TEST_F(StationsProgram, AFaultInTheSettingsIsToldWithItsLineAndTheScanStaysAsItW
                               "11, 12, 13 or 15\nScan goes on over every code as without the "
                               "file until it is mended.\n"))
         << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+// The desktop's media controls, as playerctl drives them over the session bus: Next and
+// Previous go through the user's list in its own order, not by code, round at the ends.
+TEST_F(StationsProgram, NextAndPreviousFollowTheListsOrder) {
+    writeList(userList, "12 Хит FM\n231 Jazz & Blues\n57 Классик\n");
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    auto run = std::make_unique<ProgramRun>(
+        QStringList{}, QStringList{"--simulate"}, QStringLiteral("C.UTF-8"),
+        [&](QProcessEnvironment& environment) {
+            environment.insert("XDG_CONFIG_HOME", config.path());
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        });
+    ASSERT_TRUE(run->started());
+    const auto playerctl = [&](const QStringList& arguments) {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        tool.setProcessEnvironment(environment);
+        tool.start("playerctl", QStringList{"--player=dorvikel"} + arguments);
+        EXPECT_TRUE(tool.waitForFinished(10000)) << arguments.join(' ').toStdString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    };
+    {
+        QDBusConnection watcher = QDBusConnection::connectToBus(bus.address, "order-watcher");
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return watcher.interface()
+                    ->isServiceRegistered(QStringLiteral("org.mpris.MediaPlayer2.dorvikel"))
+                    .value();
+            },
+            10s));
+    }
+    QDBusConnection::disconnectFromBus("order-watcher");
+    const struct {
+        const char* call;
+        const char* title;
+    } steps[] = {{"next", "Хит FM"},    {"next", "Jazz & Blues"}, {"next", "Классик"},
+                 {"next", "Хит FM"},    {"previous", "Классик"},  {"previous", "Jazz & Blues"},
+                 {"previous", "Хит FM"}};
+    for (const auto& step : steps) {
+        playerctl({QString::fromLatin1(step.call)});
+        const QString wanted = QString::fromUtf8(step.title);
+        QString title;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return (title = playerctl({"metadata", "xesam:title"})) == wanted;
+            },
+            5s))
+            << step.call << ": wanted " << step.title << ", got " << title.toStdString();
+    }
     EXPECT_TRUE(run->terminate());
 }
 

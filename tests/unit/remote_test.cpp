@@ -214,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NeighbourCase{"NextAtTheLastWraps", 4, 0, "Next", "Хит FM", 10},
                       NeighbourCase{"PreviousAtTheFirstWraps", 0, 0, "Previous", "Европа+", 204},
                       NeighbourCase{"NextFromTheStart", -1, 0, "Next", "Хит FM", 10},
-                      NeighbourCase{"NextBetweenPresets", -1, 60, "Next", "Русское", 94},
-                      NeighbourCase{"PreviousBetweenPresets", -1, 60, "Previous", "Классик", 58},
+                      NeighbourCase{"NextFromAStation", 2, 0, "Next", "Русское", 94},
+                      NeighbourCase{"PreviousFromAStation", 2, 0, "Previous", "Мелодия", 23},
+                      NeighbourCase{"NextFromACodeOfNone", -1, 60, "Next", "Хит FM", 10},
+                      NeighbourCase{"PreviousFromACodeOfNone", -1, 60, "Previous", "Европа+", 204},
                       NeighbourCase{"NextAboveTheLastWraps", -1, 250, "Next", "Хит FM", 10}),
     [](const auto& info) { return std::string(info.param.name); });
 

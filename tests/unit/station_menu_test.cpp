@@ -7,6 +7,7 @@
 #include "StationFile.h"
 #include "TrackBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
@@ -74,6 +75,20 @@ protected:
         field->selectAll();
         TypeText(field, name);
         QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // Writes the file as an editor would and waits until the panel has taken it in. The
+    // offscreen platform leaves the activation with a menu that closed meanwhile, where a
+    // window manager gives it back to the panel: so does this.
+    void rewrite(const QByteArray& text, const StationTable& expected) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        ASSERT_TRUE(WaitUntil([&] { return form->Stations->table() == expected; }, 5s));
+        form->activateWindow();
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == form.get(); }, 5s));
+        form->ComboBox2->setFocus();
     }
 
     QTemporaryDir dir;
@@ -329,5 +344,94 @@ TEST_F(StationMenuTest, WhileTheFileHasAFaultTheMenuSaysSoAndChangesNothing) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QFile(path).size(), 17);
 }
+
+// A removed station leaves the box as a new list does: the prompt, and a menu that offers what
+// applies to no station; a station the file moved stays shown at its new place.
+TEST_F(StationMenuTest, ARemovedStationGivesWayToThePromptAndAMovedOneStaysShown) {
+    pickByKeyboard(1); // Beta
+    QMenu* menu = openByKey(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_M);
+    EXPECT_EQ(form->ComboBox2->text(), " Радиостанц.");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->ComboBox2);
+    EXPECT_EQ(box->text(QAccessible::Value), " Радиостанц.");
+    pickByKeyboard(1); // Gamma, the second now
+    rewrite("40 Gamma\n7 Alpha\n", {{"Gamma", 40}, {"Alpha", 7}});
+    EXPECT_EQ(form->ComboBox2->text(), "Gamma");
+    menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().at(1)->isEnabled()) << menu->actions().at(1)->text().toStdString();
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_EQ(inFile(), (StationTable{{"Alpha", 7}, {"Gamma", 40}}));
+}
+
+// The menu's first item after a removal puts the station back at its place, shown as picked,
+// until the list changes again.
+TEST_F(StationMenuTest, UndoPutsTheRemovedStationBackAtItsPlace) {
+    pickByKeyboard(1); // Beta
+    QMenu* menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_M);
+    ASSERT_EQ(inFile(), (StationTable{{"Alpha", 7}, {"Gamma", 40}}));
+    menu = openByMouse();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().first()->text(), "U&ndo remove 'Beta'");
+    QTest::keyClick(menu, Qt::Key_N);
+    const StationTable whole{{"Alpha", 7}, {"Beta", 130}, {"Gamma", 40}};
+    EXPECT_EQ(inFile(), whole);
+    EXPECT_EQ(form->Stations->table(), whole);
+    EXPECT_EQ(form->ComboBox2->text(), "Beta");
+    EXPECT_EQ(form->ComboBox2->itemIndex(), 1);
+    menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().first()->text().startsWith("&Save")); // undone once only
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(errors.messages.isEmpty()) << errors.messages.join('\n').toStdString();
+}
+
+struct AfterRemoval {
+    const char* what;
+    Qt::Key item;          // a menu item chosen after the removal, or
+    QByteArray rewritten;  // the file written by hand instead,
+    StationTable expected; // and what it holds
+};
+
+class UndoEnds : public StationMenuTest, public ::testing::WithParamInterface<AfterRemoval> {};
+
+TEST_P(UndoEnds, WithTheNextChangeOfTheList) {
+    rewrite("7 Alpha\n130 Jazz & Blues\n40 Gamma\n",
+            {{"Alpha", 7}, {"Jazz & Blues", 130}, {"Gamma", 40}});
+    pickByKeyboard(1);
+    QMenu* menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_M);
+    menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().first()->text(), "U&ndo remove 'Jazz && Blues'");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (GetParam().rewritten.isEmpty()) {
+        pickByKeyboard(1); // Gamma, the second now
+        menu = openByKey(Qt::Key_Menu);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, GetParam().item);
+    } else {
+        rewrite(GetParam().rewritten, GetParam().expected);
+    }
+    const StationTable before = inFile();
+    menu = openByKey(Qt::Key_Menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->actions().first()->text().startsWith("U&ndo"));
+    QTest::keyClick(menu, Qt::Key_N);
+    EXPECT_EQ(inFile(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StationMenu, UndoEnds,
+                         ::testing::Values(AfterRemoval{"AMove", Qt::Key_U, {}, {}},
+                                           AfterRemoval{
+                                               "AnEditByHand",
+                                               Qt::Key_unknown,
+                                               "7 Alpha\n40 Gamma\n99 Delta\n",
+                                               {{"Alpha", 7}, {"Gamma", 40}, {"Delta", 99}}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

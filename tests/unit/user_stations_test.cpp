@@ -162,14 +162,15 @@ TEST_F(UserStations, CommandsAndMediaControlsPickFromTheUsersList) {
 
     player.tune(90);
     EXPECT_EQ(player.metadata().value("xesam:title").toString(), "Gamma");
-    player.next();
-    EXPECT_EQ(form->TrackBar1->position(), 200);
-    EXPECT_EQ(player.metadata().value("xesam:title").toString(), "Alpha");
-    player.next(); // past the highest: the lowest
+    player.next(); // in the list's order, not the code's
     EXPECT_EQ(form->TrackBar1->position(), 1);
-    player.previous(); // below the lowest: the highest
+    EXPECT_EQ(player.metadata().value("xesam:title").toString(), "D");
+    player.tune(4);
+    player.next(); // past the last: the first
     EXPECT_EQ(form->TrackBar1->position(), 200);
-    EXPECT_EQ(form->RichEdit1->lines().last(), "09:05:07   радио  Alpha");
+    player.previous(); // before the first: the last
+    EXPECT_EQ(form->TrackBar1->position(), 4);
+    EXPECT_EQ(form->RichEdit1->lines().last(), "09:05:07   радио  Seventh");
 }
 
 } // namespace
