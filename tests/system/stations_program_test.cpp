@@ -132,11 +132,11 @@ TEST_F(StationsProgram, NextAndPreviousFollowTheListsOrder) {
         playerctl({QString::fromLatin1(step.call)});
         const QString wanted = QString::fromUtf8(step.title);
         QString title;
-        EXPECT_TRUE(WaitUntil(
-            [&] {
-                return (title = playerctl({"metadata", "xesam:title"})) == wanted;
-            },
-            5s))
+        const auto shown = [&] {
+            title = playerctl({"metadata", "xesam:title"});
+            return title == wanted;
+        };
+        EXPECT_TRUE(WaitUntil(shown, 5s))
             << step.call << ": wanted " << step.title << ", got " << title.toStdString();
     }
     EXPECT_TRUE(run->terminate());
