@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommandCase{"Help", {"--help"}, 0, "--simulate", ""},
         CommandCase{"ShortHelp", {"-h"}, 0, "--device <path>", ""},
-        CommandCase{"Version", {"--version"}, 0, "dorvikel 1.0\n", ""},
+        CommandCase{"Version", {"--version"}, 0, "dorvikel " DORVIKEL_VERSION "\n", ""},
         CommandCase{"UnknownOption", {"--frobnicate"}, 2, "", "Unknown option 'frobnicate'"},
         CommandCase{"MissingValue", {"--device"}, 2, "", "Usage: dorvikel"},
         CommandCase{
