@@ -3,7 +3,11 @@
 #include "ComboBox.h"
 #include "ErrorReport.h"
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 
 PanelTest::PanelTest() {
@@ -25,6 +29,20 @@ void PanelTest::click(QWidget* button) {
 void PanelTest::pickStation(int index) {
     form->ComboBox2->setCurrentIndex(index);
     emit form->ComboBox2->activated(index);
+}
+
+void PanelTest::saveAsStationByKeys(const QString& name) {
+    form->activateWindow();
+    form->ComboBox2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_S);
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* field = dialog->findChild<QLineEdit*>();
+    TypeText(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 std::vector<PortOp> PanelTest::writesTo(int number) const {

@@ -20,6 +20,9 @@ protected:
     void advance(std::chrono::nanoseconds by) { timers.advance(by); }
     void click(QWidget* button);
     void pickStation(int index);
+    // Saves the tuning code as a station of this name through the list's menu, by keys as a
+    // user does; the window must be shown.
+    void saveAsStationByKeys(const QString& name);
     std::vector<PortOp> writesTo(int port) const;
     // Just the values written to a port, in order.
     std::vector<int> valuesWrittenTo(int port) const;

@@ -12,12 +12,8 @@
 #include "StationBook.h"
 #include "io.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -89,17 +85,7 @@ protected:
                          [this](const QString& text) { problems.append(text); });
         form->Stations->useFile(list);
         show();
-        form->activateWindow();
-        form->ComboBox2->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, Qt::Key_S);
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* field = dialog->findChild<QLineEdit*>();
-        TypeText(field, QStringLiteral("Delta"));
-        QTest::keyClick(field, Qt::Key_Return);
+        saveAsStationByKeys(QStringLiteral("Delta"));
     }
 
     QTemporaryDir dir;

@@ -8,11 +8,7 @@
 #include "PanelFixture.h"
 #include "StationBook.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -188,17 +184,7 @@ TEST_F(SharedListAttack, DISABLED_VictimsPanel) {
     ASSERT_EQ(::write(ready, &signal, 1), 1);
     ASSERT_EQ(::read(turned, &signal, 1), 1);
     show();
-    form->activateWindow();
-    form->ComboBox2->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QTest::keyClick(menu, Qt::Key_S);
-    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    auto* field = dialog->findChild<QLineEdit*>();
-    TypeText(field, QStringLiteral("$(id>/tmp/pwned)"));
-    QTest::keyClick(field, Qt::Key_Return);
+    saveAsStationByKeys(QStringLiteral("$(id>/tmp/pwned)"));
     std::fputs(problems.join(u'\n').toUtf8().append('\n').constData(), stdout);
 }
 
