@@ -19,8 +19,11 @@ build: deps
 	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@bash scripts/run-panel.sh $(BUILD_DIR)/dorvikel
+# The program alone, not the tests and benchmarks; without a display it says what helps.
+run: deps
+	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target dorvikel
+	@$(BUILD_DIR)/dorvikel
 
 # The fast tests alone, in one process, for the edit-compile-test loop: a build of its own
 # without optimisation, with Qt's and the test framework's headers precompiled; clang, because
@@ -31,9 +34,9 @@ CHECK_DIR ?= build-check
 check:
 	@[ -f $(CHECK_DIR)/build.ninja ] || { bash scripts/install-deps.sh && $(CONFIGURE) -B $(CHECK_DIR) \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
+		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target dorvikel_tests
-	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/dorvikel_tests --gtest_brief=1
+	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/unit/dorvikel_tests --gtest_brief=1
 
 # Every check on this machine, and the Debian 13 leg beside it where there are the jobs for both
 # (scripts/test-legs.sh).
@@ -129,7 +132,7 @@ fuzz: fuzz-build
 
 soak: build
 	QT_QPA_PLATFORM=offscreen DORVIKEL_SOAK_SECONDS=$(SOAK_SECONDS) \
-		$(BUILD_DIR)/tests/dorvikel_system_tests --gtest_filter='Soak.*'
+		$(BUILD_DIR)/tests/system/dorvikel_system_tests --gtest_filter='Soak.*'
 
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)

@@ -6,7 +6,7 @@
 # figure cannot be measured.
 set -euo pipefail
 build=${1:-build}
-live="$build/bench/dorvikel_live"
+live="$build/tests/bench/dorvikel_live"
 program="$build/dorvikel"
 seconds=${BENCH_SECONDS:-6}
 rounds=${BENCH_ROUNDS:-3}
@@ -40,7 +40,7 @@ start_xvfb() {
 }
 
 echo "== micro benchmarks (median of 5)"
-QT_QPA_PLATFORM=offscreen "$build/bench/dorvikel_micro" --benchmark_repetitions=5 \
+QT_QPA_PLATFORM=offscreen "$build/tests/bench/dorvikel_micro" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '^(Benchmark|-|.*_median)'
 
 # Runs one live phase on a platform and keeps its figures as "platform.name value".

@@ -13,8 +13,15 @@ git ls-files -z | xargs -0 cp --parents -t "$source"
     { tail -40 "$out/build.log" >&2; echo "deb: the package did not build; see $out/build.log" >&2; exit 1; }
 
 changes=$out/dorvikel_${version}_$(dpkg --print-architecture).changes
+# The source declares the Policy current on the newest release we build on. An older release's
+# lintian, which has never heard of that Policy, says only that it is older itself: that one tag,
+# and only when lintian's own list of Policy releases lacks the declared one.
+standards=$(sed -n 's/^Standards-Version: *//p' debian/control)
+suppress=()
+grep -q "\"$standards\(\.0\)*\"" /usr/share/lintian/data/debian-policy/releases.json ||
+    suppress=(--suppress-tags newer-standards-version)
 # As root, lintian adds a line of advice that is no finding of the package's.
-findings=$(lintian -I --pedantic --tag-display-limit 0 "$changes" 2>&1 |
+findings=$(lintian -I --pedantic --tag-display-limit 0 "${suppress[@]}" "$changes" 2>&1 |
     grep -vx 'running with root privileges is not recommended!') || true
 [[ -z $findings ]] || { echo "$findings" >&2; echo "deb: lintian is not silent" >&2; exit 1; }
 echo "deb: $(cd "$out" && echo *.deb) built, lintian silent"

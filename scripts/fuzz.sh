@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh str_to_int_fuzz 30 [workers]    the port-text conversion against its model
 #   scripts/fuzz.sh panel_model_fuzz 30 [workers]   the whole window against the model of the panel
 # The workers share one scratch corpus and take up each other's new inputs as they go. A crashing
-# or disagreeing input is kept in fuzz/crashes, to become a regression test.
+# or disagreeing input is kept in tests/fuzz/crashes, to become a regression test.
 set -uo pipefail
 target=$1
 seconds=${2:-30}
@@ -12,7 +12,7 @@ workers=${3:-1}
 root=$(pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p fuzz/crashes "fuzz/seeds/$target" "$scratch/corpus"
+mkdir -p tests/fuzz/crashes "tests/fuzz/seeds/$target" "$scratch/corpus"
 options=()
 if [[ $target == panel_model_fuzz ]]; then
     # Qt keeps caches across runs that look like leaks to a per-run check; the sanitizer
@@ -28,9 +28,9 @@ fi
 # corpus, never in it. A fuzzer reads its corpus folder again every second, and a log there
 # would come back as an input: a long text that decodes into hundreds of slow actions, run
 # anew each time the log grows.
-(cd "$scratch" && "$root/build-fuzz/fuzz/$target" -jobs="$workers" -workers="$workers" \
+(cd "$scratch" && "$root/build-fuzz/tests/fuzz/$target" -jobs="$workers" -workers="$workers" \
     -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
-    -artifact_prefix="$root/fuzz/crashes/" corpus "$root/fuzz/seeds/$target" >"$scratch/log" 2>&1)
+    -artifact_prefix="$root/tests/fuzz/crashes/" corpus "$root/tests/fuzz/seeds/$target" >"$scratch/log" 2>&1)
 status=$?
 grep -h -E '^(Done|stat::number_of_executed_units|==|SUMMARY|divergence|disagreement|  )' \
     "$scratch"/fuzz-*.log

@@ -21,12 +21,23 @@ kernel=$(ls /boot/vmlinuz-*-amd64 2>/dev/null | sort -V | tail -1) || true
     fail "no readable Debian kernel in /boot (package linux-image-amd64; make deps installs it)"
 release=${kernel#/boot/vmlinuz-}
 modules=/lib/modules/$release/kernel/drivers
-for need in /bin/busybox "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" \
-    "$modules/char/ppdev.ko" "$guest_test"; do
-    [[ -r $need ]] || fail "missing $need (packages busybox-static and linux-image-amd64; the test is built by make build)"
+# The parallel-port modules, in the order they load. Debian 12's kernel ships them as .ko,
+# Debian 13's as .ko.xz; the guest gets them uncompressed, as its busybox insmod takes them.
+module_paths=(parport/parport parport/parport_pc char/ppdev)
+module_of() { # path below drivers, without the ending
+    local file
+    for file in "$modules/$1.ko" "$modules/$1.ko.xz"; do
+        [[ -r $file ]] && { echo "$file"; return 0; }
+    done
+    fail "missing $modules/$1.ko or .ko.xz (package linux-image-amd64)"
+}
+for path in "${module_paths[@]}"; do module_of "$path" >/dev/null; done
+for need in /bin/busybox "$guest_test"; do
+    [[ -r $need ]] || fail "missing $need (package busybox-static; the test is built by make build)"
 done
 command -v qemu-system-x86_64 >/dev/null || fail "missing qemu-system-x86_64 (package qemu-system-x86)"
 command -v cpio >/dev/null || fail "missing cpio (package cpio)"
+command -v xz >/dev/null || fail "missing xz (package xz-utils)"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -36,8 +47,14 @@ cp /bin/busybox "$root/bin/"
 for applet in sh mount insmod chown chgrp chmod su sleep cat echo poweroff rm cp; do
     ln -s busybox "$root/bin/$applet"
 done
-cp "$modules/parport/parport.ko" "$modules/parport/parport_pc.ko" "$modules/char/ppdev.ko" \
-    "$root/modules/"
+for path in "${module_paths[@]}"; do
+    file=$(module_of "$path")
+    if [[ $file == *.xz ]]; then
+        xz -dc "$file" >"$root/modules/${path##*/}.ko"
+    else
+        cp "$file" "$root/modules/"
+    fi
+done
 cp "$guest_test" "$root/bin/port-test"
 # The program itself for its --diagnose, with the shared libraries it loads.
 strip -o "$root/bin/dorvikel" "$program"
@@ -97,6 +114,16 @@ run device listener 'DeviceWay.*'
 cp /bin/port-test /bin/port-test-rawio && chmod 0755 /bin/port-test-rawio
 /bin/port-test --grant-rawio /bin/port-test-rawio
 run capability rawio 'DirectWay.*' /bin/port-test-rawio
+# That copy is root's, 0755, in root's folders: the one the direct way is taken from. The
+# capability on a copy its user owns (who could change it through a shared mapping and keep
+# it), or on root's copy in a folder that user owns (where a rename could replace it), is
+# refused. The capability goes after chown, which clears it.
+cp /bin/port-test /bin/port-test-owned && chown rawio:rawio /bin/port-test-owned
+/bin/port-test --grant-rawio /bin/port-test-owned
+run owned-copy rawio 'RefusedCopy.OwnedByItsUser' /bin/port-test-owned
+busybox mkdir /tmp/rawio-bin && chown rawio:rawio /tmp/rawio-bin && chmod 0755 /tmp/rawio-bin
+cp /bin/port-test /tmp/rawio-bin/port-test && /bin/port-test --grant-rawio /tmp/rawio-bin/port-test
+run copy-in-users-folder rawio 'RefusedCopy.InAFolderItsUserCanChange' /tmp/rawio-bin/port-test
 # Where an administrator lets a process started with a capability dump core, the kernel leaves
 # it traceable by its user unless it says otherwise.
 echo 1 >/proc/sys/fs/suid_dumpable
@@ -138,7 +165,8 @@ echo "hwtest: done"
 poweroff -f
 INIT
 chmod +x "$root/init"
-(cd "$root" && find . | cpio -o -H newc --quiet | gzip -1) >"$root.cpio.gz"
+# Root's files in the guest whoever builds it: the direct way is taken only from those.
+(cd "$root" && find . | cpio -o -H newc -R 0:0 --quiet | gzip -1) >"$root.cpio.gz"
 trap 'rm -rf "$root" "$root.cpio.gz"' EXIT
 
 boot() { # extra kernel arguments, then QEMU's parallel port
@@ -158,6 +186,9 @@ printf '%s\n' "$log" | sed -n '/hwtest: run diagnose-root/,$p'
 printf '%s\n' "$moved" | sed -n '/hwtest: run diagnose-moved/,$p'
 for run in diagnose-root diagnose-lp diagnose-device direct device capability untraceable open-port \
     orphan-root orphan-capability none held held-alarm-blocked kept-first kept-again; do
+    grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
+done
+for run in owned-copy copy-in-users-folder; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
 # Only the simulated receiver is left to a stranger: status 1, and nothing read.

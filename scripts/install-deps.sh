@@ -2,19 +2,21 @@
 # Installs the Debian packages DORVIKEL needs to build, test and run; only those missing.
 set -euo pipefail
 
+# Debian 12 and 13 alike: each package by the name both releases give it. A minimal install or
+# a container root has no more than the essential set, so the checks' own tools are named too.
 packages=(
-    g++ cmake ninja-build pkg-config
+    git make g++ cmake ninja-build pkgconf
     qt6-base-dev libglib2.0-dev libdbus-1-dev libcap-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-dev clang-format clang-tidy
+    clang libclang-rt-dev lld clang-format clang-tidy
     fonts-paratype fonts-liberation2
-    xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl sigrok-cli
+    xvfb xauth strace locales python3-pyatspi at-spi2-core dbus dbus-bin playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
-    build-essential debhelper lintian libcap2-bin adduser autopkgtest mmdebstrap
+    build-essential debhelper dpkg-dev lintian libcap2-bin adduser autopkgtest mount mmdebstrap
 )
-# The booted hardware test's guest: a kernel, busybox and an emulator, without the desktop and
-# firmware packages they recommend.
-guest_packages=(qemu-system-x86 linux-image-amd64 busybox-static cpio)
+# The booted hardware test's guest: a kernel, busybox, an emulator and xz for a kernel's
+# compressed modules, without the desktop and firmware packages they recommend.
+guest_packages=(qemu-system-x86 linux-image-amd64 busybox-static cpio xz-utils)
 
 missing_of() {
     for p in "$@"; do

@@ -27,3 +27,11 @@ private_desktop() {
     export XDG_CONFIG_HOME=$runtime/config XDG_STATE_HOME=$runtime/state
     unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
 }
+
+# Whether a name is held on the session bus. Asked of the bus itself, with the bus's own
+# client: busctl's status needs systemd's credentials, which a container or a chroot lacks.
+# Usage: name_held NAME
+name_held() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetNameOwner "string:$1" >/dev/null 2>&1
+}

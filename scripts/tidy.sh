@@ -2,7 +2,7 @@
 # clang-tidy over the program's own sources with the checks in .clang-tidy; any finding fails.
 set -euo pipefail
 build=${1:-build}
-git ls-files 'port/*.cpp' 'toolkit/*.cpp' 'stations/*.cpp' 'trace/*.cpp' 'traceview/*.cpp' 'panel/*.cpp' 'remote/*.cpp' 'app/*.cpp' |
+git ls-files 'src/*.cpp' |
     xargs run-clang-tidy -quiet -p "$build" -j "$(nproc)" >"$build/tidy.log" 2>&1 || {
     grep -E 'error:|warning:' "$build/tidy.log" | sort -u
     echo "clang-tidy found the above (full output in $build/tidy.log)" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a translation file is behind the sources or holds a text not yet translated. It
 # runs the build's own update (make translations), so the sources and options lupdate reads are
-# those of app/CMakeLists.txt, over every .ts file in translations/; a file that was behind is left updated, ready to translate.
+# those of src/app/CMakeLists.txt, over every .ts file in translations/; a file that was behind is left updated, ready to translate.
 set -euo pipefail
 build=${1:-build}
 scratch=$(mktemp -d)

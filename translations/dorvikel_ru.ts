@@ -165,25 +165,31 @@
         <translation>имитатор приёмника (--simulate: оборудование не используется)</translation>
     </message>
     <message>
-        <source>dorvikel: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty).
-Start it from a desktop session, or under a virtual display: xvfb-run -a dorvikel
-</source>
-        <translation>dorvikel: нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY пусты).
-Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
-</translation>
-    </message>
-    <message>
         <source>dorvikel: could not write to standard output (%1).
 </source>
         <translation>dorvikel: не удалось записать в стандартный вывод (%1).
 </translation>
     </message>
     <message>
+        <source>dorvikel: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty).
+Start it in the desktop session on this machine&apos;s own screen, or from another computer with ssh -X to this one. To try it without the receiver: dorvikel --simulate
+</source>
+        <translation>dorvikel: нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY пусты).
+Запустите программу в сеансе рабочего стола на собственном экране этого компьютера или с другого компьютера через ssh -X. Чтобы попробовать её без приёмника: dorvikel --simulate
+</translation>
+    </message>
+    <message>
         <source>dorvikel: the display could not be opened (%1).
-Start it from a desktop session, or under a virtual display: xvfb-run -a dorvikel
+Start it in the desktop session on this machine&apos;s own screen, or from another computer with ssh -X to this one.
 </source>
         <translation>dorvikel: не удалось открыть дисплей (%1).
-Запустите программу из сеанса рабочего стола или на виртуальном дисплее: xvfb-run -a dorvikel
+Запустите программу в сеансе рабочего стола на собственном экране этого компьютера или с другого компьютера через ssh -X.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the session bus (DBUS_SESSION_BUS_ADDRESS) could not be reached or did not answer within 3 s, so the panel starts without the desktop&apos;s media controls and a second start&apos;s commands. Start it again once the bus answers to have them.
+</source>
+        <translation>dorvikel: сеансовая шина (DBUS_SESSION_BUS_ADDRESS) недоступна или не ответила за 3 с, поэтому панель запускается без медиаэлементов рабочего стола и без команд повторного запуска. Чтобы они работали, запустите панель снова, когда шина будет отвечать.
 </translation>
     </message>
 </context>
@@ -255,6 +261,26 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
     <message>
         <source>New name:</source>
         <translation>Новое название:</translation>
+    </message>
+    <message>
+        <source>The station list holds %1 stations now, as many as it can: nothing was saved. Remove a station first.</source>
+        <translation>В списке уже %1 станций, больше он не вмещает: ничего не сохранено. Сначала удалите станцию.</translation>
+    </message>
+    <message>
+        <source>The station file has a fault now: nothing was changed. Mend the file first.</source>
+        <translation>В файле станций теперь ошибка: ничего не изменено. Сначала исправьте файл.</translation>
+    </message>
+    <message>
+        <source>The station list changed meanwhile and no longer holds &apos;%1&apos; on code %2: nothing was changed. Pick the station again.</source>
+        <translation>Список станций тем временем изменился, и в нём больше нет «%1» на коде %2: ничего не изменено. Выберите станцию снова.</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo remove &apos;%1&apos;</source>
+        <translation>&amp;Отменить удаление «%1»</translation>
+    </message>
+    <message>
+        <source>The station list changed since the removal: nothing was put back. Save the station again from its code.</source>
+        <translation>Список станций изменился после удаления: ничего не возвращено. Сохраните станцию снова по её коду.</translation>
     </message>
 </context>
 <context>
@@ -505,24 +531,6 @@ Start it from a desktop session, or under a virtual display: xvfb-run -a dorvike
         <translation>имитатор приёмника</translation>
     </message>
     <message>
-        <source>DORVIKEL could not reach the parallel port, so the panel now drives its built-in simulated receiver.
-
-%1
-To reach the real receiver, either give the program direct port access:
-    %2
-or add your user to the group that owns %3 (usually lp) and log in again:
-    %4
-</source>
-        <translation>DORVIKEL не смог обратиться к параллельному порту, поэтому панель работает со встроенным имитатором приёмника.
-
-%1
-Чтобы работать с настоящим приёмником, либо дайте программе прямой доступ к портам:
-    %2
-либо добавьте своего пользователя в группу, которой принадлежит %3 (обычно lp), и войдите в систему заново:
-    %4
-</translation>
-    </message>
-    <message>
         <source>Could not give up direct port access (%1).</source>
         <translation>Не удалось отказаться от прямого доступа к портам (%1).</translation>
     </message>
@@ -589,6 +597,64 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>The receiver&apos;s control byte could not be kept for the next start (%1), so that start will leave the port as the kernel sets it. Check that the folder can be written; the panel works on meanwhile.</source>
         <translation>Не удалось сохранить управляющий байт приёмника для следующего запуска (%1), поэтому при следующем запуске в порту останется байт, который запишет ядро. Проверьте, что в папку можно писать; панель тем временем работает дальше.</translation>
+    </message>
+    <message>
+        <source>give the program direct port access:
+    %1</source>
+        <translation>дайте программе прямой доступ к портам:
+    %1</translation>
+    </message>
+    <message>
+        <source>give direct port access to a copy of the program that only root can change, and start that copy (the program refuses it from a file or a folder that other users can change):
+    %1
+    %2</source>
+        <translation>дайте прямой доступ к портам копии программы, которую может изменить только root, и запускайте эту копию (программа отказывается от него, если её файл или папку могут изменить другие пользователи):
+    %1
+    %2</translation>
+    </message>
+    <message>
+        <source>DORVIKEL could not reach the parallel port, so the panel now drives its built-in simulated receiver.
+
+%1
+To reach the real receiver, either %2
+or add your user to the group that owns %3 (usually lp) and log in again:
+    %4
+</source>
+        <translation>DORVIKEL не смог обратиться к параллельному порту, поэтому панель работает со встроенным имитатором приёмника.
+
+%1
+Чтобы работать с настоящим приёмником, либо %2
+либо добавьте своего пользователя в группу, которой принадлежит %3 (обычно lp), и войдите в систему заново:
+    %4
+</translation>
+    </message>
+    <message>
+        <source>Direct port access was refused: %1</source>
+        <translation>В прямом доступе к портам отказано: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file the program was started from.</source>
+        <translation>%1 — уже не тот файл, из которого была запущена программа.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be examined (%2).</source>
+        <translation>не удалось проверить папку %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 lies in the folder %2, which users other than root can change (owner %3, mode %4), so the file could be replaced there.</source>
+        <translation>%1 лежит в папке %2, которую могут изменить пользователи помимо root (владелец %3, права %4), поэтому файл там можно подменить.</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own file could not be examined (%1).</source>
+        <translation>не удалось проверить собственный файл программы (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is owned by user %2, not by root, and its owner could change it and keep the capability.</source>
+        <translation>%1 принадлежит пользователю %2, а не root, и владелец может изменить его, сохранив привилегию.</translation>
+    </message>
+    <message>
+        <source>%1 can be written by users other than root (mode %2).</source>
+        <translation>в %1 могут писать пользователи помимо root (права %2).</translation>
     </message>
 </context>
 <context>
@@ -711,6 +777,10 @@ or with a systemd user timer:
         <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
 </translation>
     </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>нет ответа за %1 с</translation>
+    </message>
 </context>
 <context>
     <name>stations</name>
@@ -805,6 +875,26 @@ or with a systemd user timer:
     <message>
         <source>pin %1 is not a status pin: the carrier is on pin 10, 11, 12, 13 or 15</source>
         <translation>контакт %1 не входит в регистр состояния: несущая бывает на контактах 10, 11, 12, 13 или 15</translation>
+    </message>
+    <message>
+        <source>The station list %1 is in %2, a folder other users can write: they can change the list while the panel uses it, and a change you make is refused where its name has become a link. For a list only you can change, copy it into a folder of your own and name the copy with --stations.</source>
+        <translation>Список станций %1 лежит в %2, каталоге, в который могут писать другие пользователи: они могут менять список, пока панель им пользуется, а ваше изменение будет отвергнуто, если его имя стало ссылкой. Чтобы список могли менять только вы, скопируйте его в свой каталог и назовите копию в --stations.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and the panel never writes through one, so that a link turned by someone else cannot lead the change onto another file; put a copy of the list in the link&apos;s place, or name the list itself with --stations</source>
+        <translation>это символическая ссылка, а панель никогда не пишет через ссылку, чтобы ссылка, повёрнутая кем-то другим, не увела изменение в другой файл; положите на место ссылки копию списка или назовите сам список в --stations</translation>
+    </message>
+    <message>
+        <source>this is a pipe (FIFO), not a file: put a plain text file here</source>
+        <translation>это канал (FIFO), а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file: put a plain text file here</source>
+        <translation>это сокет, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file: put a plain text file here</source>
+        <translation>это устройство, а не файл: положите сюда обычный текстовый файл</translation>
     </message>
 </context>
 <context>

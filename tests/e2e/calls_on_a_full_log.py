@@ -82,10 +82,11 @@ for _ in range(AFTER_FULL):
 print(f"remote: {3 * AFTER_FULL} more calls on the full log, each refused with {FAILED}")
 
 panel = the_panel()
-windows = [window.getRoleName() for window in panel if window is not None]
-if len(windows) != 1 or windows[0] in ("alert", "dialog"):
-    fail(f"the panel's windows after the calls: {windows}, wanted the main window alone")
+windows = [window.getRole() for window in panel if window is not None]
+roles = [str(pyatspi.Role(role)) for role in windows]
+if len(windows) != 1 or windows[0] in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+    fail(f"the panel's windows after the calls: {roles}, wanted the main window alone")
 shown = status_line(panel)
 if shown is None:
     fail("the status line does not tell of the failed calls")
-print(f"remote: the panel's windows: {windows}; its status line: {shown}")
+print(f"remote: the panel's windows: {roles}; its status line: {shown}")

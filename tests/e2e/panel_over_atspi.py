@@ -113,26 +113,46 @@ def press(control):
     fail("%r has no Press action" % control.name)
 
 
+def checked(control):
+    control.clear_cache()
+    return control.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def check_sleep_timer_pair(found):
+    """The sleep timer's "on" and "of" as a screen reader works them, by each one's first
+    action (Toggle): one of the two is down, and it is the one last worked."""
+    pair = [by_name(found, "Sleep timer on"), by_name(found, "Sleep timer off")]
+    for down, up in (pair, reversed(pair)):
+        action = down.queryAction()
+        if action.nActions == 0:
+            fail("%r has no action" % down.name)
+        action.doAction(0)
+        wait_for("%r down and %r up after %s" % (down.name, up.name, action.getName(0)),
+                 lambda: checked(down) and not checked(up))
+
+
 def main():
     panel = wait_for("the panel on the accessibility bus", the_panel)
     found = panel_controls(panel)
 
+    # By the role's constant: its name is the library's to choose ("push button" in Debian 12's
+    # at-spi2-core, "button" in Debian 13's).
     expected = {
-        "push button": ["Tune up", "Tune down", "Mute", "Power", "Scan", "Stop"],
-        "check box": ["Log changes", "Invert the tuning code", "Sleep timer on",
-                      "Sleep timer off"],
-        "slider": ["Tuning", "Scan speed"],
-        "progress bar": ["Tuning code sent"],
-        "text": ["Change log", "Value read from the port", "Sleep delay in minutes"],
-        "combo box": ["Port to read", "Station"],
+        pyatspi.ROLE_PUSH_BUTTON: ["Tune up", "Tune down", "Mute", "Power", "Scan", "Stop"],
+        pyatspi.ROLE_CHECK_BOX: ["Log changes", "Invert the tuning code", "Sleep timer on",
+                                 "Sleep timer off"],
+        pyatspi.ROLE_SLIDER: ["Tuning", "Scan speed"],
+        pyatspi.ROLE_PROGRESS_BAR: ["Tuning code sent"],
+        pyatspi.ROLE_TEXT: ["Change log", "Value read from the port", "Sleep delay in minutes"],
+        pyatspi.ROLE_COMBO_BOX: ["Port to read", "Station"],
     }
     for role, names in expected.items():
-        seen = sorted(c.name for c in found if c.getRoleName() == role)
+        seen = sorted(c.name for c in found if c.getRole() == role)
         if seen != sorted(names):
             fail("%s names: expected %s, found %s" % (role, sorted(names), seen))
     for control in found:
         if not control.description:
-            fail("%s %r has no description" % (control.getRoleName(), control.name))
+            fail("%s %r has no description" % (pyatspi.Role(control.getRole()), control.name))
 
     stations = [c for c in by_name(found, "Station") if c is not None and
                 c.getRole() == pyatspi.ROLE_LIST]
@@ -156,6 +176,7 @@ def main():
     press(power)
     wait_for("the display to show Power's byte", lambda: text_of(display) == "58")
     check_trace_lanes(panel)
+    check_sleep_timer_pair(found)
 
     # A screen reader's slider tunes the receiver: the gauge shows the code sent, and says so
     # as a progress bar does, for the screen reader to speak.
@@ -179,8 +200,8 @@ def main():
         fail("the gauge's range is %s..%s" % (gauge.minimumValue, gauge.maximumValue))
 
     print("atspi: %d controls named and described; Power (%s) pressed, the display and the "
-          "trace's lanes read 58; the slider set to 40 tuned the gauge, which announced it"
-          % (len(found), keys))
+          "trace's lanes read 58; the sleep timer's on and of each latched alone; the slider "
+          "set to 40 tuned the gauge, which announced it" % (len(found), keys))
 
 
 main()

@@ -6,6 +6,9 @@
 //   dorvikel_guest_port_test --gtest_filter='DirectWay.*'   as root, and as a user running a
 //                                                           copy with cap_sys_rawio
 //   dorvikel_guest_port_test --grant-rawio PATH             gives PATH cap_sys_rawio+ep
+//   dorvikel_guest_port_test --gtest_filter='RefusedCopy.*' as that user, from a copy with the
+//                                                           capability that it owns, or that
+//                                                           lies in a folder it owns
 //   dorvikel_guest_port_test --kill-window                  the server ends with the window
 //   dorvikel_guest_port_test --read-port PORT               one port instruction, as a
 //                                                           program the window started
@@ -54,6 +57,7 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
@@ -128,6 +132,7 @@ using DeviceWay = Way;
 using NoAccess = Way;
 using HeldDevice = Way;
 using Untraceable = Way;
+using RefusedCopy = Way;
 
 TEST_F(DirectWay, IsChosenAndKeepsWorkingWithoutAnyCapability) {
     EXPECT_EQ(chosen.way, io::PortWay::Direct);
@@ -316,9 +321,32 @@ TEST_F(DeviceWay, RefusesEveryOtherPortWithTheProgramsMessage) {
     }
 }
 
+// The capability on a copy its user could change, or replace by a rename, gives no direct way:
+// ioperm answered (the fault, not the system's refusal, is the reason), and the way falls to the
+// device, which this user may not open, with every capability gone.
+TEST_F(RefusedCopy, OwnedByItsUser) {
+    EXPECT_EQ(chosen.way, io::PortWay::Simulated);
+    EXPECT_THAT(chosen.refusals,
+                ElementsAre("Direct port access was refused: /bin/port-test-owned is owned by "
+                            "user 1002, not by root, and its owner could change it and keep the "
+                            "capability.",
+                            HasSubstr("/dev/parport0 could not be opened")));
+    expectNoCapabilityLeft();
+}
+
+TEST_F(RefusedCopy, InAFolderItsUserCanChange) {
+    EXPECT_EQ(chosen.way, io::PortWay::Simulated);
+    EXPECT_THAT(chosen.refusals,
+                ElementsAre("Direct port access was refused: /tmp/rawio-bin/port-test lies in the "
+                            "folder /tmp/rawio-bin, which users other than root can change (owner "
+                            "1002, mode 0755), so the file could be replaced there.",
+                            HasSubstr("/dev/parport0 could not be opened")));
+    expectNoCapabilityLeft();
+}
+
 TEST_F(NoAccess, SettlesForTheSimulatedReceiverAndGivesTheSystemsReasons) {
     EXPECT_EQ(chosen.way, io::PortWay::Simulated);
-    const std::string notice = io::RefusalNotice(chosen, "/dorvikel");
+    const std::string notice = io::RefusalNotice(chosen, {"/dorvikel"});
     EXPECT_THAT(notice, HasSubstr("ioperm: Operation not permitted"));
     EXPECT_THAT(notice, HasSubstr("/dev/parport0 could not be opened (open: Permission denied)"));
     expectNoCapabilityLeft();
@@ -337,7 +365,7 @@ TEST_F(NoAccess, TheSimulatedReceiverAnswersThePanelsTraffic) {
 
 TEST_F(HeldDevice, GivesUpAfterTheWaitAndSaysAnotherProgramHoldsIt) {
     EXPECT_EQ(chosen.way, io::PortWay::Simulated);
-    EXPECT_THAT(io::RefusalNotice(chosen, "/dorvikel"),
+    EXPECT_THAT(io::RefusalNotice(chosen, {"/dorvikel"}),
                 HasSubstr("/dev/parport0 is in use by another program: it was still claimed "
                           "after 2 s. Another DORVIKEL may be running"));
     EXPECT_GE(choosing, io::ClaimWait);

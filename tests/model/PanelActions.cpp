@@ -328,8 +328,8 @@ std::string Describe(const PanelAction& action) {
         out << ' ' << action.a << " ms each, closed with " << (action.b ? "Escape" : "Enter");
         break;
     case PanelAction::StationMenu: {
-        static const char* const items[] = {"save code as", "rename to", "remove", "move up",
-                                            "move down"};
+        static const char* const items[] = {"save code as", "rename to", "remove",
+                                            "move up",      "move down", "undo remove"};
         out << ' ' << items[action.a];
         if (action.a == SaveCode || action.a == Rename)
             out << " \"" << utf8(action.text) << '"';

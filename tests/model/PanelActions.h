@@ -71,7 +71,15 @@ std::u16string PastedText(int characters);
 enum SliderKeys { KeyRight, KeyLeft, KeyPageUp, KeyPageDown, KeyHome, KeyEnd, SliderKeyCount };
 
 // The station list's context menu, in the order the action's a counts them.
-enum StationMenuItems { SaveCode, Rename, Remove, MoveUp, MoveDown, StationMenuItemCount };
+enum StationMenuItems {
+    SaveCode,
+    Rename,
+    Remove,
+    MoveUp,
+    MoveDown,
+    UndoRemove,
+    StationMenuItemCount
+};
 
 // What the desktop's media controls and a second start ask of the panel, in the order the
 // action's a counts them.

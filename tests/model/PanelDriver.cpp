@@ -308,7 +308,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     });
     form_->show();
     form_->activateWindow();
-    QApplication::setActiveWindow(form_.get());
+    awaitFocus(form_.get());
     form_->RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
     TForm1& f = *form_;
     start_ = {f.ComboBox1->text(),  f.ComboBox2->text(),     f.Edit1->text(),
@@ -355,7 +355,8 @@ void PanelDriver::useStationMenu(int item, const std::u16string& name) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return;
-    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M, Qt::Key_U, Qt::Key_D};
+    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M,
+                                      Qt::Key_U, Qt::Key_D, Qt::Key_N};
     QTest::keyClick(menu, letters[item]);
     if (QApplication::activePopupWidget() == menu) {
         QTest::keyClick(menu, Qt::Key_Escape);
@@ -402,7 +403,7 @@ bool PanelDriver::reset() {
     f.CheckBox1->setChecked(false);
     f.CheckBox2->setChecked(false);
     f.activateWindow();
-    QApplication::setActiveWindow(&f);
+    awaitFocus(&f);
     f.RichEdit1->setFocus(Qt::ActiveWindowFocusReason);
     f.Timer2->setEnabled(false);
     f.Timer3->setEnabled(false);
@@ -747,8 +748,7 @@ void PanelDriver::pressInNotice(bool escape) {
 // box's own loop.
 void PanelDriver::queueBox() {
     boxQueued_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { underBox(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &PanelDriver::underBox, Qt::QueuedConnection);
 }
 
 // Inside the box's loop: once the box has the focus, the timers tick while the user reads it;
@@ -775,8 +775,8 @@ void PanelDriver::runQueuedBoxes() {
     if (!boxQueued_)
         return;
     boxQueued_ = false;
-    QMetaObject::invokeMethod(
-        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    const auto leaveLoop = [] { QCoreApplication::exit(0); };
+    QMetaObject::invokeMethod(this, leaveLoop, Qt::QueuedConnection);
     QApplication::exec();
     // Left when the window closed under a box, which ends the loop at once.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
@@ -830,6 +830,9 @@ void PanelDriver::callFromOutside(int call, int value) {
     default:
         break;
     }
+    // What the call queued behind itself runs before the next one comes, as it does between
+    // two calls of a caller that waits for each reply.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 // As an idle event loop would: to each deadline in turn, until the program ends.

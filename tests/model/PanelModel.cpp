@@ -443,9 +443,9 @@ void PanelModel::act(const PanelAction& action) {
 // set, none of which moves the focus. The player plays while the receiver was last sent power
 // on (bit 0 of the control byte clear) and sound (bit 3 set), whatever the captions say; Play
 // ends there, Stop ends with the power off. On and off are the captions' states; Next and
-// Previous pick the preset above or below the tuning, round at the ends. A pick that fails is
-// the call's failure, not the window's: no error report and no box; the status line tells it,
-// below the window's own alerts, until a call goes through.
+// Previous pick the station after or before the current one in the list, round at the ends. A pick
+// that fails is the call's failure, not the window's: no error report and no box; the status line
+// tells it, below the window's own alerts, until a call goes through.
 void PanelModel::remoteCall(int call, int value) {
     const auto power = [this](bool on) {
         if ((powerTag_ != 0) != on)
@@ -626,20 +626,17 @@ void PanelModel::focus(int control) {
     focus_ = control;
 }
 
-// The media controls' Next and Previous: the nearest station above (or below) the tuning code,
-// the first of equal codes; none beyond it, the lowest (or highest) code's first station.
+// The media controls' Next and Previous: the station after (or before) the current one in the
+// list's order, round at the ends. The current one is on the tuning code: the one the list
+// shows if it is, else the first on it; from a code without one, the first (or the last).
 int PanelModel::neighbour(bool up) const {
-    int best = -1;
-    int wrap = -1;
-    for (int i = 0; i < stationCount(); ++i) {
-        const int code = stations_[i].code;
-        const auto before = [up](int a, int b) { return up ? a < b : a > b; };
-        if (wrap < 0 || before(code, stations_[wrap].code))
-            wrap = i;
-        if (before(tuning_, code) && (best < 0 || before(code, stations_[best].code)))
-            best = i;
-    }
-    return best < 0 ? wrap : best;
+    int current = station_ >= 0 && stations_[station_].code == tuning_ ? station_ : -1;
+    for (int i = 0; current < 0 && i < stationCount(); ++i)
+        if (stations_[i].code == tuning_)
+            current = i;
+    if (current < 0)
+        return up ? 0 : stationCount() - 1;
+    return (current + (up ? 1 : stationCount() - 1)) % stationCount();
 }
 
 // The station list's context menu acts on the station the list shows (the item last picked);
@@ -647,12 +644,22 @@ int PanelModel::neighbour(bool up) const {
 // field starts empty for a new station, with its name for a rename) is refused while empty or
 // another station's (this run's names differ in more than case), and
 // the dialog then cancelled. Each change is the file's at once, and the list shows the station
-// changed, as if picked, without a pick's log line or tuning; a removal shows none.
+// changed, as if picked, without a pick's log line or tuning; a removal shows the prompt, or
+// the text typed over the box. Undo puts the station removed last back at its place, shown
+// as picked, while no other change came after the removal.
 void PanelModel::stationMenu(int item, const std::u16string& name) {
     std::vector<RunStation> next = stations_;
     const int shown = station_;
     const bool picked = shown >= 0 && shown < stationCount();
     switch (item) {
+    case UndoRemove: {
+        if (!removed_)
+            return;
+        const auto [station, place] = *removed_;
+        next.insert(next.begin() + place, station);
+        changeStations(next, place);
+        return;
+    }
     case SaveCode:
         if (stationCount() >= 100 || name.empty() || nameTaken(name, -1))
             return;
@@ -667,12 +674,17 @@ void PanelModel::stationMenu(int item, const std::u16string& name) {
             next[shown].name = name;
         changeStations(next, shown);
         return;
-    case Remove:
+    case Remove: {
         if (!picked || stationCount() < 2)
             return;
+        if (stationText_ == next[shown].name)
+            stationText_ = u" Радиостанц.";
+        const std::pair<RunStation, int> removed{next[shown], shown};
         next.erase(next.begin() + shown);
         changeStations(next, -1);
+        removed_ = removed;
         return;
+    }
     default: {
         const int to = shown + (item == MoveUp ? -1 : 1);
         if (!picked || to < 0 || to >= stationCount())
@@ -693,7 +705,9 @@ bool PanelModel::nameTaken(const std::u16string& name, int except) const {
 
 void PanelModel::changeStations(const std::vector<RunStation>& stations, int shown) {
     // A name given again as it was changes no station, but the list still shows the station
-    // over any text typed into the box.
+    // over any text typed into the box. A change of the list ends the last removal's undo.
+    if (stations != stations_)
+        removed_.reset();
     stations_ = stations;
     station_ = shown;
     if (shown >= 0)

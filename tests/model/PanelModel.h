@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The panel written out plainly and apart from its code, from what each control is meant to do: the
@@ -134,6 +135,8 @@ private:
     // The last byte sent to the control register: nothing at the start.
     std::optional<int> sentControl_;
     int station_ = -1;
+    // The station removed last and its place, while its undo lasts.
+    std::optional<std::pair<RunStation, int>> removed_;
     int portIndex_ = 0;
     int focus_ = 0;
     std::u16string portText_ = u"888";

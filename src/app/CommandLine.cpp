@@ -1,0 +1,186 @@
+#include "CommandLine.h"
+
+#include "CommandOptions.h"
+#include "ConfigPaths.h"
+#include "TraceFile.h"
+#include "VisibleText.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <string_view>
+
+namespace {
+
+// The options QApplication takes for itself, accepted here so that they reach it.
+const char* const QtOptionsWithValue[] = {
+    "platform",     "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon",  "qwindowtitle",       "session",       "display", "geometry",
+    "style",        "stylesheet",         "name",          "title",   "visual",
+    "qmljsdebugger"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The command line's words, translated under the context "CommandLine".
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+CommandLine mistake(const QString& message) {
+    CommandLine result;
+    result.exitNow = true;
+    result.exitCode = UsageError;
+    result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
+                    Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] "
+                              "[--tune code | --station name] [--power on|off] [--mute on|off] "
+                              "[--record file] [--trace]") +
+                    u'\n';
+    return result;
+}
+
+// The value of a long option exactly as the bytes given (the parser's text would turn bytes
+// that are not UTF-8 into replacement characters); the last one given counts, as for the
+// parser.
+std::string rawValue(int argc, char** argv, std::string_view name) {
+    auto withValue = [](std::string_view option) {
+        for (const char* qtOption : QtOptionsWithValue)
+            if (option == qtOption)
+                return true;
+        return false;
+    };
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (!argument.starts_with('-'))
+            continue;
+        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+        const std::size_t equals = argument.find('=');
+        const std::string_view option = argument.substr(0, equals);
+        if (option == name && equals != std::string_view::npos)
+            value = argument.substr(equals + 1);
+        else if (equals == std::string_view::npos && (option == name || withValue(option)) &&
+                 i + 1 < argc) {
+            ++i; // the next argument is the option's value
+            if (option == name)
+                value = argv[i];
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    QCommandLineParser parser;
+    // "-platform xcb" is Qt's way of writing an option: one dash, a whole word.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(Words::tr(
+        "Control panel of an FM receiver on the PC's parallel port: tuning, presets, power "
+        "and mute, band scan, a port monitor and a sleep timer."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  Words::tr("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     Words::tr("Show the version and exit."));
+    const QCommandLineOption device(
+        QStringLiteral("device"),
+        Words::tr(
+            "Reach the receiver through this parallel-port device (ppdev), such as "
+            "/dev/parport1 for a second port or a PCIe card, instead of direct port access or "
+            "/dev/parport0."),
+        Words::tr("path"));
+    const QCommandLineOption simulate(
+        QStringLiteral("simulate"),
+        Words::tr("Drive the built-in simulated receiver and touch no hardware."));
+    const QCommandLineOption diagnose(
+        QStringLiteral("diagnose"),
+        Words::tr("Report what the program finds of the parallel port (each way to it, the "
+                  "ports the kernel knows, warnings, the registers as pin levels) and exit: 0 "
+                  "when a real port would be used, 1 when only the simulated receiver is "
+                  "left. Needs no display."));
+    const QCommandLineOption stations(
+        QStringLiteral("stations"),
+        Words::tr("Use the station list in this file instead of the one in "
+                  "$XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list)."),
+        Words::tr("file"));
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        Words::tr("Record every change the port monitor reads, from start to close, and save it "
+                  "then in this file: a .vcd file (value change dump, for GTKWave or PulseView) "
+                  "or a .csv file (time in ms, port, value)."),
+        Words::tr("file"));
+    const QCommandLineOption trace(
+        QStringLiteral("trace"),
+        Words::tr("Open the trace window at start: each line of the port read, high and low "
+                  "over time (also Ctrl+T in the window)."));
+    parser.addOptions({help, version, device, simulate, diagnose, stations, record, trace});
+    const remote::CommandOptions commands;
+    commands.addTo(parser);
+    for (const char* name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments))
+        return mistake(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(Words::tr("unexpected argument '%1'")
+                           .arg(tk::Visible(parser.positionalArguments().first())));
+    if (parser.isSet(device) && parser.isSet(simulate))
+        return mistake(Words::tr("--device and --simulate cannot go together"));
+    if (parser.isSet(stations) && parser.value(stations).isEmpty())
+        return mistake(Words::tr("--stations needs the path of a station list file"));
+    if (parser.isSet(device) && parser.value(device).isEmpty())
+        return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
+                                 "/dev/parport1"));
+    if (parser.isSet(record) && !trace::FormatOfFile(parser.value(record)))
+        return mistake(Words::tr("--record needs a file named .vcd or .csv, not '%1'")
+                           .arg(tk::Visible(parser.value(record))));
+    CommandLine result;
+    if (const std::optional<QString> wrong = commands.read(parser, result.commands))
+        return mistake(*wrong);
+    if (parser.isSet(diagnose) && parser.isSet(simulate))
+        return mistake(Words::tr("--diagnose reports on a real port and --simulate touches none: "
+                                 "leave one of them out"));
+    if (parser.isSet(diagnose) && result.commands.any())
+        return mistake(Words::tr("--diagnose only reports on the port, and no panel would carry "
+                                 "out --tune, --station, --power or --mute: leave them out, or "
+                                 "--diagnose"));
+    result.exitNow = true;
+    if (parser.isSet(help)) {
+        // Qt leaves off the last line's end when that line was wrapped.
+        result.answer = parser.helpText();
+        if (!result.answer.endsWith(u'\n'))
+            result.answer += u'\n';
+        result.answer += remote::CommandOptions::examples();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.answer = QStringLiteral("dorvikel " DORVIKEL_VERSION "\n");
+        return result;
+    }
+    result.exitNow = false;
+    result.diagnose = parser.isSet(diagnose);
+    result.stationsGiven = parser.isSet(stations);
+    result.stationsPath = parser.isSet(stations)
+                              ? parser.value(stations)
+                              : stations::ConfigFilePath(QStringLiteral("stations"));
+    result.recordPath = parser.value(record);
+    result.trace = parser.isSet(trace);
+    if (parser.isSet(device)) {
+        result.port.only = io::PortWay::Parport;
+        result.port.devicePath = rawValue(argc, argv, "device");
+    } else if (parser.isSet(simulate)) {
+        result.port.only = io::PortWay::Simulated;
+    }
+    return result;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Station.h"
+
+#include <QMenu>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QInputDialog;
+namespace stations {
+class StationBook;
+}
+namespace tk {
+class ComboBox;
+class TrackBar;
+} // namespace tk
+
+// The station list's context menu, opened by the right mouse button, the Menu key or
+// Shift+F10 on the list: saves the tuning code as a station (asking its name), renames,
+// removes and moves the station the list shows. Each change goes to the station file at once;
+// while the file has a fault, the menu says so and changes nothing. The station removed last
+// can be put back at its place until the list changes again.
+class StationMenu : public QObject {
+    Q_OBJECT
+
+public:
+    StationMenu(tk::ComboBox& list, const tk::TrackBar& tuning, stations::StationBook& book);
+
+    QMenu& menu() { return menu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The name and the place the station being renamed now has (-1 for a new station).
+    using NameUse = std::function<void(const QString& name, int place)>;
+
+    void open(const QPoint& at);
+    void saveCode(int code);
+    void rename(const stations::Station& station);
+    void remove(const stations::Station& station);
+    void undoRemove();
+    void move(const stations::Station& station, int by);
+    // Asks for a name without blocking the panel; a name with a fault is asked for again,
+    // with what is wrong with it. `own` is the station being renamed, if one is.
+    void askName(const QString& title, const QString& prompt, const QString& name,
+                 const std::optional<stations::Station>& own, const NameUse& use);
+    // Whether the list can be changed now; says why not.
+    bool changeable() const;
+    // Where the station an action was chosen for is now, found again by its name and code:
+    // the file may have changed since the menu opened. Says so when it is no longer there.
+    std::optional<int> placeNow(const stations::Station& station) const;
+    void showChange(int current);
+
+    tk::ComboBox& list_;
+    const tk::TrackBar& tuning_;
+    stations::StationBook& book_;
+    QMenu menu_;
+    // The station removed last and its place, while the list is as the removal left it.
+    std::optional<std::pair<stations::Station, int>> removed_;
+};

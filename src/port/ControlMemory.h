@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace io {
+
+class SystemCalls;
+
+// The control lines the program last sent through one parallel-port device, kept for its user
+// between runs: the kernel's claim of the port sets its own control byte, and the next start
+// gives the receiver these lines back instead. One small file per device, in
+// $XDG_STATE_HOME/dorvikel (~/.local/state/dorvikel when that is unset or not absolute).
+//
+// Keeping is the receiver's business alone and never stops the port: a file that cannot be
+// written is said once on standard error, a file that cannot be read or is malformed is said
+// and ignored (the kernel's byte then stays).
+class ControlMemory {
+public:
+    // Keeps nothing and recalls nothing.
+    ControlMemory() = default;
+    // The folder is looked up in the environment once, here.
+    ControlMemory(SystemCalls& calls, const std::string& devicePath);
+
+    // The lines last kept; nothing when none were (a first start) or the file is not one this
+    // program wrote.
+    std::optional<std::uint8_t> recall() const;
+    // Replaces the kept lines; only the four control lines (bits 0 to 3) are kept.
+    void keep(std::uint8_t lines);
+
+private:
+    int makeFolder(const std::string& folder) const;
+    void sayOnce(const std::string& reason);
+
+    SystemCalls* calls_ = nullptr;
+    std::string folder_;
+    std::string file_;
+    bool failureSaid_ = false;
+};
+
+// $XDG_STATE_HOME/dorvikel, or $HOME/.local/state/dorvikel; empty when neither is absolute.
+std::string StateFolder(SystemCalls& calls);
+
+// A file name for the device that no path can turn into another folder or another device's
+// file: "/dev/parport0" is "dev-parport0.control". The leading "/" is dropped, every other "/"
+// becomes "-", letters, digits, "_" and a "." that does not start the name stay, and every
+// other byte (a "-" included) is written as %XX.
+std::string StateFileName(const std::string& devicePath);
+
+} // namespace io

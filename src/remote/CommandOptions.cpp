@@ -1,0 +1,83 @@
+#include "CommandOptions.h"
+
+#include "VisibleText.h"
+#include "Words.h"
+
+namespace remote {
+
+namespace {
+
+std::optional<bool> onOrOff(const QString& value) {
+    if (value == QLatin1String("on"))
+        return true;
+    if (value == QLatin1String("off"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+CommandOptions::CommandOptions()
+    : tune_(QStringLiteral("tune"),
+            Words::tr("Tune to this code, 0 to 255, as the tuning slider does."),
+            Words::tr("code")),
+      station_(QStringLiteral("station"),
+               Words::tr("Pick this station from the list, by its name or its place in the "
+                         "list (from 1), as a pick with the mouse does."),
+               Words::tr("name")),
+      power_(QStringLiteral("power"),
+             Words::tr("Switch the receiver on or off with the Power button; already in that "
+                       "state, nothing is written."),
+             QStringLiteral("on|off")),
+      mute_(QStringLiteral("mute"),
+            Words::tr("Mute or unmute with the MUTE button; already in that state, nothing is "
+                      "written."),
+            QStringLiteral("on|off")) {}
+
+void CommandOptions::addTo(QCommandLineParser& parser) const {
+    parser.addOptions({tune_, station_, power_, mute_});
+}
+
+std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
+                                            Commands& commands) const {
+    if (parser.isSet(tune_) && parser.isSet(station_))
+        return Words::tr("--tune and --station cannot go together");
+    if (parser.isSet(tune_)) {
+        bool number = false;
+        const int code = parser.value(tune_).toInt(&number);
+        if (!number || !IsTuningCode(code))
+            return Words::tr("--tune needs a code from 0 to 255, not '%1'")
+                .arg(tk::Visible(parser.value(tune_)));
+        commands.tune = code;
+    }
+    if (parser.isSet(station_)) {
+        if (parser.value(station_).trimmed().isEmpty())
+            return Words::tr("--station needs a station's name or its place in the list");
+        commands.station = parser.value(station_);
+    }
+    for (const auto& [option, state] :
+         {std::pair{&power_, &commands.power}, std::pair{&mute_, &commands.mute}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *state = onOrOff(parser.value(*option));
+        if (!*state)
+            return Words::tr("--%1 takes on or off, not '%2'")
+                .arg(option->names().first(), tk::Visible(parser.value(*option)));
+    }
+    return std::nullopt;
+}
+
+QString CommandOptions::examples() {
+    return Words::tr(
+        "\nCommands go to the panel already running in this session, or to a new one when\n"
+        "none runs; a second start without them brings the running panel to the front.\n"
+        "  dorvikel --station Классик       pick a station by its name\n"
+        "  dorvikel --station 3 --power on  the third station, the receiver on\n"
+        "  dorvikel --tune 94 --mute off    tune to code 94, the sound on\n"
+        "A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):\n"
+        "  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on\n"
+        "or with a systemd user timer:\n"
+        "  systemd-run --user --on-calendar='07:00' dorvikel --station 3 --power on\n");
+}
+
+} // namespace remote

@@ -1,0 +1,188 @@
+#include "HandOver.h"
+
+#include "ActivationToken.h"
+#include "BoundedChild.h"
+#include "BusNames.h"
+#include "Capabilities.h"
+#include "NameOwner.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <cstdlib>
+
+namespace remote {
+
+namespace {
+
+// The child's statuses when no panel runs: the start goes on, with or without the bus.
+constexpr int NoPanelRuns = 100;
+constexpr int BusUnusable = 101;
+constexpr int AnswerTimeoutMs = 10'000;
+// The whole question whether a panel runs (connecting, authenticating, the call): a bus that
+// accepts and then stays silent would otherwise hold the start for ever.
+constexpr int QuestionBoundMs = 3'000;
+// Telling a running panel: a few calls, each bounded, and all of them together.
+constexpr int TellingBoundMs = 15'000;
+
+QDBusMessage call(const QDBusConnection& bus, const QString& interface, const QString& method,
+                  const QVariantList& arguments = {}) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(PanelService, ObjectPath, interface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, AnswerTimeoutMs);
+}
+
+QStringList stationNames(const QDBusConnection& bus) {
+    const QDBusMessage reply =
+        call(bus, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+             {PanelInterface, QStringLiteral("Stations")});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toStringList();
+}
+
+// Gives the status to end with when the call failed.
+std::optional<int> failed(const QDBusConnection& bus, const QDBusMessage& reply,
+                          const Commands& commands, const Say& say) {
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return std::nullopt;
+    if (reply.errorName() == NoSuchStationError ||
+        (commands.station && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error."
+                                                                "InvalidArgs"))) {
+        say(Messages::noSuchStation(commands.station.value_or(QString()), stationNames(bus)));
+        return MistakeStatus;
+    }
+    if (reply.errorName() == CallFailedError) {
+        say(Messages::failedInPanel(reply.errorMessage()));
+        return FailureStatus;
+    }
+    say(Messages::noAnswer(reply.errorMessage()));
+    return FailureStatus;
+}
+
+// The token the desktop gave this start, for the running panel's window; a malformed one is
+// not passed on.
+QString activationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return IsActivationToken(token) ? token : QString();
+}
+
+int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
+    std::vector<std::pair<QString, QVariant>> calls;
+    if (commands.station)
+        calls.emplace_back(PickStationMethod, *commands.station);
+    if (commands.tune)
+        calls.emplace_back(TuneMethod, *commands.tune);
+    if (commands.power)
+        calls.emplace_back(SetPowerMethod, *commands.power);
+    if (commands.mute)
+        calls.emplace_back(SetMuteMethod, *commands.mute);
+    for (const auto& [method, argument] : calls)
+        if (const std::optional<int> status =
+                failed(bus, call(bus, PanelInterface, method, {argument}), commands, say))
+            return *status;
+    return 0;
+}
+
+// Whether a panel holds its name on the bus: one call, no introspection.
+bool PanelRuns(const QDBusConnection& bus) {
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(PanelService).value();
+}
+
+// Hands the start over to the running panel: raises it, or gives it the commands. Gives the
+// status to end with.
+int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANewPanel,
+              const Say& say) {
+    if (forANewPanel) {
+        say(Messages::newPanelOptionWhileRunning());
+        return MistakeStatus;
+    }
+    if (commands.any())
+        return tellCommands(bus, commands, say);
+    if (const std::optional<int> status = failed(
+            bus, call(bus, PanelInterface, ActivateMethod, {activationToken()}), commands, say))
+        return *status;
+    say(Messages::raised());
+    return 0;
+}
+
+int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPanel,
+                const std::function<void()>& installLanguage, const Say& say,
+                const std::function<void()>& panelRuns) {
+    try {
+        io::DropAllCapabilities();
+    } catch (const std::exception& e) {
+        say(QStringLiteral("dorvikel: ") + QString::fromStdString(e.what()) + u'\n');
+        return FailureStatus;
+    }
+    // The usual start, with no panel running, goes on without an application object here.
+    switch (NameOwnerOnSessionBus(PanelService, QuestionBoundMs)) {
+    case NameOwner::NoOne:
+        return NoPanelRuns;
+    case NameOwner::NoAnswer:
+        return BusUnusable;
+    case NameOwner::Someone:
+        break;
+    }
+    panelRuns();
+    QCoreApplication app(argc, argv);
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    // Only what is said to the user needs the language.
+    installLanguage();
+    return TellPanel(bus, commands, forANewPanel, say);
+}
+
+} // namespace
+
+bool SessionBusConfigured() {
+    return qgetenv("DBUS_SESSION_BUS_ADDRESS") != "disabled:";
+}
+
+void UseNoSessionBus() {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
+                                    bool forANewPanel, const Say& say) {
+    if (!PanelRuns(bus))
+        return std::nullopt;
+    return TellPanel(bus, commands, forANewPanel, say);
+}
+
+std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
+                                       bool forANewPanel,
+                                       const std::function<void()>& installLanguage, const Say& say,
+                                       const std::function<void()>& sayBusUnusable) {
+    if (!SessionBusConfigured())
+        return std::nullopt;
+    const ChildEnd end = RunBoundedChild(
+        [&](const std::function<void()>& panelRuns) {
+            return askOnTheBus(argc, argv, commands, forANewPanel, installLanguage, say, panelRuns);
+        },
+        QuestionBoundMs, TellingBoundMs);
+    if (end.way == ChildEnd::Way::Overdue && end.reported) {
+        // A panel runs but did not take the commands in time: a second panel would fight it
+        // for the port.
+        QCoreApplication app(argc, argv);
+        installLanguage();
+        say(Messages::noAnswer(Messages::notInTime(TellingBoundMs / 1000)));
+        return FailureStatus;
+    }
+    if ((end.way == ChildEnd::Way::Overdue) ||
+        (end.way == ChildEnd::Way::Exited && end.status == BusUnusable)) {
+        // The window's own connection would wait on the same bus: it goes without.
+        UseNoSessionBus();
+        sayBusUnusable();
+        return std::nullopt;
+    }
+    // A child that could not ask (it crashed) leaves the start to go on: a new panel still
+    // finds a running one when it takes the bus name.
+    if (end.way != ChildEnd::Way::Exited || end.status == NoPanelRuns)
+        return std::nullopt;
+    return end.status;
+}
+
+} // namespace remote

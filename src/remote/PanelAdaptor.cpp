@@ -1,0 +1,53 @@
+#include "PanelAdaptor.h"
+
+#include "ActivationToken.h"
+#include "BusNames.h"
+#include "Commands.h"
+#include "Messages.h"
+
+#include <QDBusError>
+
+namespace remote {
+
+PanelAdaptor::PanelAdaptor(BusObject* object, const Player& player)
+    : QDBusAbstractAdaptor(object), object_(*object), player_(player),
+      powerAndMute_(*object, player) {}
+
+void PanelAdaptor::Tune(int code) {
+    if (!IsTuningCode(code)) {
+        object_.refuse(QDBusError::InvalidArgs,
+                       QStringLiteral("A tuning code is 0 to 255, not %1.").arg(code));
+        return;
+    }
+    object_.carryOut([this, code] { player_.tune(code); });
+}
+
+void PanelAdaptor::PickStation(const QString& nameOrPlace) {
+    if (nameOrPlace.size() > LongestStationText) {
+        object_.refuse(QDBusError::InvalidArgs,
+                       QStringLiteral("A station's name or place is at most %1 characters.")
+                           .arg(LongestStationText));
+        return;
+    }
+    const std::optional<int> station = player_.findStation(nameOrPlace);
+    if (!station) {
+        // The line a second start prints, in the panel's language.
+        object_.refuse(NoSuchStationError,
+                       Messages::noSuchStation(nameOrPlace, player_.stationNames()).trimmed());
+        return;
+    }
+    object_.carryOut([this, index = *station] { player_.pickStation(index); });
+}
+
+void PanelAdaptor::Activate(const QString& token) {
+    if (!token.isEmpty() && !IsActivationToken(token)) {
+        object_.refuse(QDBusError::InvalidArgs,
+                       QStringLiteral("An activation token is 1 to %1 printable ASCII "
+                                      "characters without blanks.")
+                           .arg(LongestActivationToken));
+        return;
+    }
+    RaiseWithToken(player_.controls(), token);
+}
+
+} // namespace remote

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BusObject.h"
+#include "Player.h"
+#include "PowerAndMute.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QStringList>
+
+namespace remote {
+
+// The command line's commands, as the running panel takes them from a second start.
+class PanelAdaptor : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.dorvikel.dorvikel.Panel")
+    Q_PROPERTY(QStringList Stations READ stations)
+
+public:
+    PanelAdaptor(BusObject* object, const Player& player);
+
+    QStringList stations() const { return player_.stationNames(); }
+
+public slots:
+    void Tune(int code);
+    void PickStation(const QString& nameOrPlace);
+    void SetPower(bool on) { powerAndMute_.setPower(on); }
+    void SetMute(bool on) { powerAndMute_.setMute(on); }
+    // Raise, with the activation token of the second start that asks (empty: none).
+    void Activate(const QString& token);
+
+private:
+    BusObject& object_;
+    const Player& player_;
+    PowerAndMute powerAndMute_;
+};
+
+} // namespace remote
