@@ -40,9 +40,12 @@ check:
 
 # Every check on this machine, and the Debian 13 leg beside it where there are the jobs for both
 # (scripts/test-legs.sh).
+# (Through a variable of its own, so that make -n test only prints the command: make runs a line
+# naming $(MAKE) itself even then.)
 DEBIAN13_LOG ?= $(BUILD_DIR)/debian13-leg.log
+LEGS_MAKE = $(MAKE)
 test: deps
-	@bash scripts/test-legs.sh "$(MAKE)" "$(JOBS)" $(DEBIAN13_LOG)
+	@bash scripts/test-legs.sh "$(LEGS_MAKE)" "$(JOBS)" $(DEBIAN13_LOG)
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
