@@ -10,6 +10,7 @@ packages=(
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
+    qt6ct imagemagick xdotool
     debhelper lintian libcap2-bin adduser autopkgtest
 )
 # The booted hardware test's guest: a kernel, busybox, an emulator and xz for a kernel's
