@@ -124,11 +124,6 @@ protected:
         QTest::keyClicks(portBox, text);
         advance(1ms);
     }
-    // The port box's text, without the focus rim around it.
-    QImage portBoxText() const {
-        QLineEdit* text = form->ComboBox1->lineEdit();
-        return Grab(text, text->rect().adjusted(2, 2, -2, -2));
-    }
     // The spin edit's text, without its frame and its buttons.
     QImage spinEditText() const {
         tk::SpinEdit* spin = form->SpinEdit1;
@@ -150,7 +145,10 @@ TEST_P(ReadableColours, ARejectedPortTextReadsOnTheBoxAndOnTheStatusLine) {
     form->showPortWay(QStringLiteral("simulated receiver"), {});
     typeIntoPortBox(QStringLiteral("abc"));
     ASSERT_EQ(form->StatusLine->text(), "'abc' is not a valid integer value");
-    EXPECT_GE(TextContrast(portBoxText()), 4.5);
+    // Tabbed away: no focus rim or caret in the way of the measure.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_FALSE(form->ComboBox1->lineEdit()->hasFocus());
+    EXPECT_GE(TextContrast(Grab(form->ComboBox1->lineEdit())), 4.5);
     EXPECT_GE(TextContrast(Grab(form->StatusLine)), 4.5);
     QTest::keyClick(form->ComboBox1->lineEdit(), Qt::Key_Backspace);
     QTest::keyClick(form->ComboBox1->lineEdit(), Qt::Key_Backspace);
