@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 namespace {
 
@@ -13,8 +14,10 @@ const char* const CrashKind = "DORVIKEL_TEST_CRASH";
 
 void crashAs(const QByteArray& kind) {
     if (kind == "fault") {
-        volatile int* const nowhere = nullptr;
-        *nowhere = 1;
+        // A page that cannot be written: a fault of the processor's, which no sanitizer's check
+        // stops before it happens.
+        void* const page = ::mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        *static_cast<volatile int*>(page) = 1;
     } else if (kind == "raise") {
         std::raise(SIGSEGV);
     } else {
