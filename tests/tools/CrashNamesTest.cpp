@@ -42,7 +42,7 @@ void onCrash(int signal, siginfo_t* info, void*) {
 
 void NameTheTestOnACrash() {
     ::testing::UnitTest::GetInstance()->listeners().Append(new Namer);
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_sigaction = onCrash;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

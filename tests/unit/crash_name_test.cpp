@@ -28,26 +28,24 @@ void crashAs(const QByteArray& kind) {
 TEST(CrashNaming, ACrashOfEachKindNamesTheTestThatRan) {
     if (qEnvironmentVariableIsSet(CrashKind))
         crashAs(qgetenv(CrashKind));
+    const QString name = QStringLiteral("CrashNaming.ACrashOfEachKindNamesTheTestThatRan");
+    const QStringList arguments{QStringLiteral("--gtest_brief=1"),
+                                QStringLiteral("--gtest_filter=") + name};
     for (const char* kind : {"fault", "raise", "abort"}) {
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(CrashKind), QString::fromLatin1(kind));
         run.setProcessEnvironment(environment);
-        run.start(
-            QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_brief=1"),
-             QStringLiteral("--gtest_filter=CrashNaming.ACrashOfEachKindNamesTheTestThatRan")});
+        run.start(QCoreApplication::applicationFilePath(), arguments);
         ASSERT_TRUE(run.waitForFinished(30000)) << kind;
         // Killed by its signal, or ended with a failure by a sanitizer's handler after it.
         EXPECT_TRUE(run.exitStatus() == QProcess::CrashExit || run.exitCode() != 0) << kind;
         const QString said = QString::fromLocal8Bit(run.readAllStandardError());
-        EXPECT_TRUE(said.contains(
-            QStringLiteral("*** crashed in CrashNaming.ACrashOfEachKindNamesTheTestThatRan\n")))
+        EXPECT_TRUE(said.contains(QStringLiteral("*** crashed in ") + name + u'\n'))
             << kind << ": " << said.toStdString();
         // The brief output is otherwise what it was: no line for a test that started.
-        EXPECT_FALSE(
-            QString::fromLocal8Bit(run.readAllStandardOutput()).contains(QStringLiteral("[ RUN")))
-            << kind;
+        const QString printed = QString::fromLocal8Bit(run.readAllStandardOutput());
+        EXPECT_FALSE(printed.contains(QStringLiteral("[ RUN"))) << kind;
     }
 }
 
