@@ -12,6 +12,7 @@ packages=(
     fonts-paratype fonts-liberation2
     xvfb xauth strace locales python3-pyatspi at-spi2-core dbus dbus-bin playerctl sigrok-cli
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
+    qt6ct imagemagick xdotool
     build-essential debhelper dpkg-dev lintian libcap2-bin adduser autopkgtest mount mmdebstrap
 )
 # The booted hardware test's guest: a kernel, busybox, an emulator and xz for a kernel's

@@ -11,7 +11,7 @@ namespace tk {
 
 class StatusLine;
 
-// Shows a recurring error at the field the user must mend: the field turns red, its tooltip
+// Shows a recurring error at the field the user must mend: the field alone turns red, its tooltip
 // carries the message, the status line raises it as an alert, and the field whose content
 // depends on it is greyed as no longer current. Nothing is redrawn while the same error
 // recurs, and the first success puts everything back.
@@ -35,6 +35,7 @@ private:
     QString message_;
     QPalette fieldPalette_;
     QPalette dependentPalette_;
+    QPalette popupPalette_;
     QString fieldToolTip_;
     QString fieldDescription_;
 };

@@ -9,7 +9,8 @@ namespace tk {
 
 // A button that takes no focus and acts when the left button is released over it. Buttons of
 // one parent that share a non-zero group index form an exclusive group with exactly one
-// button latched down; clicking the latched one leaves it down and raises OnClick again.
+// button latched down; clicking the latched one leaves it down and raises OnClick again. The
+// latched one is rimmed in the selection colour, so it shows down in every palette and style.
 class SpeedButton : public QToolButton {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
     NotifyEvent onClick;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 
 private:

@@ -1,7 +1,9 @@
 #include "SpinEdit.h"
 
+#include "Contrast.h"
 #include "StrToInt.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -79,8 +81,11 @@ QColor SpinEdit::color() const {
 }
 
 void SpinEdit::setColor(const QColor& color) {
+    // The text follows the colour: the window's text unless that is unreadable on it.
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Text,
+               TextColorOn(color, QApplication::palette(this).color(QPalette::Text)));
     setPalette(p);
 }
 

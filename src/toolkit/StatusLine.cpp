@@ -1,13 +1,13 @@
 #include "StatusLine.h"
 
+#include "Contrast.h"
 #include "Shortened.h"
 
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
 namespace tk {
-namespace {
-
-const QColor AlertColor(0xc0, 0x00, 0x00);
-
-} // namespace
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
     // The line shows port texts and device paths: never as markup.
@@ -34,19 +34,38 @@ void StatusLine::setAlert(int urgency, const QString& message) {
     refresh();
 }
 
+void StatusLine::paintEvent(QPaintEvent*) {
+    // The text is cut where it is drawn, so the line shows its start at any width and scale
+    // while the label's text, its tooltip and a screen reader keep the whole of it.
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                          foregroundRole());
+}
+
+void StatusLine::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !alerts_.empty())
+        refresh();
+}
+
 void StatusLine::refresh() {
     // Only the text colour is ever set; everything else follows the window.
-    QPalette colours;
     if (alerts_.empty()) {
-        setPalette(colours);
+        setPalette(QPalette());
         setText(fact_);
         setToolTip(PlainToolTip(details_));
         return;
     }
     const QString& message = alerts_.begin()->second;
-    colours.setColor(QPalette::WindowText, AlertColor);
-    setPalette(colours);
-    setText(fontMetrics().elidedText(message, Qt::ElideRight, width()));
+    const QColor red = AlertRedOn(palette().color(backgroundRole()));
+    if (palette().color(QPalette::WindowText) != red) {
+        QPalette colours;
+        colours.setColor(QPalette::WindowText, red);
+        setPalette(colours);
+    }
+    setText(message);
     setToolTip(PlainToolTip(message));
 }
 

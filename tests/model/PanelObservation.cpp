@@ -120,16 +120,6 @@ std::string quoted(const std::u16string& s) {
     return '"' + text(s) + '"';
 }
 
-// The status line cuts a message that does not fit its width and ends it with an ellipsis.
-bool showsAsStatus(const std::u16string& message, const std::u16string& shown) {
-    if (shown == message)
-        return true;
-    if (shown.empty() || shown.back() != u'\u2026')
-        return false;
-    const std::u16string start = shown.substr(0, shown.size() - 1);
-    return start.size() < message.size() && message.compare(0, start.size(), start) == 0;
-}
-
 } // namespace
 
 std::string Difference(const PanelObservation& expected, const PanelObservation& seen) {
@@ -190,7 +180,8 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
         return d;
     if (expected.noticeText != seen.noticeText)
         return differs("notice", expected.noticeText, seen.noticeText);
-    if (!showsAsStatus(expected.status, seen.status))
+    // The line's text is the whole message: it is cut only where it is drawn.
+    if (expected.status != seen.status)
         return differs("status line", expected.status, seen.status);
     return {};
 }

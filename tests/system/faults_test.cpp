@@ -38,7 +38,12 @@ TEST_F(LiveWindow, TheSleepDelayPassingUnderAnErrorBoxStillSwitchesOffAndCloses)
     });
     watcher.start(10);
     tk::ErrorReport::show(QStringLiteral("RichEdit line insertion error"));
-    QTimer::singleShot(20s, [] { QCoreApplication::exit(1); });
+    // The give-up ends with the test: left to fire in a later test, its exit would end that
+    // test's loop and, outside the application's own loop, every loop after it at once.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(20s);
     // Closing the main window ends the application's loop, the box's included.
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form->isVisible());

@@ -1,5 +1,7 @@
 // Every test runs with a QApplication on the offscreen platform, in the Fusion style the
-// program uses.
+// program uses; a test that crashes is named.
+#include "CrashNamesTest.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    NameTheTestOnACrash();
     return RUN_ALL_TESTS();
 }

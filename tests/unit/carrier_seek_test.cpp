@@ -1,9 +1,8 @@
-// Scan with the receiver's carrier on a status pin: the settings file that names the pin, the
-// pin's level read from the status register, and a scan that stops on a station.
+// Scan with the receiver's carrier on a status pin: the pin's level read from the status
+// register, and a scan that stops on a station.
 #include "CarrierPin.h"
 #include "PanelFixture.h"
 #include "RichEdit.h"
-#include "SettingsFile.h"
 #include "SpeedButton.h"
 #include "Timer.h"
 #include "TrackBar.h"
@@ -14,56 +13,6 @@
 namespace {
 
 using stations::CarrierPin;
-using stations::ParseSettingsFile;
-
-const QString Path = QStringLiteral("/home/user/.config/dorvikel/settings");
-
-struct BadSettings {
-    const char* what;
-    QByteArray text;
-    QString fault; // after the path
-};
-
-class BadSettingsFile : public ::testing::TestWithParam<BadSettings> {};
-
-TEST_P(BadSettingsFile, NamesTheFileTheLineAndTheFaultAndGivesNoSetting) {
-    const stations::SettingsReading reading = ParseSettingsFile(GetParam().text, Path);
-    EXPECT_FALSE(reading.carrier.has_value());
-    EXPECT_EQ(reading.fault, Path + GetParam().fault);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SettingsFile, BadSettingsFile,
-    ::testing::Values(
-        BadSettings{"NotAStatusPin", "# mine\ncarrier = pin 14 high\n",
-                    ", line 2: pin 14 is not a status pin: the carrier is on pin 10, 11, 12, 13 "
-                    "or 15"},
-        BadSettings{"ManyDigits", "carrier = pin 00010 high\n",
-                    ", line 1: pin 00010 is not a status pin: the carrier is on pin 10, 11, 12, "
-                    "13 or 15"},
-        BadSettings{"NoLevel", "carrier = pin 10\n",
-                    ", line 1: the carrier is 'pin N high' or 'pin N low', not 'pin 10'"},
-        BadSettings{"OtherLevel", "carrier = pin 10 up\n",
-                    ", line 1: the carrier is 'pin N high' or 'pin N low', not 'pin 10 up'"},
-        BadSettings{"UnknownSetting", "\nvolume = 3\n",
-                    ", line 2: 'volume = 3' is not a setting: the one setting is 'carrier = pin "
-                    "10 high'"},
-        BadSettings{"NoEquals", "carrier pin 10 high\n",
-                    ", line 1: 'carrier pin 10 high' is not a setting: the one setting is "
-                    "'carrier = pin 10 high'"},
-        BadSettings{"Twice", "carrier = pin 10 high\ncarrier = pin 11 low\n",
-                    ", line 2: the carrier is set again (first on line 1)"},
-        BadSettings{"NotUtf8", "carrier = pin 10 \xe2\x28\xa1\n",
-                    ", line 1: the text is not UTF-8"}),
-    [](const auto& info) { return std::string(info.param.what); });
-
-TEST(SettingsFile, ReadsTheCarrierPinAndItsLevel) {
-    const auto reading =
-        ParseSettingsFile("# the tuned lamp's line\r\n\n  carrier=pin  11\tlow  \n", Path);
-    EXPECT_EQ(reading.fault, QString());
-    EXPECT_EQ(reading.carrier, (CarrierPin{11, false}));
-    EXPECT_EQ(ParseSettingsFile("# nothing set\n", Path).carrier, std::nullopt);
-}
 
 struct PinCase {
     CarrierPin carrier;

@@ -94,13 +94,21 @@ TEST_F(GlibLoop, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
     tk::Timer everyMs(&owner, engine);
     everyMs.setInterval(1);
     int ticks = 0;
-    everyMs.onTimer = [&ticks](QObject*) { ++ticks; };
+    QEventLoop loop;
+    // The loop ends from the tick itself: a poll for the count would wake the loop on its own
+    // timer, and under load, out of step with the ticks, would be counted as theirs.
+    everyMs.onTimer = [&ticks, &loop](QObject*) {
+        if (++ticks == 50)
+            loop.quit();
+    };
     tk::Timer everyMinute(&owner, engine);
     everyMinute.setInterval(60'000);
     everyMinute.onTimer = [](QObject*) {};
     {
         WaitCount waits;
-        ASSERT_TRUE(WaitUntil([&ticks] { return ticks >= 50; }, 10s));
+        QTimer::singleShot(10s, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_EQ(ticks, 50);
         // A wait rounded down to glib's milliseconds would spin until each deadline.
         EXPECT_LE(waits.count, ticks + 10);
     }

@@ -12,6 +12,7 @@
 #include "TrackBar.h"
 #include "io.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -76,7 +77,15 @@ protected:
                         &heard, SLOT(changed(QString, QVariantMap, QStringList)));
     }
 
+    // A PropertiesChanged the test did not wait for may still be queued for `heard`, and each
+    // delivery holds a reference to the client's connection: destroyed with `heard`, after both
+    // ends were closed, the last of them would drop that connection from under its own thread.
+    // The subscription goes first, so the connection's thread queues nothing more, then what
+    // it queued, while both ends still stand.
     ~Remote() override {
+        client->disconnect(QString(), ObjectPath, Properties, QStringLiteral("PropertiesChanged"),
+                           &heard, SLOT(changed(QString, QVariantMap, QStringList)));
+        QCoreApplication::removePostedEvents(&heard);
         client.reset();
         QDBusConnection::disconnectFromPeer(clientName);
         if (served)

@@ -51,8 +51,10 @@ TEST_F(InRussian, NamesAndTooltipsAreTranslatedAndTheCaptionsStayAsDefined) {
 
 // The trace window speaks the panel's language: its title, its lanes and their levels.
 TEST_F(InRussian, TheTraceWindowIsTranslated) {
-    // The port layer's words too, as the program gives them.
-    static QTranslator* words = &russian;
+    // The port layer's words too, as the program gives them. Its hook takes a plain function,
+    // so the translator is reached through a static, set afresh for each run's own fixture.
+    static QTranslator* words = nullptr;
+    words = &russian;
     const io::ScopedTranslation portWords([](const char* context, const char* source) {
         return words->translate(context, source).toStdString();
     });

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+namespace tk {
+
+// The contrast text needs to be read on its background (WCAG 2's minimum for body text).
+constexpr double ReadableContrast = 4.5;
+
+// WCAG 2's relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double RelativeLuminance(const QColor& color);
+// WCAG 2's contrast ratio of two colours, 1 (the same) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The text colour for a background: the preferred one when it reads there, or else black or
+// white, whichever reads better.
+QColor TextColorOn(const QColor& back, const QColor& preferred);
+
+// The red nearest to a dark signal red that reads on the background: darker on a light
+// window, lighter on a dark one.
+QColor AlertRedOn(const QColor& back);
+
+} // namespace tk
