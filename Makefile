@@ -10,7 +10,7 @@ CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
 
 .PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
 	fuzz soak bench format clean deb deb-check hwtest translations translations-check atspi-check \
-	tree-save tree-check remote-check wayland-check
+	tree-save tree-check remote-check wayland-check test-here test-debian13
 
 deps:
 	@bash scripts/install-deps.sh
@@ -38,11 +38,25 @@ check:
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target dorvikel_tests
 	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/unit/dorvikel_tests --gtest_brief=1
 
+# Every check on this machine, and the Debian 13 leg beside it where there are the jobs for both
+# (scripts/test-legs.sh).
+# (Through a variable of its own, so that make -n test only prints the command: make runs a line
+# naming $(MAKE) itself even then.)
+DEBIAN13_LOG ?= $(BUILD_DIR)/debian13-leg.log
+LEGS_MAKE = $(MAKE)
+test: deps
+	@bash scripts/test-legs.sh "$(LEGS_MAKE)" "$(JOBS)" $(DEBIAN13_LOG)
+
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # It fails too if it left the source tree changed.
-test: tree-save format-check translations-check test-plain atspi-check remote-check wayland-check \
-	hwtest desktop-check deb-check tidy fuzz-check test-asan tree-check
+test-here: tree-save format-check translations-check test-plain atspi-check remote-check \
+	wayland-check hwtest desktop-check deb-check tidy fuzz-check test-asan tree-check
+
+# This tree built and checked in a Debian 13 root made with mmdebstrap: the -Werror build, the
+# tests, the desktop-interface checks, the booted guest on Debian 13's kernel and the package.
+test-debian13: deps
+	@bash scripts/debian13-leg.sh "$(JOBS)" $(DEBIAN13_LOG)
 
 tree-save:
 	@bash scripts/tree-state.sh save

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The Debian 13 leg of make test: a fresh clone of this tree (its HEAD and the working tree's
+# changes, as make test checks what is there) built and checked inside a Debian 13 root
+# (scripts/debian13-root.sh), unpacked afresh for this run in a private mount, network, IPC,
+# host-name and process namespace: nothing of this machine's buses, displays or processes is
+# reachable from it. There it runs each step below as make does here, with its output in LOG;
+# it prints one line per step and the end of each failed step's output, and fails if any step
+# failed. Needs root or sudo, for mmdebstrap and the namespaces.
+# Usage: debian13-leg.sh JOBS LOG
+set -euo pipefail
+steps=(build test-plain atspi-check remote-check wayland-check hwtest deb-check)
+fail() { echo "debian 13 leg: $*" >&2; exit 1; }
+
+if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
+    # Inside the namespaces: the clone into the root, the mounts, the steps.
+    scratch=$DEBIAN13_SCRATCH root=$DEBIAN13_SCRATCH/root
+    mkdir "$scratch/steps" "$root/src"
+    mv "$scratch/tree" "$root/src/dorvikel"
+    # The root a mount point of its own, so that a mount namespace made inside it (the package's
+    # throwaway root) can change its propagation, as on a machine.
+    mount --bind "$root" "$root"
+
+    mount -t proc proc "$root/proc"
+    mount --rbind /sys "$root/sys"
+    mount --rbind /dev "$root/dev"
+    for fresh in tmp run dev/shm; do
+        mount -t tmpfs -o mode=1777 debian13 "$root/$fresh"
+    done
+    chmod 0755 "$root/run"
+    mkdir -m 1777 "$root/run/lock"
+
+    in_root() {
+        chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
+    }
+    status=0
+    for step in "${steps[@]}"; do
+        if [[ ${built:-yes} == no ]]; then
+            echo "$step: not run, the build failed" >>"$scratch/summary"
+            continue
+        fi
+        start=$SECONDS
+        step_status=0
+        in_root make -C /src/dorvikel JOBS="$DEBIAN13_JOBS" "$step" >"$scratch/steps/$step" 2>&1 ||
+            step_status=$?
+        { echo "===== make $step (exit $step_status, $((SECONDS - start)) s)"; cat "$scratch/steps/$step"; } \
+            >>"$DEBIAN13_LOG"
+        if [[ $step_status -eq 0 ]]; then
+            echo "$step: passed, $((SECONDS - start)) s" >>"$scratch/summary"
+        else
+            echo "$step: FAILED (exit $step_status), $((SECONDS - start)) s" >>"$scratch/summary"
+            status=1
+            [[ $step != build ]] || built=no
+        fi
+    done
+    exit "$status"
+fi
+
+jobs=${1:?usage: $0 JOBS LOG} log=${2:?usage: $0 JOBS LOG}
+if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || fail "needs root or sudo (mmdebstrap and namespaces)"
+    exec sudo bash "$0" "$@"
+fi
+top=$(git rev-parse --show-toplevel)
+mkdir -p "$(dirname "$log")"
+log=$(realpath "$log")
+: >"$log"
+start=$SECONDS
+scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/dorvikel-debian13.XXXXXX")
+
+# The tree as it is now, before the root is ready: its HEAD, then the changes to tracked files
+# and the files git does not ignore.
+tree=$scratch/tree
+git clone --quiet --no-checkout "$top" "$tree"
+git -C "$tree" checkout --quiet --detach "$(git -C "$top" rev-parse HEAD)"
+git -C "$top" diff --binary HEAD >"$scratch/changes.diff"
+[[ ! -s $scratch/changes.diff ]] || git -C "$tree" apply --binary "$scratch/changes.diff"
+(cd "$top" && git ls-files --others --exclude-standard -z | tar --null --files-from=- -cf -) |
+    tar -C "$tree" -xf -
+
+# Each long step runs in a process group of its own: stopped from outside, the leg ends that
+# group whole (mmdebstrap and apt, or the namespace, whose first process takes every process in
+# it along: unshare --kill-child), waits for it, and still removes its scratch.
+child='' stopped=''
+trap 'stopped=yes; [[ -z $child ]] || kill -TERM -- "-$child" 2>/dev/null' INT TERM HUP
+apart() {
+    local status=0
+    setsid "$@" &
+    child=$!
+    wait "$child" || status=$?
+    while [[ -n $stopped ]] && kill -0 "$child" 2>/dev/null; do
+        wait "$child" || true
+    done
+    child=''
+    return "$status"
+}
+
+status=0 made=''
+if apart bash scripts/debian13-root.sh "$scratch/root" >>"$log" 2>&1; then
+    how="made afresh"
+    grep -q '^debian 13 root: kept' "$log" && how=kept
+    made="$((SECONDS - start)) s, $how, unpacked"
+    echo "debian 13 leg: the root in $made"
+    [[ -n $stopped ]] ||
+        DEBIAN13_SCRATCH=$scratch DEBIAN13_JOBS=$jobs DEBIAN13_LOG=$log \
+            apart unshare --mount --net --ipc --uts --pid --fork --kill-child --propagation private \
+            bash "$0" >>"$log" 2>&1 || status=$?
+elif [[ -z $stopped ]]; then
+    status=1
+    tail -30 "$log"
+    echo "debian 13 leg: no Debian 13 root (see $log)"
+fi
+[[ -z $stopped ]] || { status=1; echo "debian 13 leg: stopped"; }
+
+sed 's/^/debian 13 leg: /' "$scratch/summary" 2>/dev/null || true
+while read -r failed; do
+    echo "----- debian 13 leg: the end of make $failed:"
+    tail -40 "$scratch/steps/$failed"
+done < <(sed -n 's/: FAILED.*//p' "$scratch/summary" 2>/dev/null)
+# The namespace's mounts went with it; nothing of /dev or /sys can be under the scratch here.
+if findmnt -rn -o TARGET | grep -q "^$scratch"; then
+    echo "debian 13 leg: $scratch still has mounts; left in place" >&2
+    status=1
+else
+    rm -rf --one-file-system "$scratch"
+fi
+if [[ $status -eq 0 ]]; then
+    echo "debian 13 leg: PASSED in $((SECONDS - start)) s (log: $log)"
+else
+    echo "debian 13 leg: FAILED in $((SECONDS - start)) s (log: $log)"
+fi
+exit "$status"
