@@ -8,7 +8,7 @@
 # failed. Needs root or sudo, for mmdebstrap and the namespaces.
 # Usage: debian13-leg.sh JOBS LOG
 set -euo pipefail
-steps=(build test-plain atspi-check remote-check wayland-check hwtest deb-check)
+steps=(build format-check test-plain atspi-check remote-check wayland-check hwtest deb-check)
 fail() { echo "debian 13 leg: $*" >&2; exit 1; }
 
 if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
