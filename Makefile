@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -65,9 +67,11 @@ tree-check:
 	@bash scripts/tree-state.sh check
 
 
-# Fails on any file that clang-format would change; make format changes them.
+# Fails on any file that clang-format would change (make format changes them) or that lacks its
+# SPDX licence line.
 format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	@bash scripts/spdx-check.sh
 
 tidy: build
 	@bash scripts/tidy.sh $(BUILD_DIR)

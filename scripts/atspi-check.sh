@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real panel on a virtual display inside a private session bus with the
 # accessibility bus, and drives it over AT-SPI as a screen reader would
 # (tests/e2e/panel_over_atspi.py). The binary is the build's, or the installed one for autopkgtest.

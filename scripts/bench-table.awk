@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns "platform.name value" lines into the benchmark table. Every figure was measured several
 # times, each time beside its baseline: a row gives the median and the range of the samples (for
 # a ratio, of the ratios taken sample by sample), and a verdict that follows the median, unless

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the micro benchmarks and the live benchmark (offscreen and under Xvfb) and prints the
 # figures as a table, with the baselines measured in the same run beside them. Each live figure
 # is measured in several rounds interleaved with its baseline; the table gives the median and

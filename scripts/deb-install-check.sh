@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the built package where it cannot hurt this machine: in a throwaway copy of its root
 # (scripts/throwaway-root.sh) it installs, answers the debconf question both ways, upgrades to a
 # rebuild with a higher version, removes, purges and meets an administrator's override and a file

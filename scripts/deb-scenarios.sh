@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package's life inside a throwaway root (scripts/deb-install-check.sh puts it there): its
 # debconf question answered both ways, an upgrade, a removal without purge, an administrator's
 # own override, a file system without extended attributes, and purges, each step checked against

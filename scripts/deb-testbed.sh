@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Inside throwaway-root.sh's namespace: the package's scenarios (scripts/deb-scenarios.sh) in the
 # throwaway root, then its autopkgtest (debian/tests) through autopkgtest's chroot testbed on the
 # same root, its deb-scenarios having left it purged.

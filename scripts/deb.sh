@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the committed tree, beside the build folder, and checks it with
 # lintian, which must say nothing.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian 13 leg of make test: a fresh clone of this tree (its HEAD and the working tree's
 # changes, as make test checks what is there) built and checked inside a Debian 13 root
 # (scripts/debian13-root.sh), unpacked afresh for this run in a private mount, network, IPC,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a Debian 13 (trixie, amd64) root with mmdebstrap from Debian's own repositories, with
 # what scripts/install-deps.sh installs there (run inside the root: the one install list). Its
 # tarball is kept for the next run only with a stamp of what it was made from: the signed index

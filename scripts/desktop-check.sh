@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the desktop side with the ecosystem's own validators, each of which must say nothing
 # (appstreamcli only its line of success), then installs into a scratch prefix and runs the
 # installed binary from there.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a number of seconds from its saved seeds, in as many worker processes
 # as asked (make passes JOBS, every core: nothing else runs beside it):
 #   scripts/fuzz.sh str_to_int_fuzz 30 [workers]    the port-text conversion against its model

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Boots Debian's own kernel under QEMU (software emulation; no KVM needed) with an ISA parallel
 # port at 0x378 and an initramfs of static busybox, the kernel's parallel-port modules and the
 # static port test, and runs that test as root, as a member of lp, as a user without access,

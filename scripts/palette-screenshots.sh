@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Photographs the panel in the light and in the dark palette (Fusion with qt6ct's "darker"
 # scheme), at scale 1 and 2, with every colour it sets showing: Power on, muted, the sleep timer
 # armed, a rejected port text. Usage: palette-screenshots.sh BINARY OUTDIR [LANGUAGE]

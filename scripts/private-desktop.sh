@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end checks, which run the real panel apart from the user's desktop.
 
 # Runs the calling script again, with its binary, inside a private session bus for at most so

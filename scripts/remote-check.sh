@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The panel from outside its window, end to end: the real binary with --simulate on a virtual
 # display inside a private session bus, driven as the desktop's media controls (dbus-send,
 # playerctl) and as scripts (a second dorvikel with commands) drive it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make test: every check on this machine (make test-here) and the Debian 13 leg
 # (scripts/debian13-leg.sh). With 8 or more jobs the two run side by side, each with half of
 # them; with fewer, one after the other with all of them. The leg's output goes to LOG; its

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command beside a throwaway copy of this machine's own root: overlays with the host's
 # file systems as read-only lower layers and a tmpfs as the upper one, mounted in a private mount
 # namespace, so nobody else sees them. The command finds the copy's path in $THROWAWAY_ROOT and

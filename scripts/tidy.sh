@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clang-tidy over the program's own sources with the checks in .clang-tidy; any finding fails.
 set -euo pipefail
 build=${1:-build}

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a translation file is behind the sources or holds a text not yet translated. It
 # runs the build's own update (make translations), so the sources and options lupdate reads are
 # those of src/app/CMakeLists.txt, over every .ts file in translations/; a file that was behind is left updated, ready to translate.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make test leaves the source tree as it found it: "save" notes the tree's state before the
 # tests, "check" fails if any file tracked or not ignored has appeared, gone or changed since.
 set -euo pipefail

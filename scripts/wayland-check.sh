@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real panel under Wayland: a headless Weston compositor and a private session bus. The
 # panel starts on Qt's Wayland plugin and shows its window there; a second start hands over to
 # it with the launcher's activation token, and a malformed token is not passed on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DORVIKEL: the control panel of an FM receiver on the first parallel port.
 #include "AccessNotice.h"
 #include "AfterFirstPaint.h"

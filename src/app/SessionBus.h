@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Without a session bus, the D-Bus library Qt uses starts one of its own on every start

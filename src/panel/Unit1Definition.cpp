@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's definition: every control with its place, size, caption and initial settings,
 // laid out in pixels for 96 dots per inch. Handlers are bound only after every initial value
 // is set, so building the window raises no events and writes to no port.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology says of each control, the tooltips of the terse ones, and the
 // speed buttons' keyboard shortcuts. The captions on screen stay as the definition gives them.
 #include "ComboBox.h"

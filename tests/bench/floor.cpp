@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the monitor's rows are measured against: the least any program can do for the
 // monitor's job. A 1 ms periodic timerfd on the monotonic clock, a blocking read of it, and one
 // read of the data register a tick through io::InPort onto the simulated receiver, the same way

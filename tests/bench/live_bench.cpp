@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window for a fixed time, one phase per run, each figure printed as "name value":
 //   monitor  ticks per second of Timer1 and of a bare 1 ms QTimer, and the CPU it costs; then
 //            again as the direct way runs it (the simulated receiver standing in for the port

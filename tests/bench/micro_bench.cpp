@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
 // one log append at a given fill, and the trace's columns of a full recording on one screen.
 #include "ChangeBlocks.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A media key held against a full log, on the real panel: Next fills the log with station lines
 until one does not fit; from then on every Next, Previous and PickStation fails, each with an
 error that names the failure, and the window holds no box however many come.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the panel's log as a screen reader reads it: the text of the control "Change log".
 
 Used by scripts/remote-check.sh, inside its private session bus with the accessibility bus.

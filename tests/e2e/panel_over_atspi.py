@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real panel as a screen reader sees and drives it, over the accessibility bus (AT-SPI).
 
 Started by scripts/atspi-check.sh, inside a private session bus with the accessibility bus and

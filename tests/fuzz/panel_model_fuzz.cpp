@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the whole window with runs of user actions read from the fuzzer's bytes and checks
 // every step against the plain model of the panel. A difference is reported with the run that
 // produced it, shrunk to a short one.

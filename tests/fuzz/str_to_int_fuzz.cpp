@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary texts to the conversion: it must never crash and must agree with the plain
 // reference model of the rules. An input is read as Latin-1 (text much like what users type),
 // or, when its first byte is 0xFF, the rest as UTF-16 (any character at all).

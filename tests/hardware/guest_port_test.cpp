@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs inside a guest booted under QEMU by scripts/hwtest.sh, on Debian's own kernel with QEMU's
 // ISA parallel port at 0x378. It chooses the way to the port exactly as the program does, gives
 // up every capability as the program does, then plays the panel's traffic through InPort and

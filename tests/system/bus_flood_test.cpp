@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a private dbus-daemon, under a flood of the panel's own commands and
 // with a bus that stops answering: it keeps serving other callers, and a SIGTERM ends it
 // within a second or two whatever the bus does.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's command line: answers without a display, a port or a capability, takes
 // the way to the port it is told, refuses mistakes with status 2, and ends by the signal that
 // closed it.

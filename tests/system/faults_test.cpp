@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults met while the real event loop runs: the clock here is the system's.
 #include "ErrorReport.h"
 #include "PanelFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started the unlucky ways a launcher, a script or a user may start it: with a
 // standard descriptor closed, with no session bus, with a display that leads nowhere, with an
 // output that cannot be written, with a path that is not UTF-8, in a terminal that is not UTF-8,

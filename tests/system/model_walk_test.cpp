@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random walks of user actions over the real window, each step checked against the plain model
 // of the panel. The seeds are fixed, so a failure repeats; it is reported shrunk.
 #include "ModelCheck.h"

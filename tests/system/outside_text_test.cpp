@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program quoting text from outside on standard error: a station list's line, a
 // settings line, the command line's --station and --tune, the display named in the environment
 // (in Qt's own messages too), and what whatever owns the panel's name on the bus answers. Each

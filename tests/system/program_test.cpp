@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, as a user starts it: it starts and closes cleanly, says plainly when there
 // is no display, keeps no capability once its window is up, writes no file and opens no
 // socket, and says when the desktop's media controls cannot reach it.

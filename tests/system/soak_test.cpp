@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window under full load for a while: the monitor on a port that changes on every
 // tick with logging on, the scan at speed 1 and the sleep timer armed far ahead. Runs for
 // DORVIKEL_SOAK_SECONDS (30 by default; `make soak` runs ten minutes). The rate of ticks and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with the user's station list and settings in a temporary configuration
 // folder: a command picks from the list, --stations names another, and a fault in either file
 // is told on standard error while the panel goes on without it.

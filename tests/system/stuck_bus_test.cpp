@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a session bus that takes the connection and then does not serve it: a
 // socket that stays silent, one that answers the authentication and Hello and nothing else, a
 // real dbus-daemon stopped by SIGSTOP. The window comes up within seconds without the bus, a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved trace against the field's own tools: a known sequence through the simulated
 // receiver and the panel's real monitor, read back by sigrok-cli (VCD) and parsed (CSV), every
 // change at its millisecond; and the real program with --record.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test runs with a QApplication on the offscreen platform, in the Fusion style the
 // program uses; a test that crashes is named.
 #include "CrashNamesTest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice shown when the real port cannot be reached: where it goes, and its commands.
 #include "AccessNotice.h"
 #include "PortAccess.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel as assistive technology sees and drives it, through Qt's accessibility interface.
 #include "ComboBox.h"
 #include "Edit.h"

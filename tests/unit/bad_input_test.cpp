@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the panel does with whatever a user types or pastes: a clear outcome each time, and no
 // crash, hang or lost state.
 #include "ComboBox.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scan with the receiver's carrier on a status pin: the pin's level read from the status
 // register, and a scan that stops on a station.
 #include "CarrierPin.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A crash names its test on standard error, where a brief run says nothing else of a test
 // until it ends; the crash then goes on as it would have. The test binary itself is run again
 // to crash in this test, as `make check` would see it.

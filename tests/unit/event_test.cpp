@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-handler event refuses a second handler instead of dropping the first without a word;
 // wrapping is the one way to put something around it.
 #include "Event.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one writer on a real folder: the mode a file keeps, and what a failure on the
 // way leaves (the old file as it was and nothing new beside it).
 #include "FileWriter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's control lines kept between runs of the device way: saved on each control write,
 // given back right after the next claim, and never in the way of the port when the file is
 // missing, malformed or cannot be written.

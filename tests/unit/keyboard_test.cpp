@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel driven from the keyboard alone, with real key events to the focused control.
 #include "ComboBox.h"
 #include "Edit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A station name longer than the list is wide: the box and the list show its start, cut at the
 // end, and the tooltip and a screen reader have it whole. Two names that share a long start
 // look alike wherever they are cut at the end, and differ wherever their ends show.

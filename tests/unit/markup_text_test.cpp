@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text the user types, or a path the program was given, is shown as text wherever it appears:
 // as markup it could load a file (an endless one, or a pipe that blocks the window) or change
 // the type of the whole line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor's reads as a stream: every listener gets each read with its port, byte and the
 // tick's time, the display first; no other read is a sample and no listener adds port traffic.
 #include "ComboBox.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A link planted at each name the program writes, symbolic or hard, pointing at a file of the
 // user's: whatever the user does, the file pointed at stays as it was, and what the program
 // writes lands in a new regular file of its own (or, for a station list named through a link,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells the person who built the receiver: the kernel's word on the ports,
 // the warnings it leads to on the direct way, and a byte as pin levels.
 #include "FakeSystemCalls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direct port access only from a program file that root alone can change, the folders above it
 // included: told through the refusals, with the whole I/O space given back and the device tried.
 #include "FakeSystemCalls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's colours read in a light and in a dark palette: measured on the widgets as they
 // are drawn, with WCAG 2's contrast (4.5:1 for text, 3:1 for a control's state).
 

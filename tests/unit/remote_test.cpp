@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel driven from outside its window, as the desktop's media controls and a second start
 // drive it: D-Bus calls over a private peer connection to the window on the recording port.
 #include "ActivationToken.h"

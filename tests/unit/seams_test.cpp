@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every process-wide seam (the port's way, the timers' engine, the error report's presenter,
 // the wall clock, the port layer's translation) is set through a scope object that puts back
 // exactly what was there before, however the scope is left.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file that names the carrier's status pin: read strictly, a fault naming the
 // file, the line and what is wrong, and giving no setting at all.
 #include "CarrierPin.h"

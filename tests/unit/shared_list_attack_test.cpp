@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two users and a station list shared through a folder one of them can write. The victim's
 // panel uses /shared/club/list, a link to /shared/link, a link to the real list; while it runs,
 // the other user turns /shared/link onto the victim's ~/.bashrc, and the victim then saves a

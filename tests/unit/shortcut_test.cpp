@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed buttons from the keyboard: each one's shortcut acts exactly as a click does.
 #include "ComboBox.h"
 #include "Edit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The station list's context menu, driven as a user does: the right mouse button, the Menu key
 // or Shift+F10 on the list, a letter for the item, the name typed into the dialog. Each change
 // is in the file at once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's station list file: read strictly (a fault names the file, the line and what is
 // wrong, and leaves no list at all), written whole or not at all.
 #include "QtPrinters.h"

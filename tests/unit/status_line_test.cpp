@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line shows the start of a text too long for it, and the whole text to a reader.
 
 #include "StatusLine.h"

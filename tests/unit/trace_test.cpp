@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording keeps changes only, marks gaps and port changes, stays within its bound by
 // dropping the oldest; it is saved as CSV or VCD atomically, and a failed save loses nothing.
 #include "CsvFormat.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace window, opened and used as a user would: by its key and the two context menus, its
 // lanes named as the display's tooltip names the pins and read by a screen reader, paused,
 // scrolled, zoomed and measured by keyboard and mouse, and saved; opening it changes nothing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel in Russian: the program's own words translated, the window's own texts exactly as
 // its definition gives them.
 #include "ComboBox.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window with the user's own station list: its items and codes, a file with a fault, a
 // file changed by hand while the panel runs, and a change that cannot be written.
 #include "ComboBox.h"

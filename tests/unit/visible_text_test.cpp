@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside as a terminal shows it: whatever would act on the terminal or hide itself
 // is written as an escape, everything else stays as it is.
 #include "QtPrinters.h"
