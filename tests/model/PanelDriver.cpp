@@ -18,6 +18,7 @@
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "StationBook.h"
+#include "StationMenu.h"
 #include "StatusLine.h"
 #include "Timer.h"
 #include "TrackBar.h"
@@ -427,6 +428,10 @@ bool PanelDriver::reset() {
     if (f.ComboBox1->text() != start_.port)
         f.ComboBox1->setText(start_.port);
     f.ComboBox1->findChild<tk::FieldErrorNotice*>()->clearError();
+    // The undo of a removal lasts while the list stays as the removal left it, which the next
+    // run's list may be: a new menu, as a new window has, offers none.
+    delete f.ComboBox2->findChild<StationMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    new StationMenu(*f.ComboBox2, *f.TrackBar1, *f.Stations);
     f.ComboBox2->setCurrentIndex(-1);
     if (f.ComboBox2->text() != start_.station)
         f.ComboBox2->setText(start_.station);

@@ -267,6 +267,19 @@ TEST(ModelWalk, AWindowPutBackForgetsTheListTheMenuSaved) {
     }
 }
 
+// A window put back for the next run offers no undo of a removal the last run made, even when
+// the next run's list is the one the removal left.
+TEST(ModelWalk, AWindowPutBackForgetsTheLastRunsRemoval) {
+    using A = PanelAction;
+    ReusedWindows windows;
+    PanelRun removing{0, {act(A::StationClick, 0), act(A::StationMenu, Remove)}};
+    removing.stations = {{u"Дача", 40}, {u"Лес", 60}};
+    PanelRun undoing{0, {act(A::StationMenu, UndoRemove)}};
+    undoing.stations = {{u"Лес", 60}};
+    EXPECT_EQ(CheckAgainstModel(removing, &windows), "");
+    EXPECT_EQ(CheckAgainstModel(undoing, &windows), "");
+}
+
 // A window put back to its start after a run plays the next run exactly as a new window does,
 // step by step: after a run that changes every control and timer, picks from both lists and
 // loses the device, after one that leaves data lines out of a full log, and after random walks;
