@@ -82,17 +82,21 @@ git -C "$top" diff --binary HEAD >"$scratch/changes.diff"
 
 # Each long step runs in a process group of its own: stopped from outside, the leg ends that
 # group whole (mmdebstrap and apt, or the namespace, whose first process takes every process in
-# it along: unshare --kill-child), waits for it, and still removes its scratch.
+# it along: unshare --kill-child), waits for it, and still removes its scratch. unshare ignores
+# SIGTERM while it waits, and the namespace's first process takes no signal it has no handler
+# for, so a group still there after ten seconds is killed outright.
 child='' stopped=''
 trap 'stopped=yes; [[ -z $child ]] || kill -TERM -- "-$child" 2>/dev/null' INT TERM HUP
 apart() {
-    local status=0
+    local status=0 waited=0
     setsid "$@" &
     child=$!
     wait "$child" || status=$?
     while [[ -n $stopped ]] && kill -0 "$child" 2>/dev/null; do
-        wait "$child" || true
+        sleep 1
+        ((++waited < 10)) || kill -KILL -- "-$child" 2>/dev/null || true
     done
+    [[ -z $stopped ]] || wait "$child" 2>/dev/null || true
     child=''
     return "$status"
 }
