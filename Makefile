@@ -7,8 +7,9 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 SOAK_SECONDS ?= 600
 
-# Warnings are errors where we build; a packager's or a user's own build leaves them warnings.
-CONFIGURE = cmake -S . -G Ninja -Wno-dev -DDORVIKEL_WERROR=ON >/dev/null
+# Each build is a preset of CMakePresets.json (warnings are errors in all of them; a packager's or
+# a user's own build leaves them warnings); the folder can still be chosen here.
+CONFIGURE = cmake -Wno-dev --preset
 
 .PHONY: deps build run check test format-check tidy desktop-check test-plain test-asan fuzz-build fuzz-check \
 	fuzz soak bench format clean deb deb-check hwtest translations translations-check atspi-check \
@@ -18,12 +19,12 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(CONFIGURE) default -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The program alone, not the tests and benchmarks; without a display it says what helps.
 run: deps
-	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(CONFIGURE) default -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target dorvikel
 	@$(BUILD_DIR)/dorvikel
 
@@ -34,9 +35,8 @@ run: deps
 # (ninja reconfigures by itself).
 CHECK_DIR ?= build-check
 check:
-	@[ -f $(CHECK_DIR)/build.ninja ] || { bash scripts/install-deps.sh && $(CONFIGURE) -B $(CHECK_DIR) \
-		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DDORVIKEL_PCH=ON -DDORVIKEL_BENCH=OFF; }
+	@[ -f $(CHECK_DIR)/build.ninja ] || { bash scripts/install-deps.sh && \
+		$(CONFIGURE) check -B $(CHECK_DIR) >/dev/null; }
 	@cmake --build $(CHECK_DIR) -j $(JOBS) --target dorvikel_tests
 	QT_QPA_PLATFORM=offscreen $(CHECK_DIR)/tests/unit/dorvikel_tests --gtest_brief=1
 
@@ -82,12 +82,12 @@ desktop-check: build
 
 # Brings the translation files up to date with the sources; then translate what is new.
 translations: deps
-	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(CONFIGURE) default -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	@cmake --build $(BUILD_DIR) --target update_translations
 
 # Fails on a translation file behind the sources or with a text not yet translated.
 translations-check: deps
-	@$(CONFIGURE) -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(CONFIGURE) default -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	@bash scripts/translations-check.sh $(BUILD_DIR)
 
 # The real panel driven over the accessibility bus, as a screen reader would.
@@ -118,13 +118,12 @@ test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	@$(CONFIGURE) -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDORVIKEL_SANITIZE=ON -DDORVIKEL_BENCH=OFF
+	@$(CONFIGURE) asan >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 fuzz-build: deps
-	@$(CONFIGURE) -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DDORVIKEL_FUZZ=ON -DDORVIKEL_TESTS=OFF \
-		-DDORVIKEL_BENCH=OFF
+	@$(CONFIGURE) fuzz >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 
 # A short run of each fuzz target, as make test does.
