@@ -74,7 +74,7 @@ format-check: deps
 	@bash scripts/spdx-check.sh
 
 tidy: build
-	@bash scripts/tidy.sh $(BUILD_DIR)
+	@bash scripts/tidy.sh $(BUILD_DIR) $(JOBS)
 
 # The desktop entry, metainfo and manual page through their validators; the installed tree.
 desktop-check: build
@@ -108,11 +108,11 @@ hwtest: build
 
 # The Debian package from the tree, with lintian silent on it.
 deb: deps
-	@bash scripts/deb.sh build-deb
+	@bash scripts/deb.sh build-deb $(JOBS)
 
 # The package installed, upgraded and purged, and its autopkgtest run, in a throwaway root.
 deb-check: deb
-	@bash scripts/deb-install-check.sh build-deb
+	@bash scripts/deb-install-check.sh build-deb $(JOBS)
 
 test-plain: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -9,6 +9,7 @@
 # package database, group, overrides or debconf answer differ afterwards.
 set -euo pipefail
 out=${1:-build-deb}
+jobs=${2:-$(nproc)}
 fail() { echo "deb install check: $*" >&2; exit 1; }
 
 sudo=()
@@ -34,7 +35,7 @@ if [[ ! -f $new_deb ]]; then
         printf ' -- %s  %s\n\n' "$(dpkg-parsechangelog -S Maintainer)" "$(date -R)"
         cat "$out/changelog.committed"
     } >"$source/debian/changelog"
-    (cd "$source" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b -nc -us -uc --no-sign \
+    (cd "$source" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -j"$jobs" -b -nc -us -uc --no-sign \
         >../build-upgrade.log 2>&1) || status=$?
     mv "$out/changelog.committed" "$source/debian/changelog"
     [[ ${status:-0} -eq 0 ]] || fail "the upgrade's rebuild failed; see $out/build-upgrade.log"

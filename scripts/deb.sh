@@ -5,13 +5,14 @@
 # lintian, which must say nothing.
 set -euo pipefail
 out=${1:-build-deb}
+jobs=${2:-$(nproc)}
 version=$(dpkg-parsechangelog -S Version)
 source=$out/dorvikel-$version
 
 rm -rf "$out"
 mkdir -p "$source"
 git ls-files -z | xargs -0 cp --parents -t "$source"
-(cd "$source" && dpkg-buildpackage -us -uc --no-sign >../build.log 2>&1) ||
+(cd "$source" && dpkg-buildpackage -j"$jobs" -us -uc --no-sign >../build.log 2>&1) ||
     { tail -40 "$out/build.log" >&2; echo "deb: the package did not build; see $out/build.log" >&2; exit 1; }
 
 changes=$out/dorvikel_${version}_$(dpkg --print-architecture).changes

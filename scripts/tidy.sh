@@ -4,8 +4,9 @@
 # clang-tidy over the program's own sources with the checks in .clang-tidy; any finding fails.
 set -euo pipefail
 build=${1:-build}
+jobs=${2:-$(nproc)}
 git ls-files 'src/*.cpp' |
-    xargs run-clang-tidy -quiet -p "$build" -j "$(nproc)" >"$build/tidy.log" 2>&1 || {
+    xargs run-clang-tidy -quiet -p "$build" -j "$jobs" >"$build/tidy.log" 2>&1 || {
     grep -E 'error:|warning:' "$build/tidy.log" | sort -u
     echo "clang-tidy found the above (full output in $build/tidy.log)" >&2
     exit 1
