@@ -5,15 +5,18 @@
 #include "ErrorReport.h"
 #include "Event.h"
 #include "LaneColumns.h"
+#include "LaneNameColumn.h"
 #include "LaneNames.h"
 #include "Timer.h"
 #include "TraceCanvas.h"
 #include "TraceFile.h"
 #include "TraceFileChooser.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace traceview {
@@ -22,6 +25,9 @@ namespace {
 // About thirty frames a second: smooth enough to follow, a small cost beside the monitor's
 // thousand reads.
 constexpr int FrameMs = 33;
+// The window's frame and title bar, not known until it is shown: room kept for them when the
+// window is fitted to the screen.
+constexpr QSize FrameAllowance(16, 40);
 
 QLabel* plainLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -54,6 +60,8 @@ TraceWindow::TraceWindow(trace::SampleStream& monitor, QWidget* parent)
             [this] { tk::RaiseFromEventLoop([this](QObject*) { save(); }, save_); });
     refresh();
     showMeasure();
+    fitHelp();
+    fitToScreen();
 }
 
 void TraceWindow::createControls() {
@@ -78,44 +86,70 @@ void TraceWindow::createControls() {
         tr("Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows "
            "again; A and B place the measuring marks at the middle, as a click and a Shift+click "
            "do"));
-    auto* names = new QVBoxLayout;
-    names->setSpacing(0);
-    for (int bit = 0; bit < 8; ++bit) {
-        QLabel* lane = plainLabel(this);
-        lane->setObjectName(QStringLiteral("TraceLane%1").arg(bit));
-        lane->setFixedHeight(TraceCanvas::LaneHeight);
-        lanes_[static_cast<std::size_t>(bit)] = lane;
-        names->addWidget(lane);
-    }
-    names->addSpacing(TraceCanvas::ScaleHeight);
+    names_ = new LaneNameColumn(canvas_, this);
     auto* diagram = new QHBoxLayout;
     diagram->setSpacing(4);
-    diagram->addLayout(names);
+    diagram->addWidget(names_);
     diagram->addWidget(canvas_, 1);
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
-    auto* keys = plainLabel(this);
-    keys->setWordWrap(true);
-    keys->setText(canvas_->accessibleDescription());
+    keys_ = plainLabel(this);
+    keys_->setObjectName(QStringLiteral("TraceKeys"));
+    keys_->setWordWrap(true);
+    keys_->setText(canvas_->accessibleDescription());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(diagram);
     layout->addWidget(measure_);
-    layout->addWidget(keys);
+    layout->addWidget(keys_);
     layout->addStretch(1);
     setTabOrder(canvas_, pause_);
     setTabOrder(pause_, save_);
     setFocusProxy(canvas_);
 }
 
+QLabel* TraceWindow::lane(int bit) const {
+    return names_->lane(bit);
+}
+
+// A wrapped text asks the layout for one line's height only: its lines at the narrowest the
+// window can be are its least height, so no line of the help is ever cut.
+void TraceWindow::fitHelp() {
+    ensurePolished();
+    keys_->setMinimumHeight(0);
+    const QMargins margins = layout()->contentsMargins();
+    const int narrowest = layout()->totalMinimumSize().width() - margins.left() - margins.right();
+    keys_->setMinimumHeight(keys_->heightForWidth(narrowest));
+}
+
+// The size it asks for where the screen has room, within the screen, and centred on the
+// panel; never less than its least.
+void TraceWindow::fitToScreen() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize size =
+        sizeHint().boundedTo(room.size() - FrameAllowance).expandedTo(layout()->totalMinimumSize());
+    resize(size);
+    QRect place(QPoint(0, 0), size + FrameAllowance);
+    place.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : room.center());
+    place.moveLeft(std::clamp(place.left(), room.left(),
+                              std::max(room.left(), room.right() - place.width() + 1)));
+    place.moveTop(std::clamp(place.top(), room.top(),
+                             std::max(room.top(), room.bottom() - place.height() + 1)));
+    move(place.topLeft());
+}
+
 void TraceWindow::refresh() {
     const std::int64_t last = recording_.endMs() - 1;
     const std::optional<int> port = PortAt(recording_, last);
     const std::optional<std::uint8_t> levels = PinLevelsAt(recording_, last);
+    canvas_->setLanesPort(port);
     for (int bit = 0; bit < 8; ++bit) {
-        QLabel* lane = lanes_[static_cast<std::size_t>(bit)];
+        QLabel* lane = names_->lane(bit);
         const QString name = LaneName(port.value_or(-1), bit);
         setIfChanged(lane, name);
         if (lane->accessibleName() != name)
@@ -157,6 +191,8 @@ void TraceWindow::showMeasure() {
 
 void TraceWindow::save() {
     const QString path = chooseFile_(this);
+    // Back to the diagram, where Home, End and the arrows work, saved or not.
+    canvas_->setFocus(Qt::OtherFocusReason);
     if (path.isEmpty())
         return;
     if (const std::optional<QString> problem = trace::SaveTrace(recording_, path))
@@ -172,6 +208,13 @@ void TraceWindow::showEvent(QShowEvent* event) {
 void TraceWindow::hideEvent(QHideEvent* event) {
     frames_->setEnabled(false);
     QWidget::hideEvent(event);
+}
+
+void TraceWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LanguageChange)
+        fitHelp();
 }
 
 } // namespace traceview

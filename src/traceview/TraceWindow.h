@@ -6,7 +6,6 @@
 #include "SampleStream.h"
 
 #include <QWidget>
-#include <array>
 #include <functional>
 
 class QLabel;
@@ -17,12 +16,15 @@ class Timer;
 
 namespace traceview {
 
+class LaneNameColumn;
 class TraceCanvas;
 
 // The port's trace in a window of its own: the monitor's reads recorded as they come, from the
 // window's making until the program ends, and drawn at the screen's pace while it is shown.
-// Each lane's name carries its current level for a screen reader. "Save…" writes the
-// recording as VCD or CSV, as the chosen file's name asks.
+// Each lane's name stands beside its lane and carries its current level for a screen reader.
+// The window is never smaller than its lanes at their least height, the scale and the keys'
+// help need, and opens within the screen. "Save…" writes the recording as VCD or CSV, as the
+// chosen file's name asks.
 class TraceWindow : public QWidget {
     Q_OBJECT
 
@@ -37,7 +39,7 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     TraceCanvas* canvas() const { return canvas_; }
-    QLabel* lane(int bit) const { return lanes_[static_cast<std::size_t>(bit)]; }
+    QLabel* lane(int bit) const;
 
     // Every frame: the lanes' names and levels, the current byte, the drawing.
     void refresh();
@@ -45,9 +47,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    void fitHelp();
+    void fitToScreen();
     void showMeasure();
     void save();
 
@@ -55,7 +60,8 @@ private:
     trace::Subscription listening_;
     FileChooser chooseFile_;
     TraceCanvas* canvas_ = nullptr;
-    std::array<QLabel*, 8> lanes_{};
+    LaneNameColumn* names_ = nullptr;
+    QLabel* keys_ = nullptr;
     QLabel* byte_ = nullptr;
     QLabel* measure_ = nullptr;
     QPushButton* pause_ = nullptr;
