@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace traceview {
@@ -208,6 +209,18 @@ void TraceWindow::showEvent(QShowEvent* event) {
 void TraceWindow::hideEvent(QHideEvent* event) {
     frames_->setEnabled(false);
     QWidget::hideEvent(event);
+}
+
+// A window manager keeps a window to its least size, but a window system without one, or a
+// tool such as xdotool, can make it smaller: it is asked back to its least, once for each size
+// given, so that a window manager that insists is not fought.
+void TraceWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize least = minimumSize();
+    if (size().expandedTo(least) == size() || size() == refused_)
+        return;
+    refused_ = size();
+    QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
 }
 
 void TraceWindow::changeEvent(QEvent* event) {

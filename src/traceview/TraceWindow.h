@@ -48,6 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
@@ -62,6 +63,8 @@ private:
     TraceCanvas* canvas_ = nullptr;
     LaneNameColumn* names_ = nullptr;
     QLabel* keys_ = nullptr;
+    // A size below the least that the window system gave and was asked once to undo.
+    QSize refused_;
     QLabel* byte_ = nullptr;
     QLabel* measure_ = nullptr;
     QPushButton* pause_ = nullptr;
