@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Open the trace window at start: each line of the port read, high and low over time (also Ctrl+T in the window).</source>
-        <translation>Открыть окно трассы при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
+        <translation>Открыть временную диаграмму порта при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
     </message>
 </context>
 <context>
@@ -454,11 +454,11 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     <name>TraceOpening</name>
     <message>
         <source>%1 or the context menu: the trace of the port over time</source>
-        <translation>%1 или контекстное меню: трасса порта во времени</translation>
+        <translation>%1 или контекстное меню: временная диаграмма порта</translation>
     </message>
     <message>
         <source>Trace of the port</source>
-        <translation>Трасса порта</translation>
+        <translation>Временная диаграмма порта</translation>
     </message>
 </context>
 <context>
@@ -774,7 +774,7 @@ or with a systemd user timer:
     <message>
         <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations, --record and --trace set up a new panel only: close the running one first, or leave the option out (Ctrl+T in the running panel opens its trace).
 </source>
-        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
+        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её временную диаграмму порта).
 </translation>
     </message>
     <message>
@@ -955,12 +955,20 @@ or with a systemd user timer:
         <source>unknown</source>
         <translation>неизвестен</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
 </context>
 <context>
     <name>traceview::TraceCanvas</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 мс</translation>
+        <source>port %1</source>
+        <translation>порт %1</translation>
     </message>
 </context>
 <context>
@@ -975,11 +983,11 @@ or with a systemd user timer:
     </message>
     <message>
         <source>Save the trace</source>
-        <translation>Сохранить трассу</translation>
+        <translation>Сохранить запись порта</translation>
     </message>
     <message>
         <source>Port trace - DORVIKEL</source>
-        <translation>Трасса порта - DORVIKEL</translation>
+        <translation>Временная диаграмма порта - DORVIKEL</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -999,7 +1007,7 @@ or with a systemd user timer:
     </message>
     <message>
         <source>Trace of the port</source>
-        <translation>Трасса порта</translation>
+        <translation>Временная диаграмма порта</translation>
     </message>
     <message>
         <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do</source>
