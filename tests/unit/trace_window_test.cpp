@@ -427,6 +427,16 @@ TEST(TraceColumns, AGapAndTheDroppedStartAreUnknownAndAPortChangeIsMarked) {
     EXPECT_TRUE(wide[1].unknown);
     EXPECT_EQ(wide[2].newPort, 889);
     EXPECT_FALSE(wide[2].recorded && wide[2].unknown);
+
+    // Each column knows whose reads it holds, so that only the lanes' own port is drawn as
+    // levels; one over the change of port holds two ports' and is drawn as neither's.
+    EXPECT_TRUE(columns[9].readFrom(888));
+    EXPECT_TRUE(columns[10].readFrom(889));
+    EXPECT_FALSE(columns[10].readFrom(888));
+    const std::vector<traceview::Column> across =
+        traceview::ColumnsOf(recording, traceview::ChangeBlocks{}, 8, 4, 1);
+    EXPECT_TRUE(across[0].manyPorts);
+    EXPECT_FALSE(across[0].readFrom(888) || across[0].readFrom(889));
 }
 
 // Columns read from the blocks' summaries are those a walk over every change gives, at every
@@ -461,6 +471,8 @@ TEST(TraceColumns, SummedUpBlocksDrawWhatEveryChangeDraws) {
                 EXPECT_EQ(summed[x].high, walked[x].high);
                 EXPECT_EQ(summed[x].low, walked[x].low);
                 EXPECT_EQ(summed[x].newPort, walked[x].newPort);
+                EXPECT_EQ(summed[x].port, walked[x].port);
+                EXPECT_EQ(summed[x].manyPorts, walked[x].manyPorts);
                 if (testing::Test::HasFailure())
                     return;
             }
