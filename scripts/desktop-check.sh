@@ -33,7 +33,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/dorvikel share/applications/org.dorvikel.dorvikel.desktop \
     share/icons/hicolor/scalable/apps/org.dorvikel.dorvikel.svg \
     share/metainfo/org.dorvikel.dorvikel.metainfo.xml share/man/man1/dorvikel.1 \
-    share/man/ru/man1/dorvikel.1 \
+    share/man/ru/man1/dorvikel.1 share/dbus-1/interfaces/org.dorvikel.dorvikel.Panel.xml \
     share/doc/dorvikel/README.md share/doc/dorvikel/NEWS share/doc/dorvikel/LICENSE \
     share/doc/dorvikel/docs/wiring.md share/doc/dorvikel/docs/wiring.svg \
     share/doc/dorvikel/stations.example share/doc/dorvikel/settings.example; do
