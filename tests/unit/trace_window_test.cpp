@@ -263,7 +263,7 @@ TEST_F(TraceWindowTest, AnotherPortsStretchIsNeverDrawnUnderThisPortsNames) {
     EXPECT_EQ(window->lane(0)->text(), "pin 1 nSTROBE");
     traceview::TraceCanvas* canvas = window->canvas();
     const QImage image = canvas->grab().toImage();
-    ASSERT_EQ(image.devicePixelRatio(), 1);
+    const double ratio = image.devicePixelRatio();
     const QRgb base = canvas->palette().color(QPalette::Base).rgb() | 0xFF000000U;
     const QRgb alternate = canvas->palette().color(QPalette::AlternateBase).rgb() | 0xFF000000U;
     const int lanesBottom = canvas->lanes().lanesBottom();
@@ -271,10 +271,10 @@ TEST_F(TraceWindowTest, AnotherPortsStretchIsNeverDrawnUnderThisPortsNames) {
     const std::int64_t end = window->recording().endMs();
     // What one column of the lanes shows: a level's line, and anything but the background.
     const auto column = [&](std::int64_t ms) {
-        const int x = static_cast<int>(span.xOf(static_cast<double>(ms), end));
+        const int x = static_cast<int>(span.xOf(static_cast<double>(ms), end) * ratio);
         bool level = false;
         bool marked = false;
-        for (int y = 0; y < lanesBottom; ++y) {
+        for (int y = 0; y < static_cast<int>(lanesBottom * ratio); ++y) {
             const QRgb pixel = image.pixel(x, y) | 0xFF000000U;
             level = level || (qGreen(pixel) > 90 && qRed(pixel) < 40 && qBlue(pixel) < 40);
             marked = marked || (pixel != base && pixel != alternate);
