@@ -6,6 +6,7 @@
 // the window never below its least size and opened within the screen.
 #include "ComboBox.h"
 #include "Edit.h"
+#include "LaneLayout.h"
 #include "PanelFixture.h"
 #include "TraceCanvas.h"
 #include "TraceSpan.h"
@@ -167,5 +168,48 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"NarrowAndTall", {330, 900}, true, io::StatusPort},
                       SizeCase{"Wide", {1200, 700}, false, io::ControlPort}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FitCase {
+    std::vector<int> groups;
+    int height;
+    int laneHeight;
+    std::vector<std::pair<int, int>> tops; // a lane and its top
+    int lanesBottom;
+};
+
+// The lanes share the height given, never above their chosen height and below their least
+// only when there is less; groups stack with a gap between them, and the scale's room is kept
+// below the last lane whatever the height.
+TEST(TraceLaneLayout, LanesShareTheHeightAndGroupsStackWithAGap) {
+    constexpr int Least = 16;
+    constexpr int Scale = 20;
+    constexpr int Gap = traceview::LaneLayout::GroupGap;
+    const std::vector<FitCase> cases{
+        {{8}, 8 * 28 + Scale, 28, {{0, 0}, {7, 7 * 28}}, 8 * 28},
+        {{8}, 1000, 28, {{7, 7 * 28}}, 8 * 28},
+        {{8}, 8 * Least + Scale, Least, {{7, 7 * Least}}, 8 * Least},
+        {{8}, 100, 10, {{7, 70}}, 80},
+        {{8}, 10, 1, {{7, 7}}, 8},
+        {{8, 8, 8},
+         24 * 20 + 2 * Gap + Scale,
+         20,
+         {{7, 140}, {8, 160 + Gap}, {16, 320 + 2 * Gap}},
+         480 + 2 * Gap},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.groups.size() << " groups in " << c.height);
+        traceview::LaneLayout lanes(c.groups, Least, Scale);
+        EXPECT_EQ(lanes.leastHeight(), lanes.laneCount() * Least +
+                                           (static_cast<int>(c.groups.size()) - 1) * Gap + Scale);
+        lanes.fit(c.height);
+        EXPECT_EQ(lanes.laneHeight(), c.laneHeight);
+        for (const auto& [lane, top] : c.tops)
+            EXPECT_EQ(lanes.laneTop(lane), top) << "lane " << lane;
+        EXPECT_EQ(lanes.lanesBottom(), c.lanesBottom);
+        if (c.height >= lanes.leastHeight()) {
+            EXPECT_LE(lanes.lanesBottom() + Scale, c.height);
+        }
+    }
+}
 
 } // namespace
