@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace traceview {
