@@ -244,33 +244,42 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
 }
 
 // A stretch read from another port is grey across the lanes and says whose it is, so that no
-// lane seems to show its bits.
+// lane seems to show its bits. Missed ticks within it stay pale red, and do not split it.
 void TraceCanvas::paintOtherPorts(QPainter& painter, const std::vector<Column>& columns,
                                   const LaneLayout& layout) const {
     const auto other = [&](const Column& column) {
-        return column.recorded && !column.unknown && (!lanesPort_ || !column.readFrom(*lanesPort_));
+        return column.recorded && (column.port || column.manyPorts) &&
+               (!lanesPort_ || !column.readFrom(*lanesPort_));
     };
+    const auto at = [&](int x) -> const Column& { return columns[static_cast<std::size_t>(x)]; };
     const QColor grey = otherPortColor(palette());
     const int count = static_cast<int>(columns.size());
     const int top = layout.laneTop(0);
     const int bottom = layout.laneTop(PortBits - 1) + layout.laneHeight();
     painter.setPen(palette().color(QPalette::Text));
     for (int x = 0; x < count;) {
-        if (!other(columns[static_cast<std::size_t>(x)])) {
+        if (!other(at(x))) {
             ++x;
             continue;
         }
         int to = x;
-        while (to < count && other(columns[static_cast<std::size_t>(to)]))
+        while (to < count && other(at(to)))
             ++to;
-        painter.fillRect(x, top, to - x, bottom - top, grey);
+        for (int from = x; from < to;) {
+            int end = from;
+            while (end < to && !at(end).unknown)
+                ++end;
+            if (end > from)
+                painter.fillRect(from, top, end - from, bottom - top, grey);
+            from = end + 1;
+        }
         // Named by the port its first column is read from wholly, if one is.
-        int at = x;
-        while (at < to && columns[static_cast<std::size_t>(at)].manyPorts)
-            ++at;
-        if (at < to && columns[static_cast<std::size_t>(at)].port) {
-            const QString name = tr("port %1").arg(*columns[static_cast<std::size_t>(at)].port);
-            const QRect room(at + 3, top, to - at - 6, bottom - top);
+        int named = x;
+        while (named < to && at(named).manyPorts)
+            ++named;
+        if (named < to) {
+            const QString name = tr("port %1").arg(*at(named).port);
+            const QRect room(named + 3, top, to - named - 6, bottom - top);
             if (painter.fontMetrics().horizontalAdvance(name) <= room.width())
                 painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, name);
         }

@@ -99,6 +99,8 @@ void TraceWindow::createControls() {
     keys_ = plainLabel(this);
     keys_->setObjectName(QStringLiteral("TraceKeys"));
     keys_->setWordWrap(true);
+    // Held to its lines at the narrowest width, it has room to spare when wider: below it.
+    keys_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     keys_->setText(canvas_->accessibleDescription());
 
     auto* layout = new QVBoxLayout(this);
