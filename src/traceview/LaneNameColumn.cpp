@@ -59,8 +59,8 @@ bool LaneNameColumn::eventFilter(QObject* watched, QEvent* event) {
 
 void LaneNameColumn::placeNames() {
     const LaneLayout lanes = canvas_->lanes();
-    // The canvas's top in the column's own terms: the same when both share a row, and right
-    // when they do not.
+    // The canvas's top in the column's terms: none while both share a row, as they do, and
+    // still right should the canvas sit lower.
     const int offset =
         canvas_->mapTo(window(), QPoint(0, 0)).y() - mapTo(window(), QPoint(0, 0)).y();
     for (std::size_t index = 0; index < names_.size(); ++index)
