@@ -22,4 +22,9 @@ void WindowPorts::write(std::uint16_t port, std::uint8_t value) {
         server_->write(port, value);
 }
 
+std::optional<ReceiverAsLeft> WindowPorts::asLeft() {
+    const std::uint8_t data = own_.read(DataPort);
+    return ReceiverAsLeft{own_.read(ControlPort), data, false};
+}
+
 } // namespace io

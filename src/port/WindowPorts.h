@@ -25,6 +25,9 @@ public:
 
     std::uint8_t read(std::uint16_t port) override;
     void write(std::uint16_t port, std::uint8_t value) override;
+    // The port itself holds the last run's bytes: the data and the control register, each read
+    // once. Whether the byte was inverted is nowhere on the port, so it is taken as sent plain.
+    std::optional<ReceiverAsLeft> asLeft() override;
 
 private:
     PortBackend& own_;
