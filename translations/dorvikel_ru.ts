@@ -656,6 +656,18 @@ or add your user to the group that owns %3 (usually lp) and log in again:
         <source>%1, line %2: not what this program keeps (a control byte such as 0x0B, then perhaps a line such as data 0xC5 inverted), so it is ignored and the receiver keeps the control byte the kernel set when the port was claimed. The next press of Power or MUTE replaces it.</source>
         <translation>%1, строка %2: это не то, что сохраняет эта программа (управляющий байт вида 0x0B, затем, возможно, строка вида data 0xC5 inverted), поэтому файл не используется и у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Следующее нажатие Power или MUTE заменит файл.</translation>
     </message>
+    <message>
+        <source>%1 could not be read (%2), so &quot;инв&quot; starts unchecked and the slider at the byte the port holds. Make it readable, or delete it.</source>
+        <translation>Не удалось прочитать %1 (%2), поэтому флажок «инв» при запуске снят, а ползунок стоит на байте, который держит порт. Сделайте файл доступным для чтения или удалите его.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not what this program keeps (a control byte such as 0x0B, then a line such as data 0xC5 inverted), so it is ignored: &quot;инв&quot; starts unchecked and the slider at the byte the port holds. The panel&apos;s close replaces it.</source>
+        <translation>%1, строка %2: это не то, что сохраняет эта программа (управляющий байт вида 0x0B, затем строка вида data 0xC5 inverted), поэтому файл не используется: флажок «инв» при запуске снят, а ползунок стоит на байте, который держит порт. При закрытии панели файл будет заменён.</translation>
+    </message>
+    <message>
+        <source>Whether the tuning byte was inverted could not be kept for the next start (%1), so that start shows &quot;инв&quot; unchecked. Check that the folder can be written; the panel works on meanwhile.</source>
+        <translation>Не удалось сохранить для следующего запуска, был ли байт настройки инвертирован (%1), поэтому при том запуске флажок «инв» будет снят. Проверьте, что в папку можно писать; панель пока работает дальше.</translation>
+    </message>
 </context>
 <context>
     <name>remote</name>

@@ -145,9 +145,18 @@ std::string StateFileName(const std::string& devicePath) {
 }
 
 ControlMemory::ControlMemory(SystemCalls& calls, const std::string& devicePath)
-    : calls_(&calls), folder_(StateFolder(calls)) {
+    : ControlMemory(calls, StateFolder(calls), StateFileName(devicePath)) {}
+
+ControlMemory ControlMemory::ofDirectWay(SystemCalls& calls) {
+    ControlMemory memory(calls, StateFolder(calls), DirectWayFileName);
+    memory.directWay_ = true;
+    return memory;
+}
+
+ControlMemory::ControlMemory(SystemCalls& calls, std::string folder, const std::string& fileName)
+    : calls_(&calls), folder_(std::move(folder)) {
     if (!folder_.empty())
-        file_ = folder_ + "/" + StateFileName(devicePath);
+        file_ = folder_ + "/" + fileName;
 }
 
 std::optional<ControlMemory::Kept> ControlMemory::recall() const {
@@ -157,19 +166,30 @@ std::optional<ControlMemory::Kept> ControlMemory::recall() const {
     if (const int rc = calls_->readFile(file_.c_str(), text); rc == -ENOENT)
         return std::nullopt;
     else if (rc < 0) {
-        Remark(Format(Translate("io", "%1 could not be read (%2), so the receiver keeps the "
-                                      "control byte the kernel set when the port was claimed. Make "
-                                      "it readable, or delete it."),
+        Remark(Format(directWay_
+                          ? Translate("io", "%1 could not be read (%2), so \"инв\" starts "
+                                            "unchecked and the slider at the byte the port "
+                                            "holds. Make it readable, or delete it.")
+                          : Translate("io", "%1 could not be read (%2), so the receiver keeps the "
+                                            "control byte the kernel set when the port was "
+                                            "claimed. Make it readable, or delete it."),
                       {file_, std::strerror(-rc)}));
         return std::nullopt;
     }
     const auto kept = parse(text);
     if (const int* faulty = std::get_if<int>(&kept)) {
-        Remark(Format(Translate("io", "%1, line %2: not what this program keeps (a control "
-                                      "byte such as 0x0B, then perhaps a line such as data "
-                                      "0xC5 inverted), so it is ignored and the receiver keeps "
-                                      "the control byte the kernel set when the port was "
-                                      "claimed. The next press of Power or MUTE replaces it."),
+        Remark(Format(directWay_
+                          ? Translate("io", "%1, line %2: not what this program keeps (a control "
+                                            "byte such as 0x0B, then a line such as data 0xC5 "
+                                            "inverted), so it is ignored: \"инв\" starts "
+                                            "unchecked and the slider at the byte the port "
+                                            "holds. The panel's close replaces it.")
+                          : Translate("io", "%1, line %2: not what this program keeps (a control "
+                                            "byte such as 0x0B, then perhaps a line such as data "
+                                            "0xC5 inverted), so it is ignored and the receiver "
+                                            "keeps the control byte the kernel set when the port "
+                                            "was claimed. The next press of Power or MUTE "
+                                            "replaces it."),
                       {file_, std::to_string(*faulty)}));
         return std::nullopt;
     }
@@ -205,10 +225,15 @@ void ControlMemory::sayOnce(const std::string& reason) {
     if (failureSaid_)
         return;
     failureSaid_ = true;
-    Remark(Format(Translate("io", "The receiver's control byte could not be kept for the next "
-                                  "start (%1), so that start will leave the port as the kernel "
-                                  "sets it. Check that the folder can be written; the panel "
-                                  "works on meanwhile."),
+    Remark(Format(directWay_
+                      ? Translate("io", "Whether the tuning byte was inverted could not be kept "
+                                        "for the next start (%1), so that start shows \"инв\" "
+                                        "unchecked. Check that the folder can be written; the "
+                                        "panel works on meanwhile.")
+                      : Translate("io", "The receiver's control byte could not be kept for the "
+                                        "next start (%1), so that start will leave the port as "
+                                        "the kernel sets it. Check that the folder can be "
+                                        "written; the panel works on meanwhile."),
                   {reason}));
 }
 

@@ -40,6 +40,9 @@ public:
     ControlMemory() = default;
     // The folder is looked up in the environment once, here.
     ControlMemory(SystemCalls& calls, const std::string& devicePath);
+    // The direct way's own file, which no device's name can be: the port keeps its bytes, so
+    // only a start as left keeps anything there, for the inversion the port cannot hold.
+    static ControlMemory ofDirectWay(SystemCalls& calls);
 
     // What was last kept; nothing when nothing was (a first start) or the file is not one this
     // program wrote.
@@ -48,6 +51,8 @@ public:
     void keep(std::uint8_t lines, std::optional<Tuning> tuning = std::nullopt);
 
 private:
+    ControlMemory(SystemCalls& calls, std::string folder, const std::string& fileName);
+
     int makeFolder(const std::string& folder) const;
     void sayOnce(const std::string& reason);
 
@@ -55,10 +60,14 @@ private:
     std::string folder_;
     std::string file_;
     bool failureSaid_ = false;
+    bool directWay_ = false;
 };
 
 // $XDG_STATE_HOME/dorvikel, or $HOME/.local/state/dorvikel; empty when neither is absolute.
 std::string StateFolder(SystemCalls& calls);
+
+// The direct way's file in that folder.
+inline constexpr const char* DirectWayFileName = "direct.tuning";
 
 // A file name for the device that no path can turn into another folder or another device's
 // file: "/dev/parport0" is "dev-parport0.control". The leading "/" is dropped, every other "/"

@@ -429,6 +429,7 @@ class AsLeft : public KeptState {};
 
 // The direct way: the last run's bytes are on the port itself, read once each and not written
 // (they read the same after). The control register reads its unused bits 6 and 7 as 1.
+// Nothing was kept yet in this run's state folder, so the byte counts as sent plain.
 TEST_F(AsLeft, TheDirectWayReadsTheRegistersWithoutWriting) {
     outb(0x02, io::ControlPort); // on and muted, the data lines driving
     outb(0xC5, io::DataPort);
@@ -439,6 +440,13 @@ TEST_F(AsLeft, TheDirectWayReadsTheRegistersWithoutWriting) {
     EXPECT_TRUE(left->muted());
     EXPECT_EQ(inb(io::DataPort), 0xC5);
     EXPECT_EQ(inb(io::ControlPort), 0xC2);
+
+    // The inversion, which the port cannot hold, is kept in a file of the direct way's own and
+    // believed while the port still holds the byte kept with it.
+    chosen.backend->keepTuning(true);
+    EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0xC5, true}));
+    outb(0x3A, io::DataPort);
+    EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0x3A, false}));
 }
 
 // A run through the device that keeps the tuning: Power, MUTE and a tune with "инв". Then

@@ -224,6 +224,26 @@ TEST_F(KeptControl, ATuningNeverSentIsNotMadeUp) {
     EXPECT_EQ(start().backend->asLeft(), (io::ReceiverAsLeft{0x0B, 0x3A, true}));
 }
 
+// The direct way's own file (the inversion the port cannot hold) follows the same rules, and says
+// what its fault means there.
+TEST_F(KeptControl, TheDirectWaysFileSaysWhatItsFaultMeansThere) {
+    constexpr const char* Direct = "/home/ann/.local/state/dorvikel/direct.tuning";
+    io::ControlMemory memory = io::ControlMemory::ofDirectWay(calls);
+    memory.keep(0xFA, io::ControlMemory::Tuning{0xC5, true});
+    EXPECT_EQ(calls.files[Direct], "0x0A\ndata 0xC5 inverted\n");
+    EXPECT_EQ(memory.recall(),
+              (io::ControlMemory::Kept{0x0A, io::ControlMemory::Tuning{0xC5, true}}));
+
+    calls.files[Direct] = "0x0A\ndata 0xC5 twice\n";
+    EXPECT_EQ(memory.recall(), std::nullopt);
+    calls.fileResults["replace"] = -ENOSPC;
+    memory.keep(0x0A, io::ControlMemory::Tuning{0xC5, false});
+    EXPECT_THAT(said(), ElementsAre(AllOf(StartsWith(std::string(Direct) + ", line 2"),
+                                          HasSubstr("\"инв\" starts unchecked")),
+                                    AllOf(StartsWith("Whether the tuning byte was inverted"),
+                                          HasSubstr("No space left on device"))));
+}
+
 TEST_F(KeptControl, AnotherDevicesLinesAreNotGivenBack) {
     calls.files["/home/ann/.local/state/dorvikel/dev-parport1.control"] = "0x0B\n";
     start();

@@ -33,10 +33,14 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr const char* Kept = "/home/ann/.local/state/dorvikel/dev-parport0.control";
+constexpr const char* KeptDirectly = "/home/ann/.local/state/dorvikel/direct.tuning";
 
 // What the window shows of the receiver.
 struct Shown {
@@ -153,7 +157,7 @@ TEST_P(StartAsLeftOnTheDevice, ShowsWhatWasKeptAndSendsNothing) {
     start(io::PortWay::Parport);
     EXPECT_EQ(shown(), GetParam().expected);
     EXPECT_THAT(deviceWrites(), IsEmpty());
-    EXPECT_THAT(calls.calls, ::testing::Not(::testing::Contains(::testing::StartsWith("PPR"))));
+    EXPECT_THAT(calls.calls, Not(Contains(StartsWith("PPR"))));
     EXPECT_EQ(errors.messages, QStringList());
 }
 
@@ -171,11 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The direct way: the port's own registers, read once each and written not at all. They hold no
-// inversion, so "инв" stays as defined and the slider stands at the byte itself.
+// inversion: that is kept apart, and believed only while the port still holds the byte kept
+// with it; otherwise "инв" stays as defined and the slider stands at the byte itself.
 struct DirectCase {
     const char* name;
     int data;
     int control;
+    std::optional<std::string> kept;
     Shown expected;
 };
 
@@ -185,6 +191,8 @@ TEST_P(StartAsLeftDirectly, ReadsTheTwoRegistersOnceAndWritesNothing) {
     writeSettings("# as the receiver is\nstart   =   as  left\n");
     calls.instructions.setReading(io::DataPort, GetParam().data);
     calls.instructions.setReading(io::ControlPort, GetParam().control);
+    if (GetParam().kept)
+        calls.files[KeptDirectly] = *GetParam().kept;
     start(io::PortWay::Direct);
     EXPECT_EQ(shown(), GetParam().expected);
     EXPECT_THAT(calls.instructions.ops,
@@ -197,11 +205,44 @@ TEST_P(StartAsLeftDirectly, ReadsTheTwoRegistersOnceAndWritesNothing) {
 // PC's 0xCC has pin 1 high, so the receiver is on.
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartAsLeftDirectly,
-    ::testing::Values(DirectCase{"OnWithSound", 58, 0xFA, {58, false, 58, true, false}},
-                      DirectCase{"OnAndMuted", 197, 0xF2, {197, false, 197, true, true}},
-                      DirectCase{"Off", 94, 0xFB, {94, false, 94, false, false}},
-                      DirectCase{"FreshlyBooted", 0, 0xCC, {0, false, 0, true, false}}),
+    ::testing::Values(
+        DirectCase{"OnWithSound", 58, 0xFA, std::nullopt, {58, false, 58, true, false}},
+        DirectCase{"OnAndMutedInverted",
+                   197,
+                   0xF2,
+                   "0x02\ndata 0xC5 inverted\n",
+                   {58, true, 197, true, true}},
+        DirectCase{"KeptPlain", 197, 0xF2, "0x02\ndata 0xC5\n", {197, false, 197, true, true}},
+        DirectCase{"Off", 94, 0xFB, std::nullopt, {94, false, 94, false, false}},
+        DirectCase{
+            "FreshlyBooted", 0, 0xCC, "0x0A\ndata 0xC5 inverted\n", {0, false, 0, true, false}},
+        DirectCase{"KeptFileFaulty",
+                   197,
+                   0xF2,
+                   "0x02\ndata 0xC5 sideways\n",
+                   {197, false, 197, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The direct way keeps the inversion at the close, beside the bytes the port holds, and the
+// next start believes it while the port still holds that byte.
+TEST_F(StartAsLeft, TheDirectWayKeepsTheInversionAtTheClose) {
+    writeSettings("start = as left\n");
+    calls.instructions.setReading(io::DataPort, 197);
+    calls.instructions.setReading(io::ControlPort, 0xFA);
+    calls.files[KeptDirectly] = "0x0A\ndata 0xC5 inverted\n";
+    start(io::PortWay::Direct);
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    EXPECT_THAT(instructionWrites(), ElementsAre(Wrote(888, 196)));
+    form->close();
+    EXPECT_EQ(calls.files[KeptDirectly], "0x0A\ndata 0xC4 inverted\n");
+
+    form.reset();
+    use.reset();
+    calls.instructions.setReading(io::DataPort, 196);
+    start(io::PortWay::Direct);
+    EXPECT_EQ(shown(), (Shown{59, true, 196, true, false}));
+    EXPECT_THAT(instructionWrites(), IsEmpty());
+}
 
 // Without the setting (no file, another setting, or a faulty file) the window starts as its
 // table says, and neither way is read or written at start.
@@ -216,12 +257,15 @@ TEST_F(StartAsLeft, WithoutTheSettingTheWindowStartsAsDefinedOnEitherWay) {
             if (!text.isEmpty())
                 writeSettings(text);
             calls.files[Kept] = "0x02\ndata 0xC5 inverted\n";
+            calls.files[KeptDirectly] = "0x02\ndata 0xC5 inverted\n";
             calls.instructions.setReading(io::DataPort, 58);
             calls.instructions.setReading(io::ControlPort, 0xF2);
             start(way);
             EXPECT_EQ(shown(), AsDefined);
             EXPECT_THAT(calls.instructions.ops, IsEmpty());
             EXPECT_THAT(deviceWrites(), IsEmpty());
+            form->close();
+            EXPECT_THAT(calls.calls, Not(Contains(StartsWith("replace"))));
         }
     }
 }
