@@ -13,6 +13,10 @@
 // As Power and MUTE would have left the controls, and as TrackBar1Change leaves the gauge, but
 // with no handler raised: the receiver already is so.
 void TForm1::showReceiverAsLeft() {
+    // A start happens once, before the window is first shown: a settings file taken in again
+    // while the panel runs does not start it again.
+    if (keepsTuning_ || isVisible())
+        return;
     keepsTuning_ = true;
     const std::optional<io::ReceiverAsLeft> left = io::AsLeft();
     if (left && left->data) {

@@ -54,7 +54,7 @@ public:
     // "start = as left": the controls show the receiver as the last run left it, told by the
     // way to the port and written to it not at all; where the way cannot tell, the window
     // stays as its table says. From then on, and at the close, the tuning is kept for the next
-    // start.
+    // start. Only before the window is first shown, and once.
     void showReceiverAsLeft();
 
     QFrame* Panel1;

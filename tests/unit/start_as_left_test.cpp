@@ -308,6 +308,10 @@ TEST_F(StartAsLeft, TheMediaControlsSeeTheReceiverAsLeft) {
     const remote::Controls controls(*form);
     const remote::Player player(controls);
     EXPECT_EQ(player.statusName(), "Paused");
+    // Once shown, the window does not start again, whoever asks: the port is not read again.
+    calls.instructions.ops.clear();
+    form->showReceiverAsLeft();
+    EXPECT_THAT(calls.instructions.ops, IsEmpty());
     calls.instructions.ops.clear();
     player.play();
     EXPECT_THAT(instructionWrites(), ElementsAre(Wrote(890, 0xFA)));
