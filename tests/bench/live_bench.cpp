@@ -12,6 +12,10 @@
 //   startup-panel, startup-empty, startup-label  time from the start of the process to the
 //            first paint of the panel, of an empty QWidget window, or of a window of one label
 //   memory   peak resident memory once the log is full
+//   dialog-save, dialog-ports, dialog-trace  the monitor's ticks missed while "Save..." of the
+//            trace window, the port box's list or the trace window opens, each the first time in
+//            a new window, beside the ticks missed over the same span with nothing opened
+#include "ComboBox.h"
 #include "Edit.h"
 #include "PortServer.h"
 #include "Recording.h"
@@ -21,6 +25,7 @@
 #include "SystemCalls.h"
 #include "SystemTimers.h"
 #include "Timer.h"
+#include "TraceWindow.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 #include "WindowPorts.h"
@@ -28,10 +33,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -310,6 +317,47 @@ void memory() {
     std::printf("memory_peak_kib %ld\n", statusKiB("VmHWM:"));
 }
 
+// The schedule's slots the monitor skipped while the loop ran for a span: each read carries
+// its slot, so a slot between two reads' is a tick missed.
+std::int64_t ticksMissedOver(TForm1& form, std::chrono::milliseconds span) {
+    std::vector<std::chrono::nanoseconds> seen;
+    seen.reserve(static_cast<std::size_t>(span.count()) * 2);
+    const trace::Subscription reading = form.monitorSamples().listen(
+        [&seen](const trace::MonitorSample& sample) { seen.push_back(sample.time); });
+    runLoop(span);
+    if (seen.size() < 2)
+        return -1;
+    const std::int64_t due = (seen.back() - seen.front()) / 1ms + 1;
+    return due - static_cast<std::int64_t>(seen.size());
+}
+
+// Opens one of the panel's dialogs the first time in a new window, with the monitor running,
+// and prints the ticks it missed over the opening and beside it those missed over the same
+// span with nothing opened. The dialog is closed again once the span is over.
+void dialog(const char* name, const std::function<void(TForm1&)>& open,
+            const std::function<void(TForm1&)>& close,
+            const std::function<void(TForm1&)>& before = {}) {
+    TForm1 form;
+    form.show();
+    if (before)
+        before(form);
+    // Whatever the window does once it has painted is over by now.
+    runLoop(500ms);
+    constexpr auto span = 400ms;
+    std::printf("%s_idle_missed_ticks %lld\n", name,
+                static_cast<long long>(ticksMissedOver(form, span)));
+    QTimer::singleShot(0, &form, [&form, &open] { open(form); });
+    QTimer::singleShot(span, &form, [&form, &close] { close(form); });
+    std::printf("%s_missed_ticks %lld\n", name,
+                static_cast<long long>(ticksMissedOver(form, span)));
+    runLoop(100ms);
+}
+
+void closeModal(TForm1&) {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -339,9 +387,25 @@ int main(int argc, char** argv) {
                    "startup_one_label", std::atoll(argv[2]));
     else if (phase == "memory")
         memory();
+    else if (phase == "dialog-save")
+        dialog(
+            "dialog_save",
+            [](TForm1& form) {
+                form.traceWindow()->findChild<QPushButton*>(QStringLiteral("TraceSave"))->click();
+            },
+            closeModal, [](TForm1& form) { form.showTrace(); });
+    else if (phase == "dialog-ports")
+        dialog(
+            "dialog_ports", [](TForm1& form) { form.ComboBox1->showPopup(); },
+            [](TForm1& form) { form.ComboBox1->hidePopup(); });
+    else if (phase == "dialog-trace")
+        dialog(
+            "dialog_trace", [](TForm1& form) { form.showTrace(); },
+            [](TForm1& form) { form.traceWindow()->close(); });
     else {
         std::fprintf(stderr,
                      "usage: dorvikel_live monitor|scan|log|memory [seconds]\n"
+                     "       dorvikel_live dialog-save|dialog-ports|dialog-trace\n"
                      "       dorvikel_live startup-panel|startup-empty|startup-label STARTED_NS\n");
         return 2;
     }
