@@ -113,6 +113,7 @@ private:
     void bindEvents();
     void showStations();
     void showSample(const trace::MonitorSample& sample);
+    void showStatusFact();
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
     bool scanStarted_ = false;
@@ -120,4 +121,7 @@ private:
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
+    QString portWay_;
+    QString portDetails_;
+    QString sleepTimeLeft_;
 };

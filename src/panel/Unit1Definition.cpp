@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "Gauge.h"
 #include "RichEdit.h"
+#include "SleepTimeLeft.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "StationBook.h"
@@ -216,6 +217,10 @@ void TForm1::bindEvents() {
     SpeedButton8->onClick = tk::Handler(this, &TForm1::SpeedButton8Click);
     SpeedButton7->onClick = tk::Handler(this, &TForm1::SpeedButton7Click);
     OfferTrace(this, {Edit1, ComboBox1->lineEdit()}, [this] { showTrace(); });
+    new SleepTimeLeft(*Timer2, *SpinEdit1, [this](const QString& text) {
+        sleepTimeLeft_ = text;
+        showStatusFact();
+    });
 }
 
 // The list's items follow the stations in use. The station the list showed stays shown, at
@@ -245,5 +250,17 @@ void TForm1::showTrace() {
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {
-    StatusLine->setFact(tr("Port: %1").arg(way), details);
+    portWay_ = tr("Port: %1").arg(way);
+    portDetails_ = details;
+    showStatusFact();
+}
+
+// The sleep timer's time left comes first: it is short and changes, where the port's way is
+// long enough to be cut at the line's end.
+void TForm1::showStatusFact() {
+    QStringList parts;
+    for (const QString& part : {sleepTimeLeft_, portWay_})
+        if (!part.isEmpty())
+            parts.append(part);
+    StatusLine->setFact(parts.join(QStringLiteral(" · ")), portDetails_);
 }
