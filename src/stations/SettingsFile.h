@@ -16,6 +16,8 @@ namespace stations {
 struct SettingsReading {
     std::optional<CarrierPin> carrier;
     QString fault; // the file, the line and what is wrong; empty when none
+
+    bool operator==(const SettingsReading&) const = default;
 };
 
 // No file is no setting and no fault; any fault leaves no setting at all.

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FollowedFile.h"
+
+#include <QFileInfo>
+
+namespace stations {
+
+FollowedFile::FollowedFile(QObject* parent) : QObject(parent) {
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FollowedFile::changed);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FollowedFile::changed);
+}
+
+void FollowedFile::follow(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    for (const QString& watched : {folder, path})
+        if (QFileInfo::exists(watched) && !watcher_.files().contains(watched) &&
+            !watcher_.directories().contains(watched))
+            watcher_.addPath(watched);
+}
+
+} // namespace stations
