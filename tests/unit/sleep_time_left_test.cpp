@@ -5,6 +5,7 @@
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "StatusLine.h"
+#include "Timer.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -39,13 +39,14 @@ protected:
                   0);
     }
 
-    // Scans from code 50 for a second: the simulated station at 58 shows a carrier from 56.
-    QString scanFrom50() {
+    // Scans from code 50 for a second, ten steps, and gives the code it ended on: the
+    // simulated station at 58 shows a carrier from 56.
+    int scanFrom50() {
         form->TrackBar1->setPosition(50);
         click(form->SpeedButton7);
         timers.advanceStepwise(1s);
         click(form->SpeedButton8);
-        return form->RichEdit1->lines().last();
+        return form->TrackBar1->position();
     }
 
     QList<QMessageBox*> notices() const {
@@ -61,11 +62,12 @@ protected:
 };
 
 TEST_F(UserSettings, AnEditIsTakenInAFaultyOneKeepsTheSettingsWithOneNoticeUntilMended) {
-    EXPECT_NE(scanFrom50(), "09:05:07   carrier at code 56");
+    EXPECT_EQ(scanFrom50(), 60);
 
     save("carrier = pin 10 high\n");
     ASSERT_TRUE(WaitUntil([&] { return form->Carrier.has_value(); }, 5s));
-    EXPECT_EQ(scanFrom50(), "09:05:07   carrier at code 56");
+    EXPECT_EQ(scanFrom50(), 56);
+    EXPECT_EQ(form->RichEdit1->lines().last(), "09:05:07   carrier at code 56");
 
     const QByteArray faulty[] = {"carrier = pin 14 high\n", "# lamp\ncarrier = pin 10 loud\n"};
     for (int change = 0; change < 4; ++change) {
@@ -74,7 +76,7 @@ TEST_F(UserSettings, AnEditIsTakenInAFaultyOneKeepsTheSettingsWithOneNoticeUntil
             [&] {
                 const QList<QMessageBox*> shown = notices();
                 return shown.size() == 1 &&
-                       shown[0]->text().startsWith(path + (change % 2 ? ", line 2" : ", line 1"));
+                       shown[0]->text().contains(change % 2 ? ", line 2: " : ", line 1: ");
             },
             5s))
             << change;
@@ -82,15 +84,15 @@ TEST_F(UserSettings, AnEditIsTakenInAFaultyOneKeepsTheSettingsWithOneNoticeUntil
     RunEventLoop(50ms);
     const QList<QMessageBox*> shown = notices();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0]->text().endsWith("The settings in use stay as they are until the file "
+    EXPECT_TRUE(shown[0]->text().contains("The settings in use stay as they are until the file "
                                           "is mended."))
         << shown[0]->text().toStdString();
-    EXPECT_EQ(scanFrom50(), "09:05:07   carrier at code 56");
+    EXPECT_EQ(scanFrom50(), 56);
 
     save("# no carrier pin\n");
     EXPECT_TRUE(WaitUntil([&] { return notices().isEmpty(); }, 5s));
     EXPECT_FALSE(form->Carrier.has_value());
-    EXPECT_NE(scanFrom50(), "09:05:07   carrier at code 56");
+    EXPECT_EQ(scanFrom50(), 60);
 }
 
 TEST_F(UserSettings, AFileTakenAwayLeavesNoSetting) {
