@@ -29,8 +29,9 @@ namespace stations {
 class StationBook;
 }
 namespace traceview {
+class TraceFileChooser;
 class TraceWindow;
-}
+} // namespace traceview
 
 // The main window: the controls hold all of the panel's state, and each handler turns one
 // event into port traffic, log lines or timer settings.
@@ -50,6 +51,11 @@ public:
     // opening it changes nothing of the panel.
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
+
+    // Makes what would stop the event loop for milliseconds at its first opening (the trace's
+    // file dialog, the port box's list) ahead of it, so that the monitor misses no tick then.
+    // For once the window has painted, where the start stands still anyway.
+    void prepareAhead();
 
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
@@ -121,6 +127,7 @@ private:
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
+    traceview::TraceFileChooser* traceFiles_ = nullptr;
     QString portWay_;
     QString portDetails_;
     QString sleepTimeLeft_;

@@ -19,10 +19,12 @@
 #include "StationMenu.h"
 #include "StatusLine.h"
 #include "Timer.h"
+#include "TraceFileChooser.h"
 #include "TraceOpening.h"
 #include "TraceWindow.h"
 #include "TrackBar.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -175,6 +177,8 @@ void TForm1::createControls() {
     CheckBox2 =
         place(new QCheckBox(QStringLiteral("инв"), GroupBox1), "CheckBox2", {52, 44, 40, 17});
 
+    traceFiles_ = new traceview::TraceFileChooser(*this);
+
     StatusLine = place(new tk::StatusLine(this), "StatusLine", {4, 233, 325, StatusLineHeight});
     Timer1->setErrorNotice(new tk::FieldErrorNotice(ComboBox1, Edit1, StatusLine, PortBoxAlert));
     RichEdit1->setGapLine(&TForm1::logGapLine);
@@ -242,11 +246,22 @@ void TForm1::showStations() {
 }
 
 void TForm1::showTrace() {
-    if (!traceWindow_)
+    if (!traceWindow_) {
         traceWindow_ = new traceview::TraceWindow(monitorSamples_, this);
+        traceWindow_->setFileChooser(
+            [files = traceFiles_](QWidget* parent) { return files->choose(parent); });
+    }
     traceWindow_->show();
     traceWindow_->raise();
     traceWindow_->activateWindow();
+}
+
+void TForm1::prepareAhead() {
+    traceFiles_->makeAhead();
+    // The list's own window, styled and laid out: its first opening then only shows it.
+    QWidget* list = ComboBox1->view()->window();
+    list->ensurePolished();
+    list->winId();
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {

@@ -14,7 +14,8 @@
 //   memory   peak resident memory once the log is full
 //   dialog-save, dialog-ports, dialog-trace  the monitor's ticks missed while "Save..." of the
 //            trace window, the port box's list or the trace window opens, each the first time in
-//            a new window, beside the ticks missed over the same span with nothing opened
+//            a new window, beside the ticks missed over the same span with nothing opened, and
+//            those missed while the window makes them ahead, as the start-up does
 #include "ComboBox.h"
 #include "Edit.h"
 #include "PortServer.h"
@@ -51,6 +52,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -317,18 +319,28 @@ void memory() {
     std::printf("memory_peak_kib %ld\n", statusKiB("VmHWM:"));
 }
 
-// The schedule's slots the monitor skipped while the loop ran for a span: each read carries
-// its slot, so a slot between two reads' is a tick missed.
-std::int64_t ticksMissedOver(TForm1& form, std::chrono::milliseconds span) {
+// The schedule's slots the monitor skipped while the loop ran for a span, and the longest
+// time between two reads in ms: each read carries its slot, so a slot between two reads' is a
+// tick missed.
+std::pair<std::int64_t, double> ticksMissedOver(TForm1& form, std::chrono::milliseconds span) {
     std::vector<std::chrono::nanoseconds> seen;
     seen.reserve(static_cast<std::size_t>(span.count()) * 2);
     const trace::Subscription reading = form.monitorSamples().listen(
         [&seen](const trace::MonitorSample& sample) { seen.push_back(sample.time); });
     runLoop(span);
     if (seen.size() < 2)
-        return -1;
+        return {-1, -1};
     const std::int64_t due = (seen.back() - seen.front()) / 1ms + 1;
-    return due - static_cast<std::int64_t>(seen.size());
+    std::chrono::nanoseconds longest{0};
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        longest = std::max(longest, seen[i] - seen[i - 1]);
+    return {due - static_cast<std::int64_t>(seen.size()),
+            std::chrono::duration<double, std::milli>(longest).count()};
+}
+
+void printMissed(const char* name, const char* what, std::pair<std::int64_t, double> missed) {
+    std::printf("%s_%smissed_ticks %lld\n", name, what, static_cast<long long>(missed.first));
+    std::printf("%s_%slongest_gap_ms %.2f\n", name, what, missed.second);
 }
 
 // Opens one of the panel's dialogs the first time in a new window, with the monitor running,
@@ -339,17 +351,18 @@ void dialog(const char* name, const std::function<void(TForm1&)>& open,
             const std::function<void(TForm1&)>& before = {}) {
     TForm1 form;
     form.show();
+    runLoop(200ms);
+    // As the start-up does once the window has painted; what that costs is a row of its own.
+    constexpr auto span = 400ms;
+    QTimer::singleShot(0, &form, [&form] { form.prepareAhead(); });
+    printMissed(name, "ahead_", ticksMissedOver(form, span));
     if (before)
         before(form);
-    // Whatever the window does once it has painted is over by now.
-    runLoop(500ms);
-    constexpr auto span = 400ms;
-    std::printf("%s_idle_missed_ticks %lld\n", name,
-                static_cast<long long>(ticksMissedOver(form, span)));
+    runLoop(300ms);
+    printMissed(name, "idle_", ticksMissedOver(form, span));
     QTimer::singleShot(0, &form, [&form, &open] { open(form); });
     QTimer::singleShot(span, &form, [&form, &close] { close(form); });
-    std::printf("%s_missed_ticks %lld\n", name,
-                static_cast<long long>(ticksMissedOver(form, span)));
+    printMissed(name, "", ticksMissedOver(form, span));
     runLoop(100ms);
 }
 
