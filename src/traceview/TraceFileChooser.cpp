@@ -72,23 +72,28 @@ void TraceFileChooser::makeAhead() {
     dialog_->setObjectName(QStringLiteral("TraceFileDialog"));
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setNameFilters({vcdType(), csvType()});
-    // Laid out, styled and with a window of its own: what its first showing would cost.
+    dialog_->selectFile(QStringLiteral("trace.vcd"));
+    // Laid out, styled, with a window of its own and drawn once: what its first showing would
+    // cost, all but the drawing on the screen.
     dialog_->ensurePolished();
     dialog_->adjustSize();
     dialog_->winId();
+    dialog_->grab();
 }
 
 QString TraceFileChooser::choose(QWidget* parent) {
     makeAhead();
-    dialog_->selectNameFilter(vcdType());
-    dialog_->selectFile(QStringLiteral("trace.vcd"));
     // Over the window asking, as a dialog of its own would open.
     QWidget* asking = parent->window();
     dialog_->move(asking->frameGeometry().center() - dialog_->rect().center());
     dialog_->windowHandle()->setTransientParent(asking->windowHandle());
-    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())
-        return {};
-    return withEnding(parent, dialog_->selectedFiles().constFirst(), dialog_->selectedNameFilter());
+    const bool accepted = dialog_->exec() == QDialog::Accepted;
+    const QString path = dialog_->selectedFiles().value(0);
+    const QString type = dialog_->selectedNameFilter();
+    // Ready for the next asking now, while nothing waits for it.
+    dialog_->selectNameFilter(vcdType());
+    dialog_->selectFile(QStringLiteral("trace.vcd"));
+    return accepted ? withEnding(parent, path, type) : QString();
 }
 
 } // namespace traceview
