@@ -52,9 +52,10 @@ public:
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
-    // Makes what would stop the event loop for milliseconds at its first opening (the trace's
-    // file dialog, the port box's list) ahead of it, so that the monitor misses no tick then.
-    // For once the window has painted, where the start stands still anyway.
+    // Makes the trace's file dialog, which stops the event loop for tens of milliseconds while
+    // it is made and first drawn, ahead of its first opening, so that a recording the user
+    // saves loses no ticks to it. For once the window has painted, where the start stands
+    // still anyway.
     void prepareAhead();
 
     QFrame* Panel1;

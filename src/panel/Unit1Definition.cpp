@@ -24,7 +24,6 @@
 #include "TraceWindow.h"
 #include "TrackBar.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -258,10 +257,6 @@ void TForm1::showTrace() {
 
 void TForm1::prepareAhead() {
     traceFiles_->makeAhead();
-    // The list's own window, styled and laid out: its first opening then only shows it.
-    QWidget* list = ComboBox1->view()->window();
-    list->ensurePolished();
-    list->winId();
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {

@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the panel makes ahead so that opening it costs the monitor nothing: the trace's file
-// dialog and the port box's list.
-#include "ComboBox.h"
+// The trace's file dialog, made ahead so that opening it costs the monitor little.
 #include "PanelFixture.h"
 #include "TraceWindow.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -91,17 +88,6 @@ TEST_F(DialogsAhead, EachSaveStartsAnewInTheFolderLastUsed) {
     EXPECT_TRUE(QFile::exists(folder.filePath("first.vcd")));
     EXPECT_TRUE(QFile::exists(folder.filePath("second.csv")));
     EXPECT_TRUE(errors.messages.isEmpty());
-}
-
-TEST_F(DialogsAhead, ThePortListHasItsWindowBeforeItFirstOpens) {
-    QWidget* list = form->ComboBox1->view()->window();
-    EXPECT_TRUE(list->testAttribute(Qt::WA_WState_Created));
-    EXPECT_FALSE(list->isVisible());
-    form->ComboBox1->setFocus();
-    QTest::keyClick(form->ComboBox1, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(form->ComboBox1->view()->window(), list);
-    QTest::keyClick(form->ComboBox1->view(), Qt::Key_Escape);
 }
 
 } // namespace
