@@ -20,8 +20,9 @@ constexpr tk::Nanos Minute = Minutes(1);
 
 QString SleepTimeLeftText(QTime now, tk::Nanos left, const QLocale& locale) {
     const std::int64_t minutes = (left + Minute - tk::Nanos(1)) / Minute;
-    const QTime off = now.addMSecs(static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(left).count() % (24 * 3'600'000)));
+    const auto withinADay =
+        std::chrono::duration_cast<std::chrono::milliseconds>(left) % std::chrono::hours(24);
+    const QTime off = now.addMSecs(static_cast<int>(withinADay.count()));
     const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return QCoreApplication::translate("SleepTimeLeft", "switches off at %1, in %2 min")
         .arg(two(off.hour()) + tk::TimeSeparator(locale) + two(off.minute()),
