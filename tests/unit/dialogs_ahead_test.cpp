@@ -5,9 +5,11 @@
 #include "TraceWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +73,10 @@ TEST_F(DialogsAhead, TheSaveDialogMadeAheadIsTheOneThatOpensAndTheMonitorReadsOn
 // ending gets the chosen type's.
 TEST_F(DialogsAhead, EachSaveStartsAnewInTheFolderLastUsed) {
     QTemporaryDir folder;
+    // A dialog other than the one made ahead opens in the working folder: the test's, too.
+    const QString working = QDir::currentPath();
+    const auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
+    QDir::setCurrent(folder.path());
     madeAhead()->setDirectory(folder.path());
     const auto typeName = [](const QString& name) {
         return [name](QWidget* dialog) {
