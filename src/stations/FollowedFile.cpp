@@ -12,7 +12,18 @@ FollowedFile::FollowedFile(QObject* parent) : QObject(parent) {
 }
 
 void FollowedFile::follow(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
+    // A folder not made yet is seen being made from the nearest one there; once it is there,
+    // that one is no longer followed.
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo::exists(folder)) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            break;
+        folder = up;
+    }
+    for (const QString& watched : watcher_.directories())
+        if (watched != folder)
+            watcher_.removePath(watched);
     for (const QString& watched : {folder, path})
         if (QFileInfo::exists(watched) && !watcher_.files().contains(watched) &&
             !watcher_.directories().contains(watched))

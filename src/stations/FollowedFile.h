@@ -11,7 +11,7 @@ namespace stations {
 // A user's file followed while the panel runs: changed() whenever the file or its folder
 // changes, so that the file is read again. The folder too: an editor that saves by renaming a
 // new file over the old one ends the watch on the old file, and a file made anew is seen only
-// there.
+// there. A folder not made yet is followed from the nearest folder above it that is there.
 class FollowedFile : public QObject {
     Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include "TrackBar.h"
 #include "UserFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -101,6 +102,23 @@ TEST_F(UserSettings, AFileTakenAwayLeavesNoSetting) {
     QFile::remove(path);
     EXPECT_TRUE(WaitUntil([&] { return !form->Carrier.has_value(); }, 5s));
     EXPECT_TRUE(notices().isEmpty());
+}
+
+// A user without a station list has no folder of the program's yet: one made while the panel
+// runs, with the settings in it, is seen.
+using SettingsFolder = PanelTest;
+
+TEST_F(SettingsFolder, MadeWhileThePanelRunsWithTheSettingsInItIsSeen) {
+    QTemporaryDir config;
+    UseUserSettings(*form, config.filePath("dorvikel/settings"));
+    show();
+    ASSERT_TRUE(QDir(config.path()).mkdir("dorvikel"));
+    RunEventLoop(50ms);
+    QFile file(config.filePath("dorvikel/settings"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("carrier = pin 12 low\n");
+    file.close();
+    EXPECT_TRUE(WaitUntil([&] { return form->Carrier == stations::CarrierPin{12, false}; }, 5s));
 }
 
 } // namespace
