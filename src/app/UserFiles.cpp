@@ -55,4 +55,7 @@ void UseUserSettings(TForm1& form, const QString& path) {
                      });
     QObject::connect(settings, &stations::SettingsInUse::mended, notice, &FileNotice::mended);
     settings->useFile(path);
+    // A way to start: what the file says at start, whatever it says later.
+    if (settings->settings().startAsLeft)
+        form.showReceiverAsLeft();
 }
