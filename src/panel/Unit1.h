@@ -52,12 +52,6 @@ public:
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
-    // Makes the trace's file dialog, which stops the event loop for tens of milliseconds while
-    // it is made and first drawn, ahead of its first opening, so that a recording the user
-    // saves loses no ticks to it. For once the window has painted, where the start stands
-    // still anyway.
-    void prepareAhead();
-
     // "start = as left": the controls show the receiver as the last run left it, told by the
     // way to the port and written to it not at all; where the way cannot tell, the window
     // stays as its table says. From then on, and at the close, the tuning is kept for the next

@@ -255,10 +255,6 @@ void TForm1::showTrace() {
     traceWindow_->activateWindow();
 }
 
-void TForm1::prepareAhead() {
-    traceFiles_->makeAhead();
-}
-
 void TForm1::showPortWay(const QString& way, const QString& details) {
     portWay_ = tr("Port: %1").arg(way);
     portDetails_ = details;
