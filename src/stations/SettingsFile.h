@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Calibration.h"
 #include "CarrierPin.h"
 
 #include <QByteArray>
@@ -16,6 +17,8 @@ namespace stations {
 // given once; SettingRows() lists them all.
 struct SettingsReading {
     std::optional<CarrierPin> carrier;
+    // The band in MHz: the codes are the bytes as the receiver gets them ("инв" applied).
+    std::optional<Calibration> calibration;
     QString fault; // the file, the line and what is wrong; empty when none
 };
 

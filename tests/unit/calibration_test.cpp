@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The band in MHz from the user's known points: read strictly, linear between points, only a
-// side beyond them, and the nearest code for a frequency.
+// The band in MHz from the user's known points: read strictly from the settings file, linear
+// between points, only a side beyond them, and the nearest code for a frequency.
 #include "Calibration.h"
+#include "SettingsFile.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -12,11 +14,14 @@ using stations::Calibration;
 using stations::CodeFrequency;
 using Side = stations::CodeFrequency::Side;
 
+// As the settings file gives it.
 Calibration parsed(const QString& value) {
-    auto reading = Calibration::Parse(value);
-    if (const auto* fault = std::get_if<QString>(&reading))
-        ADD_FAILURE() << fault->toStdString();
-    return std::get<Calibration>(reading);
+    const auto reading = stations::ParseSettingsFile("calibration = " + value.toUtf8() + '\n',
+                                                     QStringLiteral("settings"));
+    EXPECT_EQ(reading.fault, QString());
+    if (!reading.calibration)
+        throw std::runtime_error("no calibration read");
+    return *reading.calibration;
 }
 
 struct BadCalibration {
@@ -27,10 +32,17 @@ struct BadCalibration {
 
 class BadCalibrationValue : public ::testing::TestWithParam<BadCalibration> {};
 
-TEST_P(BadCalibrationValue, IsRefusedWithItsFault) {
-    const auto reading = Calibration::Parse(QString::fromUtf8(GetParam().value));
-    ASSERT_TRUE(std::holds_alternative<QString>(reading));
-    EXPECT_EQ(std::get<QString>(reading), QString::fromUtf8(GetParam().fault));
+// Read as the user's settings file holds it, below a comment and with a carrier: the fault
+// names the line, and no setting of the file is used.
+TEST_P(BadCalibrationValue, IsRefusedWithItsLineAndNoSettingIsUsed) {
+    const QString path = QStringLiteral("/home/user/.config/dorvikel/settings");
+    const QByteArray file =
+        QByteArray("carrier = pin 10 high\n# by ear\ncalibration = ") + GetParam().value + '\n';
+    const stations::SettingsReading reading = stations::ParseSettingsFile(file, path);
+    EXPECT_EQ(reading.fault,
+              path + QStringLiteral(", line 3: ") + QString::fromUtf8(GetParam().fault));
+    EXPECT_FALSE(reading.calibration.has_value());
+    EXPECT_FALSE(reading.carrier.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
