@@ -26,8 +26,9 @@ class Timer;
 class TrackBar;
 } // namespace tk
 namespace stations {
+class CalibrationInUse;
 class StationBook;
-}
+} // namespace stations
 namespace traceview {
 class TraceWindow;
 }
@@ -86,6 +87,11 @@ public:
     // The receiver's carrier on a status pin, when the user's settings name one: Scan stops on
     // the first code that shows it.
     std::optional<stations::CarrierPin> Carrier;
+    // The band in MHz, when the user's settings give a calibration: the gauge's tooltip, the
+    // tuning line and the station menu then say the frequency of the byte sent.
+    stations::CalibrationInUse* Calibration;
+    // The line below the status line: the code, the byte sent and its frequency.
+    QLabel* TuningLine;
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);
@@ -112,6 +118,7 @@ private:
     void describeControls();
     void bindEvents();
     void showStations();
+    void showTuning();
     void showSample(const trace::MonitorSample& sample);
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.

@@ -18,16 +18,10 @@ namespace {
 constexpr int LowestKHz = 30'000;
 constexpr int HighestKHz = 300'000;
 
-int decimalsOf(int kHz) {
-    if (kHz % 100 != 0)
-        return kHz % 10 != 0 ? 3 : 2;
-    return 1;
-}
-
 QString pointText(const CalibrationPoint& point) {
     return QStringLiteral("%1:%2")
         .arg(point.code)
-        .arg(MegahertzText(point.kHz, decimalsOf(point.kHz)));
+        .arg(MegahertzText(point.kHz, MegahertzDecimals(point.kHz)));
 }
 
 // The first pair of neighbours that breaks a strict rise or fall, said; nothing when none.
@@ -40,7 +34,7 @@ std::optional<QString> directionFault(const QList<CalibrationPoint>& points) {
                              "of its own")
                 .arg(a.code)
                 .arg(b.code)
-                .arg(MegahertzText(a.kHz, decimalsOf(a.kHz)));
+                .arg(MegahertzText(a.kHz, MegahertzDecimals(a.kHz)));
         if (i < 2)
             continue;
         const bool rose = a.kHz > points[i - 2].kHz;
@@ -69,6 +63,12 @@ std::optional<int> ParseMegahertz(const QString& text) {
     if (kHz < LowestKHz || kHz > HighestKHz)
         return std::nullopt;
     return kHz;
+}
+
+int MegahertzDecimals(int kHz) {
+    if (kHz % 100 != 0)
+        return kHz % 10 != 0 ? 3 : 2;
+    return 1;
 }
 
 QString MegahertzText(double kHz, int decimals) {
@@ -134,7 +134,7 @@ QString Calibration::text() const {
 int Calibration::decimals() const {
     int most = 1;
     for (const CalibrationPoint& point : points_)
-        most = std::max(most, decimalsOf(point.kHz));
+        most = std::max(most, MegahertzDecimals(point.kHz));
     return most;
 }
 

@@ -67,6 +67,8 @@ private:
 // The frequency written by a person, in MHz: digits, and at most three decimals after a point
 // ("101.4"); nothing when it is not one or lies outside 30 to 300 MHz.
 std::optional<int> ParseMegahertz(const QString& text);
+// The decimals of a MHz a frequency needs, at least one: 2 for 100.25 MHz.
+int MegahertzDecimals(int kHz);
 // As "101.4" for 101400 kHz, with the given decimals.
 QString MegahertzText(double kHz, int decimals);
 // "≈ 101.4 MHz", "below 100.2 MHz", "above 104.8 MHz".

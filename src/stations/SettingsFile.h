@@ -37,4 +37,11 @@ std::span<const SettingRow> SettingRows();
 SettingsReading ReadSettingsFile(const QString& path);
 SettingsReading ParseSettingsFile(const QByteArray& bytes, const QString& path);
 
+// The file's bytes beside what they say, for a change that keeps every other line as it is.
+struct SettingsText {
+    QByteArray bytes;
+    SettingsReading reading;
+};
+SettingsText ReadSettingsText(const QString& path);
+
 } // namespace stations
