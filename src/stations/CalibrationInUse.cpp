@@ -67,10 +67,7 @@ PointOutcome CalibrationInUse::setPoint(int byte, int kHz) {
                            .arg(settingsPath_, *failure));
     waiting_.reset();
     use(made);
-    return {PointOutcome::Kind::Written,
-            Words::tr("Code %1 is at %2 MHz: the calibration is now '%3'.")
-                .arg(byte)
-                .arg(mhz, made.text())};
+    return {PointOutcome::Kind::Written, {}};
 }
 
 } // namespace stations

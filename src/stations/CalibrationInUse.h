@@ -11,7 +11,8 @@
 namespace stations {
 
 // What a point given from the window came to: written into the settings, kept until a second
-// point makes a calibration, or refused; the message says which, for the user.
+// point makes a calibration, or refused; the message, for the user, says why it was kept or
+// refused (a point written shows as the frequency itself).
 struct PointOutcome {
     enum class Kind { Written, Kept, Refused };
     Kind kind = Kind::Refused;
