@@ -24,7 +24,7 @@ namespace {
 // The least urgent alert: the window's own (a port text it cannot read, a full log) go first.
 constexpr int CallFailureAlert = std::numeric_limits<int>::max();
 
-template <class Control> Control& find(const QWidget& window, const char* name) {
+template <class Control> Control& find(QWidget& window, const char* name) {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (!control)
         throw std::logic_error(std::string("the window has no control named ") + name);
