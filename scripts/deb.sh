@@ -27,4 +27,9 @@ grep -q "\"$standards\(\.0\)*\"" /usr/share/lintian/data/debian-policy/releases.
 findings=$(lintian -I --pedantic --tag-display-limit 0 "${suppress[@]}" "$changes" 2>&1 |
     grep -vx 'running with root privileges is not recommended!') || true
 [[ -z $findings ]] || { echo "$findings" >&2; echo "deb: lintian is not silent" >&2; exit 1; }
-echo "deb: $(cd "$out" && echo *.deb) built, lintian silent"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$out/dorvikel_${version}_$(dpkg --print-architecture).deb" "$unpacked"
+python3 scripts/doc-links-check.py "$unpacked/usr/share/doc/dorvikel" ||
+    { echo "deb: the packaged README links to what the package lacks" >&2; exit 1; }
+echo "deb: $(cd "$out" && echo *.deb) built, lintian silent, its pages' links whole"

@@ -779,18 +779,14 @@ or add your user to the group that owns %3 (usually lp) and log in again:
         <translation>Выбрать эту станцию из списка, по её имени или месту в списке (начиная с 1), как при выборе мышью.</translation>
     </message>
     <message>
-        <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations, --record and --trace set up a new panel only: close the running one first, or leave the option out (Ctrl+T in the running panel opens its trace).
-</source>
-        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
-</translation>
-    </message>
-    <message>
         <source>no answer within %1 s</source>
         <translation>нет ответа за %1 с</translation>
     </message>
     <message>
-        <source>Tune to this code, 0 to 255, as the tuning slider does; or, with a calibration in the settings, to the code nearest a frequency, as 101.4MHz.</source>
-        <translation>Настроить на этот код, от 0 до 255, как это делает движок настройки; или, если в настройках есть калибровка, на код, ближайший к частоте, например 101.4MHz.</translation>
+        <source>dorvikel: a panel is already running in this session, and only a new panel takes %1: close the running one first, or leave it out (Ctrl+T in the running panel opens its trace).
+</source>
+        <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её трассу).
+</translation>
     </message>
     <message>
         <source>--tune needs a frequency from 30 to 300 MHz, as 101.4MHz, not &apos;%1&apos;</source>
@@ -821,6 +817,10 @@ or with a systemd user timer:
 или через таймер systemd пользователя:
   systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
 </translation>
+    </message>
+    <message>
+        <source>Tune to this code, 0 to 255, as the tuning slider does; or, with a calibration in the settings, to the code nearest a frequency, as 101.4MHz.</source>
+        <translation>Настроить на этот код, от 0 до 255, как это делает движок настройки; или, если в настройках есть калибровка, на код, ближайший к частоте, например 101.4MHz.</translation>
     </message>
     <message>
         <source>dorvikel: tuned to code %1, ≈ %2 MHz.
