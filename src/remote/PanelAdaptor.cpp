@@ -29,7 +29,7 @@ double PanelAdaptor::frequency() const {
     return mhz && mhz->side == stations::CodeFrequency::Side::Within ? mhz->kHz / 1000.0 : 0.0;
 }
 
-int PanelAdaptor::TuneFrequency(double megahertz, double& tuned) {
+void PanelAdaptor::TuneFrequency(double megahertz, int& code, double& tuned) {
     std::variant<FrequencyTuned, FrequencyRefused> outcome = FrequencyRefused{};
     object_.carryOut([&] { outcome = player_.tuneFrequency(megahertz * 1000.0); });
     if (const auto* refused = std::get_if<FrequencyRefused>(&outcome)) {
@@ -38,11 +38,11 @@ int PanelAdaptor::TuneFrequency(double megahertz, double& tuned) {
             object_.refuse(NoCalibrationError, refused->message);
         else if (!refused->message.isEmpty())
             object_.refuse(QDBusError::InvalidArgs, refused->message);
-        return -1;
+        return;
     }
     const auto& done = std::get<FrequencyTuned>(outcome);
+    code = done.code;
     tuned = done.frequency.kHz / 1000.0;
-    return done.code;
 }
 
 void PanelAdaptor::PickStation(const QString& nameOrPlace) {

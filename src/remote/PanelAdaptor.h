@@ -30,7 +30,7 @@ public slots:
     void Tune(int code);
     // The code whose byte the calibration puts nearest; replies with that code and the
     // frequency of the byte it sends, in MHz.
-    int TuneFrequency(double megahertz, double& tuned);
+    void TuneFrequency(double megahertz, int& code, double& tuned);
     void PickStation(const QString& nameOrPlace);
     void SetPower(bool on) { powerAndMute_.setPower(on); }
     void SetMute(bool on) { powerAndMute_.setMute(on); }
