@@ -52,6 +52,10 @@ public:
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
+    // Says the code, the byte sent and its frequency again: the slider's change does, and so
+    // must whatever sets the gauge without sending (a window put back to its start).
+    void showTuning();
+
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
     QGroupBox* GroupBox1;
@@ -118,7 +122,6 @@ private:
     void describeControls();
     void bindEvents();
     void showStations();
-    void showTuning();
     void showSample(const trace::MonitorSample& sample);
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.

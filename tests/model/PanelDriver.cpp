@@ -38,6 +38,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -417,6 +418,7 @@ bool PanelDriver::reset() {
     f.TrackBar2->setPosition(start_.speed);
     f.TrackBar1->setPosition(start_.tuning);
     f.Gauge1->setProgress(start_.tuning);
+    f.showTuning();
     f.Gauge1->setBackColor(tk::clWindow());
     for (tk::SpeedButton* button : {f.SpeedButton5, f.SpeedButton6}) {
         button->setTag(0);
@@ -901,6 +903,7 @@ const PanelObservation& PanelDriver::observed() {
     seen_.errorReports = errorReports_;
     seen_.portBoxError = f.ComboBox1->findChild<tk::FieldErrorNotice*>()->shown();
     seen_.status = f.StatusLine->text().toStdU16String();
+    seen_.tuningLine = f.TuningLine->text().toStdU16String();
     QWidget* shown = closed() ? nullptr : notice();
     seen_.notice = shown != nullptr;
     seen_.noticeText.clear();
