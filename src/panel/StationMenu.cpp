@@ -193,7 +193,14 @@ void StationMenu::giveFrequency(const stations::Station& station, const QString&
         tr("Frequency of %1 (code %2, sent %3) in MHz, as 101.4:")
             .arg(station.name, QString::number(station.code), QString::number(byte));
     dialog->setLabelText(fault.isEmpty() ? prompt : fault + u'\n' + prompt);
-    dialog->setTextValue(typed);
+    // The frequency the calibration gives the station now, to correct rather than retype.
+    const std::optional<stations::Calibration>& calibration = calibration_.calibration();
+    const bool known =
+        calibration && calibration->frequencyOf(byte).side == stations::CodeFrequency::Side::Within;
+    dialog->setTextValue(
+        fault.isEmpty() && known
+            ? stations::MegahertzText(calibration->frequencyOf(byte).kHz, calibration->decimals())
+            : typed);
     for (QLabel* label : dialog->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     connect(dialog, &QInputDialog::textValueSelected, this,

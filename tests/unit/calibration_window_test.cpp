@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,18 +73,26 @@ protected:
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
-    // The menu's "This station is at … MHz" for the station picked, the frequency typed.
-    void giveFrequency(const QString& typed) {
+    // The menu's "This station is at … MHz" for the station picked, the frequency typed over
+    // what the dialog offered, which it gives.
+    QString giveFrequency(const QString& typed) {
         QMenu* menu = openMenu();
-        ASSERT_NE(menu, nullptr);
+        if (!menu) {
+            ADD_FAILURE() << "no menu";
+            return {};
+        }
         QTest::keyClick(menu, Qt::Key_T);
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_EQ(dialog->objectName(), "StationFrequency");
+        if (!dialog || dialog->objectName() != "StationFrequency") {
+            ADD_FAILURE() << "no frequency asked for";
+            return {};
+        }
+        const QString offered = dialog->textValue();
         auto* field = dialog->findChild<QLineEdit*>();
         field->selectAll();
         TypeText(field, typed);
         QTest::keyClick(field, Qt::Key_Return);
+        return offered;
     }
 
     QTemporaryDir dir;
@@ -162,7 +171,8 @@ TEST_F(CalibrationWindow, AStationGivenItsFrequencyBecomesAPointAndTheRestOfTheF
     useSettings(before);
     pickByKeyboard(1);
     EXPECT_EQ(form->TuningLine->text(), "code 58, sent 58 · ≈ 101.2 MHz");
-    giveFrequency(QStringLiteral(" 101.4 "));
+    // Offered as the calibration has it, to be corrected.
+    EXPECT_EQ(giveFrequency(QStringLiteral(" 101.4 ")), "101.2");
     EXPECT_EQ(settingsText(), "# my receiver\r\ncarrier = pin 10 high\r\n\r\ncalibration = "
                               "12:100.2 58:101.4 231:104.8\r\n# the end, no line end");
     EXPECT_EQ(form->TuningLine->text(), "code 58, sent 58 · ≈ 101.4 MHz");
@@ -186,7 +196,7 @@ TEST_F(CalibrationWindow, APointIsTheByteTheStationsCodeSendsNow) {
 TEST_F(CalibrationWindow, AFirstPointWaitsForASecondAndThenBothAreWritten) {
     useSettings({});
     pickByKeyboard(0);
-    giveFrequency(QStringLiteral("100.2"));
+    EXPECT_EQ(giveFrequency(QStringLiteral("100.2")), QString());
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Code 10 at 100.2 MHz is noted. A calibration needs two points: give "
@@ -206,13 +216,24 @@ struct RefusedCase {
     const char* what;
     const char* settings;
     const char* typed;
-    const char* said; // the start of the error report
+    const char* said;  // the start of the error report
+    bool link = false; // the settings file is a symbolic link to a file elsewhere
 };
 
 class PointRefused : public CalibrationWindow, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(PointRefused, NothingIsWrittenAndTheReportSaysWhy) {
-    useSettings(GetParam().settings);
+    if (GetParam().link) {
+        const QString elsewhere = dir.filePath("elsewhere");
+        QFile file(elsewhere);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().settings);
+        file.close();
+        ASSERT_TRUE(QFile::link(elsewhere, settings));
+        useSettings({});
+    } else {
+        useSettings(GetParam().settings);
+    }
     errors.messages.clear();
     const QByteArray before = settingsText();
     pickByKeyboard(1);
@@ -222,6 +243,7 @@ TEST_P(PointRefused, NothingIsWrittenAndTheReportSaysWhy) {
         errors.messages[0].startsWith(QString(GetParam().said).replace("SETTINGS", settings)))
         << errors.messages[0].toStdString();
     EXPECT_EQ(settingsText(), before);
+    EXPECT_EQ(QFileInfo(settings).isSymLink(), GetParam().link);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"AgainstTheDirection", "calibration = 12:100.2 231:104.8\n", "99.5",
                     "Code 58 at 99.5 MHz does not fit the calibration, so nothing was written: "
                     "the frequency falls from code 12 to code 58 but rises from code 58 to "
-                    "code 231"}),
+                    "code 231"},
+        RefusedCase{"ThroughALink", "calibration = 12:100.2 231:104.8\n", "101.4",
+                    "SETTINGS cannot be written: it is a symbolic link, and the panel never "
+                    "writes through one",
+                    true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CalibrationWindow, ATextThatIsNoFrequencyIsAskedForAgain) {
@@ -248,6 +274,7 @@ TEST_F(CalibrationWindow, ATextThatIsNoFrequencyIsAskedForAgain) {
     EXPECT_EQ(again->labelText(), "'101,4' is not a frequency from 30 to 300 MHz.\nFrequency of "
                                   "Classic (code 58, sent 58) in MHz, as 101.4:");
     EXPECT_EQ(again->findChild<QLabel*>()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(again->textValue(), "101,4");
     QTest::keyClick(again->findChild<QLineEdit*>(), Qt::Key_Escape);
     EXPECT_EQ(settingsText(), "calibration = 12:100.2 231:104.8\n");
 }
