@@ -13,6 +13,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/dorvikel"
 printf 'calibration = 12:100.2 57:101.4 231:104.8\n' >"$work/dorvikel/settings"
 
+# shellcheck disable=SC2016 # the inner script's own variables, expanded there
 XDG_CONFIG_HOME=$work LANGUAGE=en xvfb-run -a -s '-screen 0 800x600x24' bash -c '
     set -euo pipefail
     "$0" --simulate --tune 57 2>/dev/null & panel=$!
