@@ -47,4 +47,6 @@ void UseUserSettings(TForm1& form, const QString& path) {
     form.Carrier = reading.carrier;
     form.Calibration->keepIn(path);
     form.Calibration->use(reading.calibration);
+    if (reading.startAsLeft)
+        form.showReceiverAsLeft();
 }

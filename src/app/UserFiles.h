@@ -15,5 +15,6 @@ class TForm1;
 void UseUserStations(TForm1& form, const QString& path);
 
 // Gives the window the carrier's status pin and the calibration from the user's settings file,
-// where it gives them, and the file to keep a calibration made in the window.
+// where it gives them, and the file to keep a calibration made in the window; shows the
+// receiver as the last run left it when the file asks for that start.
 void UseUserSettings(TForm1& form, const QString& path);

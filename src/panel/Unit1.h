@@ -52,8 +52,15 @@ public:
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
+    // "start = as left": the controls show the receiver as the last run left it, told by the
+    // way to the port and written to it not at all; where the way cannot tell, the window
+    // stays as its table says. From then on, and at the close, the tuning is kept for the next
+    // start. Only before the window is first shown, and once.
+    void showReceiverAsLeft();
+
     // Says the code, the byte sent and its frequency again: the slider's change does, and so
-    // must whatever sets the gauge without sending (a window put back to its start).
+    // must whatever sets the gauge without sending (a start as left, a window put back to its
+    // start).
     void showTuning();
 
     QFrame* Panel1;
@@ -115,6 +122,9 @@ public:
     void SpeedButton8Click(QObject* Sender);
     void SpeedButton7Click(QObject* Sender);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     static QString logGapLine(int linesLeftOut);
     QString carrierLine(int code) const;
@@ -126,6 +136,8 @@ private:
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
     bool scanStarted_ = false;
+    // Set by a start as left: the close keeps the tuning for the next one.
+    bool keepsTuning_ = false;
 
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;

@@ -19,6 +19,8 @@ struct SettingsReading {
     std::optional<CarrierPin> carrier;
     // The band in MHz: the codes are the bytes as the receiver gets them ("инв" applied).
     std::optional<Calibration> calibration;
+    // "start = as left": the panel starts showing the receiver as the last run left it.
+    bool startAsLeft = false;
     QString fault; // the file, the line and what is wrong; empty when none
 };
 
