@@ -15,6 +15,7 @@ class TForm1;
 void UseUserStations(TForm1& form, const QString& path);
 
 // Gives the window the carrier's status pin and the calibration from the user's settings file,
-// where it gives them, and the file to keep a calibration made in the window; shows the
-// receiver as the last run left it when the file asks for that start.
+// where it gives them, follows the file from then on, and keeps a calibration made in the
+// window there; shows the receiver as the last run left it when the file asks for that start
+// as the panel starts.
 void UseUserSettings(TForm1& form, const QString& path);

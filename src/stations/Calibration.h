@@ -57,6 +57,8 @@ public:
     // How many decimals of a MHz the user's points are written with (at least one).
     int decimals() const;
 
+    bool operator==(const Calibration&) const = default;
+
 private:
     explicit Calibration(QList<CalibrationPoint> points) : points_(std::move(points)) {}
     double interpolated(int code) const;

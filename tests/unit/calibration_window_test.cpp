@@ -265,6 +265,34 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The settings file is followed: a calibration edited by hand is shown at once, and a faulty
+// edit keeps the one in use.
+TEST_F(CalibrationWindow, ACalibrationEditedWhileThePanelRunsIsShownAtOnce) {
+    useSettings("calibration = 12:100.2 231:104.8\n");
+    pickByKeyboard(1);
+    ASSERT_EQ(form->TuningLine->text(), "code 58, sent 58 · ≈ 101.2 MHz");
+    const auto rewrite = [this](const QByteArray& text) {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    rewrite("calibration = 12:100.2 58:101.4 231:104.8\n");
+    EXPECT_TRUE(WaitUntil(
+        [this] { return form->TuningLine->text() == "code 58, sent 58 · ≈ 101.4 MHz"; }, 5s))
+        << form->TuningLine->text().toStdString();
+    rewrite("calibration = 12:100.2 58:99.4 231:104.8\n");
+    // The fault's notice says the edit was read.
+    EXPECT_TRUE(WaitUntil(
+        [this] {
+            for (QMessageBox* box : form->findChildren<QMessageBox*>("AccessNotice"))
+                if (box->isVisible() && box->text().contains("rises from code 58 to code 231"))
+                    return true;
+            return false;
+        },
+        5s));
+    EXPECT_EQ(form->TuningLine->text(), "code 58, sent 58 · ≈ 101.4 MHz");
+}
+
 TEST_F(CalibrationWindow, ATextThatIsNoFrequencyIsAskedForAgain) {
     useSettings("calibration = 12:100.2 231:104.8\n");
     pickByKeyboard(1);
