@@ -83,9 +83,12 @@ public:
     // The station list's names and codes: the built-in stations until the start-up gives it
     // the user's file.
     stations::StationBook* Stations;
-    // The receiver's carrier on a status pin, when the user's settings name one: Scan stops on
-    // the first code that shows it.
+    // The receiver's carrier on a status pin, when the user's settings name one: Scan is then
+    // a seek, which stops in the middle of the next carrier's run of codes.
     std::optional<stations::CarrierPin> Carrier;
+
+    // Scan up the band (1) or down it (-1), as Scan and Shift+Scan start it.
+    Q_INVOKABLE void seek(int direction);
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);
@@ -114,8 +117,19 @@ private:
     void showStations();
     void showSample(const trace::MonitorSample& sample);
 
-    // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
-    bool scanStarted_ = false;
+    // One step of the scan in its direction, round the band's codes 1 to 254.
+    void scanStep();
+    // With a carrier pin: what the step's wait showed at the code tuned to. True when the seek
+    // has stopped, on the middle of the carrier's run.
+    bool seekFound(bool carrier);
+
+    // A seek first leaves the carrier it starts on, then looks for the next one, then crosses
+    // its run of codes to the far edge.
+    enum class SeekPhase { Leaving, Looking, Crossing };
+    int scanDirection_ = 1;
+    SeekPhase seekPhase_ = SeekPhase::Leaving;
+    int runStart_ = 0;
+    int runLength_ = 0;
 
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;

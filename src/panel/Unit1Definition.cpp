@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -215,6 +216,9 @@ void TForm1::bindEvents() {
     Timer3->onTimer = tk::Handler(this, &TForm1::Timer3Timer);
     SpeedButton8->onClick = tk::Handler(this, &TForm1::SpeedButton8Click);
     SpeedButton7->onClick = tk::Handler(this, &TForm1::SpeedButton7Click);
+    // Shift+Scan from the keyboard: the click of Alt+S comes once the keys are up again.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_S), this),
+            &QShortcut::activated, this, [this] { seek(-1); });
     OfferTrace(this, {Edit1, ComboBox1->lineEdit()}, [this] { showTrace(); });
 }
 

@@ -36,7 +36,10 @@ Controls::Controls(QWidget& window)
       tuning_(find<tk::TrackBar>(window, "TrackBar1")),
       stations_(find<tk::ComboBox>(window, "ComboBox2")),
       status_(find<tk::StatusLine>(window, "StatusLine")),
-      book_(find<stations::StationBook>(window, "Stations")) {}
+      book_(find<stations::StationBook>(window, "Stations")) {
+    if (window.metaObject()->indexOfMethod("seek(int)") < 0)
+        throw std::logic_error("the window has no seek(int)");
+}
 
 bool Controls::poweredOn() const {
     return power_.tag() != 0;
@@ -83,6 +86,10 @@ void Controls::tuneTo(int code) const {
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&tuning_);
     if (slider && slider->valueInterface())
         slider->valueInterface()->setCurrentValue(code);
+}
+
+void Controls::seek(int direction) const {
+    QMetaObject::invokeMethod(&window_, "seek", Q_ARG(int, direction));
 }
 
 void Controls::raiseWindow() const {

@@ -25,6 +25,8 @@ public:
 public slots:
     void Tune(int code);
     void PickStation(const QString& nameOrPlace);
+    // "up" or "down": Scan, or Shift+Scan; with a carrier pin a seek to the next station.
+    void Seek(const QString& direction);
     void SetPower(bool on) { powerAndMute_.setPower(on); }
     void SetMute(bool on) { powerAndMute_.setMute(on); }
     // Raise, with the activation token of the second start that asks (empty: none).

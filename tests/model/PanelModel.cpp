@@ -767,7 +767,7 @@ void PanelModel::click(int button) {
         powerTag_ ^= 1;
         break;
     case 7:
-        scanStarted_ = true;
+        seekPhase_ = 0;
         scan_.set(true, scan_.interval, now_);
         break;
     case 8:
@@ -807,17 +807,30 @@ bool PanelModel::carrierShows(int status) const {
     return level == carrier_->high;
 }
 
-// With a carrier pin, a step first reads the status register, but for the first step after
-// Scan: a carrier ends the scan with a log line naming the code and its station, if any.
+// With a carrier pin, every step first reads the status register, for the code the scan is
+// on. The scan leaves a carrier it started on, finds the next one and crosses it; at the first
+// code past it the scan stops on the run's middle (the lower middle of an even run), with a
+// log line naming the code and its station, if any. The scan goes up over 1 to 254.
 void PanelModel::scanTick() {
-    if (carrier_ && !scanStarted_) {
+    if (carrier_) {
         int status = 0;
         read(0x379, status);
-        if (carrierShows(status)) {
+        const bool shows = carrierShows(status);
+        if (seekPhase_ == 0 && !shows)
+            seekPhase_ = 1;
+        else if (seekPhase_ == 1 && shows) {
+            seekPhase_ = 2;
+            runFirst_ = tuning_;
+            runCodes_ = 1;
+        } else if (seekPhase_ == 2 && shows && runCodes_ < 254)
+            ++runCodes_;
+        else if (seekPhase_ == 2) {
             scan_.set(false, scan_.interval, now_);
-            std::u16string line = timeOfDay() + u"   carrier at code " + decimal(tuning_);
+            const int middle = (runFirst_ - 1 + (runCodes_ - 1) / 2) % 254 + 1;
+            setTuning(middle);
+            std::u16string line = timeOfDay() + u"   carrier at code " + decimal(middle);
             for (const RunStation& station : stations_)
-                if (station.code == tuning_) {
+                if (station.code == middle) {
                     line += u" (" + station.name + u")";
                     break;
                 }
@@ -829,7 +842,6 @@ void PanelModel::scanTick() {
             return;
         }
     }
-    scanStarted_ = false;
     setTuning(tuning_ + 1);
     if (tuning_ == 255)
         setTuning(1);

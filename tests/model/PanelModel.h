@@ -112,7 +112,11 @@ private:
     RunLocale locale_;
     std::vector<RunStation> stations_;
     std::optional<RunCarrier> carrier_;
-    bool scanStarted_ = false;
+    // A seek with a carrier pin: away from the carrier it starts on (0), looking for one (1),
+    // across one (2), from its first code over so many codes.
+    int seekPhase_ = 0;
+    int runFirst_ = 0;
+    int runCodes_ = 0;
     bool carrierShows(int status) const;
     int stationCount() const { return static_cast<int>(stations_.size()); }
     TestReceiver receiver_;
