@@ -6,10 +6,12 @@
 #include "Form.h"
 #include "SampleStream.h"
 
+#include <QPointer>
 #include <optional>
 
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
+class FindStationsDialog;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -89,6 +91,9 @@ public:
 
     // Scan up the band (1) or down it (-1), as Scan and Shift+Scan start it.
     Q_INVOKABLE void seek(int direction);
+    // Opens "Find stations...", which sweeps the band for the carrier pin; one at a time.
+    void findStations();
+    FindStationsDialog* findStationsDialog() const;
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);
@@ -134,4 +139,5 @@ private:
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
+    QPointer<FindStationsDialog> findStations_;
 };

@@ -9,6 +9,7 @@
 #include "ComboBox.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
+#include "FindStationsDialog.h"
 #include "Fonts.h"
 #include "Gauge.h"
 #include "RichEdit.h"
@@ -197,7 +198,9 @@ void TForm1::createControls() {
 void TForm1::bindEvents() {
     onActivate = tk::Handler(this, &TForm1::FormActivate);
     connect(Stations, &stations::StationBook::tableChanged, this, &TForm1::showStations);
-    new StationMenu(*ComboBox2, *TrackBar1, *Stations);
+    (new StationMenu(*ComboBox2, *TrackBar1, *Stations))
+        ->offerBand({[this](int direction) { seek(direction); }, [this] { findStations(); },
+                     [this] { return Carrier.has_value(); }});
     TrackBar1->onChange = tk::Handler(this, &TForm1::TrackBar1Change);
     Timer1->onTimer = tk::Handler(this, &TForm1::Timer1Timer);
     display_ =
@@ -246,6 +249,27 @@ void TForm1::showTrace() {
     traceWindow_->show();
     traceWindow_->raise();
     traceWindow_->activateWindow();
+}
+
+void TForm1::findStations() {
+    if (!Carrier)
+        return;
+    if (findStations_ && findStations_->isVisible()) {
+        findStations_->raise();
+        findStations_->activateWindow();
+        return;
+    }
+    // The sweep has the tuning to itself.
+    Timer3->setEnabled(false);
+    findStations_ =
+        new FindStationsDialog(*this, *TrackBar1, TrackBar2->position(), *Carrier, *Stations,
+                               [](int code) { return tr("Code %1").arg(code); });
+    findStations_->setAttribute(Qt::WA_DeleteOnClose);
+    findStations_->open();
+}
+
+FindStationsDialog* TForm1::findStationsDialog() const {
+    return findStations_;
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {

@@ -43,8 +43,7 @@ void PanelAdaptor::PickStation(const QString& nameOrPlace) {
 
 void PanelAdaptor::Seek(const QString& direction) {
     if (direction != QLatin1String("up") && direction != QLatin1String("down")) {
-        object_.refuse(QDBusError::InvalidArgs,
-                       QStringLiteral("A seek goes \"up\" or \"down\"."));
+        object_.refuse(QDBusError::InvalidArgs, QStringLiteral("A seek goes \"up\" or \"down\"."));
         return;
     }
     object_.carryOut([this, down = direction == QLatin1String("down")] {

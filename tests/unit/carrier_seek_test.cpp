@@ -6,10 +6,10 @@
 #include "ComboBox.h"
 #include "PanelFixture.h"
 #include "RichEdit.h"
+#include "SimulatedReceiver.h"
 #include "SpeedButton.h"
 #include "Timer.h"
 #include "TrackBar.h"
-#include "SimulatedReceiver.h"
 #include "io.h"
 
 #include <QApplication>
@@ -97,18 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
     CarrierSeek, SeekToTheNextCarrier,
     ::testing::Values(
         SeekCase{"upToTheNextStation", 5, 1, {}, 10, "09:05:07   carrier at code 10 (Хит FM)"},
-        SeekCase{"upLeavesTheStationItStartsOn", 10, 1, {}, 23,
+        SeekCase{"upLeavesTheStationItStartsOn",
+                 10,
+                 1,
+                 {},
+                 23,
                  "09:05:07   carrier at code 23 (Мелодия)"},
-        SeekCase{"upLeavesACarrierStartedOnAtItsEdge", 12, 1, {}, 23,
+        SeekCase{"upLeavesACarrierStartedOnAtItsEdge",
+                 12,
+                 1,
+                 {},
+                 23,
                  "09:05:07   carrier at code 23 (Мелодия)"},
-        SeekCase{"downToTheStationBelow", 50, -1, {}, 23,
-                 "09:05:07   carrier at code 23 (Мелодия)"},
-        SeekCase{"downLeavesTheStationItStartsOn", 23, -1, {}, 10,
+        SeekCase{
+            "downToTheStationBelow", 50, -1, {}, 23, "09:05:07   carrier at code 23 (Мелодия)"},
+        SeekCase{"downLeavesTheStationItStartsOn",
+                 23,
+                 -1,
+                 {},
+                 10,
                  "09:05:07   carrier at code 10 (Хит FM)"},
-        SeekCase{"downRoundTheBottomOfTheBand", 5, -1, {}, 204,
+        SeekCase{"downRoundTheBottomOfTheBand",
+                 5,
+                 -1,
+                 {},
+                 204,
                  "09:05:07   carrier at code 204 (Европа+)"},
-        SeekCase{"upRoundTheTopOfTheBand", 210, 1, {}, 10,
-                 "09:05:07   carrier at code 10 (Хит FM)"},
+        SeekCase{
+            "upRoundTheTopOfTheBand", 210, 1, {}, 10, "09:05:07   carrier at code 10 (Хит FM)"},
         // Two stations side by side make one run of six codes, 98 to 103: its middle is the
         // code before the half way, counted from the edge the seek came in by.
         SeekCase{"upAnEvenRun", 50, 1, {100, 101}, 100, "09:05:07   carrier at code 100"},
