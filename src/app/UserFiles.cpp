@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserFiles.h"
 
+#include "CalibrationInUse.h"
 #include "FileNotice.h"
 #include "SettingsFile.h"
 #include "SimulatedReceiver.h"
@@ -44,4 +45,6 @@ void UseUserSettings(TForm1& form, const QString& path) {
                  QCoreApplication::translate("UserFiles", "Scan goes on over every code as without "
                                                           "the file until it is mended."));
     form.Carrier = reading.carrier;
+    form.Calibration->keepIn(path);
+    form.Calibration->use(reading.calibration);
 }

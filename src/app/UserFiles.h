@@ -14,5 +14,6 @@ class TForm1;
 // cannot be written is told the same way.
 void UseUserStations(TForm1& form, const QString& path);
 
-// Gives the window the carrier's status pin from the user's settings file, if it names one.
+// Gives the window the carrier's status pin and the calibration from the user's settings file,
+// where it gives them, and the file to keep a calibration made in the window.
 void UseUserSettings(TForm1& form, const QString& path);

@@ -28,8 +28,9 @@ class Timer;
 class TrackBar;
 } // namespace tk
 namespace stations {
+class CalibrationInUse;
 class StationBook;
-}
+} // namespace stations
 namespace traceview {
 class TraceWindow;
 }
@@ -88,6 +89,11 @@ public:
     // The receiver's carrier on a status pin, when the user's settings name one: Scan is then
     // a seek, which stops in the middle of the next carrier's run of codes.
     std::optional<stations::CarrierPin> Carrier;
+    // The band in MHz, when the user's settings give a calibration: the gauge's tooltip, the
+    // tuning line and the station menu then say the frequency of the byte sent.
+    stations::CalibrationInUse* Calibration;
+    // The line below the status line: the code, the byte sent and its frequency.
+    QLabel* TuningLine;
 
     // Scan up the band (1) or down it (-1), as Scan and Shift+Scan start it.
     Q_INVOKABLE void seek(int direction);
@@ -120,6 +126,7 @@ private:
     void describeControls();
     void bindEvents();
     void showStations();
+    void showTuning();
     void showSample(const trace::MonitorSample& sample);
 
     // One step of the scan in its direction, round the band's codes 1 to 254.

@@ -16,6 +16,7 @@ inline const QString PanelInterface = QStringLiteral("org.dorvikel.dorvikel.Pane
 // The Panel interface's methods: the second start calls them by these names, and the
 // adaptor's slots bear them.
 inline const QString TuneMethod = QStringLiteral("Tune");
+inline const QString TuneFrequencyMethod = QStringLiteral("TuneFrequency");
 inline const QString PickStationMethod = QStringLiteral("PickStation");
 inline const QString SetPowerMethod = QStringLiteral("SetPower");
 inline const QString SetMuteMethod = QStringLiteral("SetMute");
@@ -24,6 +25,8 @@ inline const QString NoSuchStationError =
     QStringLiteral("org.dorvikel.dorvikel.Error.NoSuchStation");
 // A call whose action failed in the window (a station line that did not fit in a full log).
 inline const QString CallFailedError = QStringLiteral("org.dorvikel.dorvikel.Error.Failed");
+inline const QString NoCalibrationError =
+    QStringLiteral("org.dorvikel.dorvikel.Error.NoCalibration");
 
 // Longer than any station's name or place; a longer text is refused unread.
 inline constexpr int LongestStationText = 64;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandOptions.h"
 
+#include "Calibration.h"
 #include "VisibleText.h"
 #include "Words.h"
 
@@ -21,7 +22,9 @@ std::optional<bool> onOrOff(const QString& value) {
 
 CommandOptions::CommandOptions()
     : tune_(QStringLiteral("tune"),
-            Words::tr("Tune to this code, 0 to 255, as the tuning slider does."),
+            Words::tr("Tune to this code, 0 to 255, as the tuning slider does; or, with a "
+                      "calibration in the settings, to the code nearest a frequency, as "
+                      "101.4MHz."),
             Words::tr("code")),
       station_(QStringLiteral("station"),
                Words::tr("Pick this station from the list, by its name or its place in the "
@@ -44,7 +47,13 @@ std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
                                             Commands& commands) const {
     if (parser.isSet(tune_) && parser.isSet(station_))
         return Words::tr("--tune and --station cannot go together");
-    if (parser.isSet(tune_)) {
+    if (parser.isSet(tune_) && parser.value(tune_).endsWith(QLatin1String("MHz"))) {
+        const QString value = parser.value(tune_);
+        commands.tuneKHz = stations::ParseMegahertz(value.chopped(3));
+        if (!commands.tuneKHz)
+            return Words::tr("--tune needs a frequency from 30 to 300 MHz, as 101.4MHz, not '%1'")
+                .arg(tk::Visible(value));
+    } else if (parser.isSet(tune_)) {
         bool number = false;
         const int code = parser.value(tune_).toInt(&number);
         if (!number || !IsTuningCode(code))
@@ -76,6 +85,7 @@ QString CommandOptions::examples() {
         "  dorvikel --station Классик       pick a station by its name\n"
         "  dorvikel --station 3 --power on  the third station, the receiver on\n"
         "  dorvikel --tune 94 --mute off    tune to code 94, the sound on\n"
+        "  dorvikel --tune 101.4MHz         the code nearest 101.4 MHz, by the calibration\n"
         "A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):\n"
         "  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on\n"
         "or with a systemd user timer:\n"

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include "CalibrationInUse.h"
 #include "ComboBox.h"
+#include "Gauge.h"
 #include "SpeedButton.h"
 #include "StationBook.h"
 #include "StatusLine.h"
@@ -10,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QCheckBox>
 #include <QMetaObject>
 #include <limits>
 #include <stdexcept>
@@ -21,7 +24,7 @@ namespace {
 // The least urgent alert: the window's own (a port text it cannot read, a full log) go first.
 constexpr int CallFailureAlert = std::numeric_limits<int>::max();
 
-template <class Control> Control& find(QWidget& window, const char* name) {
+template <class Control> Control& find(const QWidget& window, const char* name) {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (!control)
         throw std::logic_error(std::string("the window has no control named ") + name);
@@ -36,7 +39,9 @@ Controls::Controls(QWidget& window)
       tuning_(find<tk::TrackBar>(window, "TrackBar1")),
       stations_(find<tk::ComboBox>(window, "ComboBox2")),
       status_(find<tk::StatusLine>(window, "StatusLine")),
-      book_(find<stations::StationBook>(window, "Stations")) {
+      gauge_(find<tk::Gauge>(window, "Gauge1")), inversion_(find<QCheckBox>(window, "CheckBox2")),
+      book_(find<stations::StationBook>(window, "Stations")),
+      calibration_(find<stations::CalibrationInUse>(window, "Calibration")) {
     if (window.metaObject()->indexOfMethod("seek(int)") < 0)
         throw std::logic_error("the window has no seek(int)");
 }
@@ -51,6 +56,18 @@ bool Controls::muted() const {
 
 int Controls::tuningCode() const {
     return tuning_.position();
+}
+
+int Controls::sentByte() const {
+    return gauge_.progress();
+}
+
+bool Controls::inverting() const {
+    return inversion_.isChecked();
+}
+
+const std::optional<stations::Calibration>& Controls::calibration() const {
+    return calibration_.calibration();
 }
 
 QStringList Controls::stationNames() const {
