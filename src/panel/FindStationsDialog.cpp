@@ -79,7 +79,7 @@ void FindStationsDialog::showFound(const std::vector<int>& middles) {
         const int code = middles[row];
         const std::optional<int> listed =
             ownList ? stations::StationOnCode(book_.table(), code) : std::nullopt;
-        auto* name = new QTableWidgetItem(listed ? book_.table()[*listed].name : naming_(code));
+        auto* name = new QTableWidgetItem(listed ? book_.table()[*listed].name : nameFor(code));
         if (listed) {
             name->setFlags(Qt::ItemIsEnabled);
             name->setToolTip(tr("Already in your list"));
@@ -101,6 +101,16 @@ void FindStationsDialog::showFound(const std::vector<int>& middles) {
     resize(360, 360);
     found_->setFocus();
     found_->setCurrentCell(0, NameColumn);
+}
+
+// Two runs close together may round to one frequency: a name is the list's once.
+QString FindStationsDialog::nameFor(int code) const {
+    const QString frequency = naming_(code);
+    for (int row = 0; row < found_->rowCount(); ++row)
+        if (const QTableWidgetItem* name = found_->item(row, NameColumn);
+            frequency.isEmpty() || (name && name->text() == frequency))
+            return tr("Code %1").arg(code);
+    return frequency;
 }
 
 // The ticked stations go in together or not at all, so that a fault in one name leaves the

@@ -23,14 +23,16 @@ class TrackBar;
 }
 
 // "Find stations...": sweeps the band once for carriers, shows the code reached, and lists the
-// middle of each carrier's run of codes as a station to add, ticked and named for its code;
+// middle of each carrier's run of codes as a station to add, ticked and named for its frequency
+// (or its code where none is known);
 // the user unticks and renames, and the ticked ones go into the station list (in place of the
 // built-in stations while the user keeps no list of their own). Closing it cancels the sweep.
 class FindStationsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // What a station found on a code is called until the user names it.
+    // The frequency a station found on a code is named for until the user names it; empty
+    // where it is not known.
     using Naming = std::function<QString(int code)>;
 
     FindStationsDialog(QWidget& window, tk::TrackBar& tuning, std::int64_t stepMs,
@@ -38,6 +40,7 @@ public:
 
 private:
     void showFound(const std::vector<int>& middles);
+    QString nameFor(int code) const;
     void add();
     void say(const QString& text);
 

@@ -126,6 +126,7 @@ private:
     void describeControls();
     void bindEvents();
     void showStations();
+    QString frequencyName(int code) const;
     void showTuning();
     void showSample(const trace::MonitorSample& sample);
 

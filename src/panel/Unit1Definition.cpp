@@ -271,9 +271,21 @@ void TForm1::findStations() {
     Timer3->setEnabled(false);
     findStations_ =
         new FindStationsDialog(*this, *TrackBar1, TrackBar2->position(), *Carrier, *Stations,
-                               [](int code) { return tr("Code %1").arg(code); });
+                               [this](int code) { return frequencyName(code); });
     findStations_->setAttribute(Qt::WA_DeleteOnClose);
     findStations_->open();
+}
+
+// A station found on a code is named for its frequency, where the calibration knows it: of the
+// byte the receiver got, "инв" applied.
+QString TForm1::frequencyName(int code) const {
+    const std::optional<stations::Calibration>& calibration = Calibration->calibration();
+    const stations::CodeFrequency frequency =
+        calibration ? calibration->frequencyOf(CheckBox2->isChecked() ? ~code & 0xFF : code)
+                    : stations::CodeFrequency{stations::CodeFrequency::Side::Below};
+    if (frequency.side != stations::CodeFrequency::Side::Within)
+        return QString();
+    return tr("%1 MHz").arg(stations::MegahertzText(frequency.kHz, frequency.decimals));
 }
 
 FindStationsDialog* TForm1::findStationsDialog() const {

@@ -3,6 +3,7 @@
 // "Find stations..." from the station list's menu, driven as a user does: the Menu key and the
 // item's letter, the sweep over the band at the scan's speed, the stations found ticked and
 // renamed with the keyboard, added with the mouse; and the offer at start.
+#include "CalibrationInUse.h"
 #include "CarrierRuns.h"
 #include "ComboBox.h"
 #include "FindStationsDialog.h"
@@ -188,6 +189,37 @@ TEST_F(FindStations, TheTickedStationsGoIntoTheFileUnderTheNamesTyped) {
     EXPECT_EQ(form->Stations->table(), inFile());
     EXPECT_FALSE(sweepOpen());
 }
+
+struct NamingCase {
+    const char* what;
+    const char* calibration;
+    QStringList names;
+};
+
+class FoundStationsNamed : public FindStations, public ::testing::WithParamInterface<NamingCase> {};
+
+TEST_P(FoundStationsNamed, ForTheirFrequencyWhereTheCalibrationKnowsIt) {
+    const auto calibration = stations::Calibration::Parse(GetParam().calibration);
+    ASSERT_TRUE(std::holds_alternative<stations::Calibration>(calibration));
+    form->Calibration->use(std::get<stations::Calibration>(calibration));
+    form->Stations->useFile(path);
+    openSweep();
+    sweepWhole();
+    ASSERT_EQ(found()->rowCount(), 3);
+    EXPECT_EQ((QStringList{found()->item(0, 0)->text(), found()->item(1, 0)->text(),
+                           found()->item(2, 0)->text()}),
+              GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FindStations, FoundStationsNamed,
+    ::testing::Values(
+        NamingCase{"wholeBand", "0:100.0 255:105.1", {"100.1 MHz", "101.2 MHz", "104.0 MHz"}},
+        NamingCase{
+            "beyondThePointsByCode", "50:100.0 100:101.0", {"Code 7", "100.2 MHz", "Code 200"}},
+        // 7 and 58 both come to 100.0 MHz at one decimal: the second is named for its code.
+        NamingCase{"oneFrequencyOnce", "0:100.0 255:100.2", {"100.0 MHz", "Code 58", "100.2 MHz"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FindStations, ANameWithAFaultIsSaidWithItsRowAndNothingIsAdded) {
     useList("7 Alpha\n130 Beta\n");
