@@ -897,12 +897,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
         <translation>Выбрать эту станцию из списка, по её имени или месту в списке (начиная с 1), как при выборе мышью.</translation>
     </message>
     <message>
-        <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations, --record and --trace set up a new panel only: close the running one first, or leave the option out (Ctrl+T in the running panel opens its trace).
-</source>
-        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
-</translation>
-    </message>
-    <message>
         <source>no answer within %1 s</source>
         <translation>нет ответа за %1 с</translation>
     </message>
@@ -941,6 +935,12 @@ or with a systemd user timer:
     <message>
         <source>%1 MHz is outside the calibration, which knows %2 to %3 MHz.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dorvikel: a panel is already running in this session, and only a new panel takes %1: close the running one first, or leave it out (Ctrl+T in the running panel opens its trace).
+</source>
+        <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её трассу).
+</translation>
     </message>
 </context>
 <context>

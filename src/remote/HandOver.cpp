@@ -6,6 +6,7 @@
 #include "BoundedChild.h"
 #include "BusNames.h"
 #include "Capabilities.h"
+#include "CommandTable.h"
 #include "NameOwner.h"
 
 #include <QCoreApplication>
@@ -89,15 +90,15 @@ QString megahertz(double value) {
 int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
     std::vector<std::pair<QString, QVariant>> calls;
     if (commands.station)
-        calls.emplace_back(PickStationMethod, *commands.station);
+        calls.emplace_back(BusMethodOf("station"), *commands.station);
     if (commands.tune)
-        calls.emplace_back(TuneMethod, *commands.tune);
+        calls.emplace_back(BusMethodOf("tune"), *commands.tune);
     if (commands.tuneKHz)
         calls.emplace_back(TuneFrequencyMethod, *commands.tuneKHz / 1000.0);
     if (commands.power)
-        calls.emplace_back(SetPowerMethod, *commands.power);
+        calls.emplace_back(BusMethodOf("power"), *commands.power);
     if (commands.mute)
-        calls.emplace_back(SetMuteMethod, *commands.mute);
+        calls.emplace_back(BusMethodOf("mute"), *commands.mute);
     for (const auto& [method, argument] : calls) {
         const QDBusMessage reply = call(bus, PanelInterface, method, {argument});
         if (const std::optional<int> status = failed(bus, reply, commands, say))
@@ -117,10 +118,10 @@ bool PanelRuns(const QDBusConnection& bus) {
 
 // Hands the start over to the running panel: raises it, or gives it the commands. Gives the
 // status to end with.
-int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANewPanel,
-              const Say& say) {
-    if (forANewPanel) {
-        say(Messages::newPanelOptionWhileRunning());
+int TellPanel(const QDBusConnection& bus, const Commands& commands,
+              const QStringList& newPanelOptions, const Say& say) {
+    if (!newPanelOptions.isEmpty()) {
+        say(Messages::newPanelOptionWhileRunning(newPanelOptions));
         return MistakeStatus;
     }
     if (commands.any())
@@ -132,7 +133,7 @@ int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANew
     return 0;
 }
 
-int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPanel,
+int askOnTheBus(int argc, char** argv, const Commands& commands, const QStringList& newPanelOptions,
                 const std::function<void()>& installLanguage, const Say& say,
                 const std::function<void()>& panelRuns) {
     try {
@@ -155,7 +156,7 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPan
     const QDBusConnection bus = QDBusConnection::sessionBus();
     // Only what is said to the user needs the language.
     installLanguage();
-    return TellPanel(bus, commands, forANewPanel, say);
+    return TellPanel(bus, commands, newPanelOptions, say);
 }
 
 } // namespace
@@ -169,21 +170,22 @@ void UseNoSessionBus() {
 }
 
 std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
-                                    bool forANewPanel, const Say& say) {
+                                    const QStringList& newPanelOptions, const Say& say) {
     if (!PanelRuns(bus))
         return std::nullopt;
-    return TellPanel(bus, commands, forANewPanel, say);
+    return TellPanel(bus, commands, newPanelOptions, say);
 }
 
 std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
-                                       bool forANewPanel,
+                                       const QStringList& newPanelOptions,
                                        const std::function<void()>& installLanguage, const Say& say,
                                        const std::function<void()>& sayBusUnusable) {
     if (!SessionBusConfigured())
         return std::nullopt;
     const ChildEnd end = RunBoundedChild(
         [&](const std::function<void()>& panelRuns) {
-            return askOnTheBus(argc, argv, commands, forANewPanel, installLanguage, say, panelRuns);
+            return askOnTheBus(argc, argv, commands, newPanelOptions, installLanguage, say,
+                               panelRuns);
         },
         QuestionBoundMs, TellingBoundMs);
     if (end.way == ChildEnd::Way::Overdue && end.reported) {
