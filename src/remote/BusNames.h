@@ -17,6 +17,8 @@ inline const QString PanelInterface = QStringLiteral("org.dorvikel.dorvikel.Pane
 // command table.
 // The frequency a second start's --tune 101.4MHz asks for.
 inline const QString TuneFrequencyMethod = QStringLiteral("TuneFrequency");
+// Scan or Shift+Scan, for scripts: no option of the command line becomes it.
+inline const QString SeekMethod = QStringLiteral("Seek");
 inline const QString ActivateMethod = QStringLiteral("Activate");
 inline const QString NoSuchStationError =
     QStringLiteral("org.dorvikel.dorvikel.Error.NoSuchStation");
