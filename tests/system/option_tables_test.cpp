@@ -192,8 +192,7 @@ TEST(OptionTables, TheInstalledInterfaceDescriptionIsWhatThePanelServes) {
                                                           QRegularExpression::MultilineOption));
     // The methods no option of the table becomes by itself: the raise, the tune by frequency
     // (one of --tune's two) and the seek.
-    QSet<QString> commands{remote::ActivateMethod, remote::TuneFrequencyMethod,
-                           remote::SeekMethod};
+    QSet<QString> commands{remote::ActivateMethod, remote::TuneFrequencyMethod, remote::SeekMethod};
     for (const remote::CommandRow& row : remote::CommandRows())
         commands << QString::fromLatin1(row.busMethod);
     EXPECT_EQ(methods, commands);
