@@ -5,6 +5,7 @@
 #include "Colors.h"
 #include "ComboBox.h"
 #include "Edit.h"
+#include "FindStationsDialog.h"
 #include "Gauge.h"
 #include "RichEdit.h"
 #include "SpeedButton.h"
@@ -200,7 +201,11 @@ bool TForm1::seekFound(bool carrier) {
     return true;
 }
 
+// A sweep for stations has the tuning to itself: a seek asked for from outside the window, or
+// by a screen reader, waits for none.
 void TForm1::seek(int direction) {
+    if (QWidget* sweep = findStationsDialog(); sweep && sweep->isVisible())
+        return;
     scanDirection_ = direction < 0 ? -1 : 1;
     seekPhase_ = SeekPhase::Leaving;
     Timer3->setEnabled(true);

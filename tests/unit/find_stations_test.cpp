@@ -18,6 +18,7 @@
 #include "io.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QFile>
@@ -261,6 +262,15 @@ TEST_F(FindStations, ItStopsAScanAndTheMenuOffersItOnlyWithACarrierPin) {
     useList("7 Alpha\n");
     click(form->SpeedButton7);
     openSweep();
+    EXPECT_FALSE(form->Timer3->enabled());
+    press(Qt::Key_Escape);
+
+    // Scan pressed through the accessibility interface while a sweep runs starts nothing.
+    openSweep();
+    QAccessible::queryAccessibleInterface(form->SpeedButton7)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_FALSE(form->Timer3->enabled());
     press(Qt::Key_Escape);
 
