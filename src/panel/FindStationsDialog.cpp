@@ -105,7 +105,7 @@ void FindStationsDialog::showFound(const std::vector<int>& middles) {
 
 // Two runs close together may round to one frequency: a name is the list's once.
 QString FindStationsDialog::nameFor(int code) const {
-    const QString frequency = naming_(code);
+    QString frequency = naming_(code);
     for (int row = 0; row < found_->rowCount(); ++row)
         if (const QTableWidgetItem* name = found_->item(row, NameColumn);
             frequency.isEmpty() || (name && name->text() == frequency))
