@@ -80,6 +80,10 @@ struct SeekCase {
     QString logLine;
 };
 
+void PrintTo(const SeekCase& seek, std::ostream* out) {
+    *out << seek.what;
+}
+
 class SeekToTheNextCarrier : public CarrierSeek, public ::testing::WithParamInterface<SeekCase> {};
 
 TEST_P(SeekToTheNextCarrier, StopsInTheMiddleOfItsRunAndNamesTheStationThere) {

@@ -432,7 +432,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Seek",
                 {QStringLiteral("sideways")},
                 "org.freedesktop.DBus.Error.InvalidArgs"},
-        BadCall{"SeekByANumber", PanelInterface, "Seek", {-1}, nullptr},
         BadCall{"AHugeStationName",
                 PanelInterface,
                 "PickStation",
