@@ -232,14 +232,6 @@
         <source>Find stations</source>
         <translation>Поиск станций</translation>
     </message>
-    <message numerus="yes">
-        <source>The settings name the carrier pin, and you keep no station list yet. Find the stations on your band now? The sweep tunes to every code once and takes about %n second(s).</source>
-        <translation>
-            <numerusform>В настройках указан вывод несущей, а своего списка станций у вас ещё нет. Найти станции вашего диапазона сейчас? Поиск настроится на каждый код по разу и займёт около %n секунды.</numerusform>
-            <numerusform>В настройках указан вывод несущей, а своего списка станций у вас ещё нет. Найти станции вашего диапазона сейчас? Поиск настроится на каждый код по разу и займёт около %n секунд.</numerusform>
-            <numerusform>В настройках указан вывод несущей, а своего списка станций у вас ещё нет. Найти станции вашего диапазона сейчас? Поиск настроится на каждый код по разу и займёт около %n секунд.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Find stations...</source>
         <translation>&amp;Найти станции...</translation>
@@ -247,6 +239,10 @@
     <message>
         <source>Not now</source>
         <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>The settings name the carrier pin, and you keep no station list yet. Find the stations on your band now? The sweep tunes to every code once, in about %1 s.</source>
+        <translation>В настройках указан вывод несущей, а своего списка станций у вас ещё нет. Найти станции вашего диапазона сейчас? Поиск настроится на каждый код по разу, примерно за %1 с.</translation>
     </message>
 </context>
 <context>

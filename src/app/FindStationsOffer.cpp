@@ -22,9 +22,8 @@ QMessageBox* OfferFindStations(TForm1& form) {
         QCoreApplication::translate(
             "FindStationsOffer",
             "The settings name the carrier pin, and you keep no station list yet. Find "
-            "the stations on your band now? The sweep tunes to every code once and takes "
-            "about %n second(s).",
-            nullptr, seconds),
+            "the stations on your band now? The sweep tunes to every code once, in about %1 s.")
+            .arg(seconds),
         QMessageBox::NoButton, &form);
     box->setObjectName(QStringLiteral("FindStationsOffer"));
     box->setTextFormat(Qt::PlainText);
