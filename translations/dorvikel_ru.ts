@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished">Радиостанция</translation>
+        <translation>Станция</translation>
     </message>
     <message>
         <source>Code</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Code %1</source>
-        <translation type="unfinished">Код %1</translation>
+        <translation>Код %1</translation>
     </message>
     <message>
         <source>the list would hold more than %1 stations: untick some</source>
