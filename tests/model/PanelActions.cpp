@@ -269,7 +269,7 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::Click:
     case PanelAction::Shortcut:
-        out << " SpeedButton" << action.a;
+        out << " SpeedButton" << action.a << (action.b ? " with Shift" : "");
         break;
     case PanelAction::HoldArrow:
         out << (action.a ? " Up" : " Down") << " for " << action.b << " repeats";

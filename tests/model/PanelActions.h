@@ -14,7 +14,7 @@ struct PanelAction {
     enum Kind {
         SliderKey,    // a: slider 1 or 2; b: key (SliderKeys), to the slider given the focus
         SliderSet,    // a: slider 1 or 2; b: value set through the accessibility interface
-        Click,        // a: speed button 1 to 8
+        Click,        // a: speed button 1 to 8; b: 1 with Shift held (Scan: down the band)
         Check,        // a: check box 1 or 2, clicked with the mouse
         TypePort,     // text typed over the port box's whole text; none: the text deleted
         TypeSpin,     // text typed over the spin edit's whole text; none: the text deleted

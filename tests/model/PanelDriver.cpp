@@ -611,7 +611,8 @@ void PanelDriver::act(const PanelAction& action) {
         QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(action.b);
         break;
     case PanelAction::Click:
-        QTest::mouseClick(speedButton(action.a), Qt::LeftButton);
+        QTest::mouseClick(speedButton(action.a), Qt::LeftButton,
+                          action.b ? Qt::ShiftModifier : Qt::NoModifier);
         break;
     case PanelAction::Shortcut: {
         // The button goes down at the key and comes up, clicked, at its timer.

@@ -253,8 +253,9 @@ void PanelModel::act(const PanelAction& action) {
     case PanelAction::Click:
     case PanelAction::Shortcut:
         // Alt and a button's letter act as a click on it, from whatever has the focus, and
-        // move no focus (the letters are this program's choice).
-        click(action.a);
+        // move no focus (the letters are this program's choice). Shift with a click on Scan
+        // scans down the band.
+        click(action.a, action.kind == PanelAction::Click && action.b != 0);
         break;
     case PanelAction::HoldArrow:
         // Held, the arrow steps at each repeat and once more as it is let go. The window's
@@ -823,7 +824,7 @@ void PanelModel::report(const std::u16string& message) {
         boxesQueued_.push_back(message);
 }
 
-void PanelModel::click(int button) {
+void PanelModel::click(int button, bool shift) {
     switch (button) {
     case 1:
         setTuning(tuning_ + 1);
@@ -854,6 +855,7 @@ void PanelModel::click(int button) {
         break;
     case 7:
         seekPhase_ = 0;
+        scanDown_ = shift;
         scan_.set(true, scan_.interval, now_);
         break;
     case 8:
@@ -895,8 +897,9 @@ bool PanelModel::carrierShows(int status) const {
 
 // With a carrier pin, every step first reads the status register, for the code the scan is
 // on. The scan leaves a carrier it started on, finds the next one and crosses it; at the first
-// code past it the scan stops on the run's middle (the lower middle of an even run), with a
-// log line naming the code and its station, if any. The scan goes up over 1 to 254.
+// code past it the scan stops on the run's middle (of an even run, the one before the half way
+// from the edge it came in by), with a log line naming the code and its station, if any. Up,
+// the scan goes round 1 to 254 passing 255; down, from 1 straight to 254.
 void PanelModel::scanTick() {
     if (carrier_) {
         int status = 0;
@@ -912,7 +915,9 @@ void PanelModel::scanTick() {
             ++runCodes_;
         else if (seekPhase_ == 2) {
             scan_.set(false, scan_.interval, now_);
-            const int middle = (runFirst_ - 1 + (runCodes_ - 1) / 2) % 254 + 1;
+            const int half = (runCodes_ - 1) / 2;
+            const int middle = scanDown_ ? ((runFirst_ - 1 - half) % 254 + 254) % 254 + 1
+                                         : (runFirst_ - 1 + half) % 254 + 1;
             setTuning(middle);
             std::u16string line = timeOfDay() + u"   carrier at code " + decimal(middle);
             for (const RunStation& station : stations_)
@@ -927,6 +932,10 @@ void PanelModel::scanTick() {
             }
             return;
         }
+    }
+    if (scanDown_) {
+        setTuning(tuning_ <= 1 ? 254 : tuning_ - 1);
+        return;
     }
     setTuning(tuning_ + 1);
     if (tuning_ == 255)

@@ -79,7 +79,7 @@ private:
     void changeStations(const std::vector<RunStation>& stations, int shown);
 
     // Handlers.
-    void click(int button);
+    void click(int button, bool shift = false);
     void remoteCall(int call, int value);
     void monitorTick();
     std::u16string rejection() const;
@@ -120,6 +120,7 @@ private:
     // A seek with a carrier pin: away from the carrier it starts on (0), looking for one (1),
     // across one (2), from its first code over so many codes.
     int seekPhase_ = 0;
+    bool scanDown_ = false;
     int runFirst_ = 0;
     int runCodes_ = 0;
     bool carrierShows(int status) const;
