@@ -7,6 +7,7 @@
 #include "SampleStream.h"
 
 #include <optional>
+#include <vector>
 
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
@@ -45,6 +46,10 @@ public:
 
     // Every read of the monitor (Timer1), for the display and anyone else who listens.
     trace::SampleStream& monitorSamples() { return monitorSamples_; }
+    // Every byte the panel writes to the data and the control register, when it writes it, on
+    // the monitor's clock; and the last byte written to each, for a listener that comes late.
+    trace::SampleStream& sentBytes() { return sentBytes_; }
+    const std::vector<trace::MonitorSample>& lastSent() const { return lastSent_; }
 
     // The port's trace in a window of its own, made and recording from its first opening on;
     // opening it changes nothing of the panel.
@@ -113,11 +118,14 @@ private:
     void bindEvents();
     void showStations();
     void showSample(const trace::MonitorSample& sample);
+    void send(int port, int value);
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
     bool scanStarted_ = false;
 
     trace::SampleStream monitorSamples_;
+    trace::SampleStream sentBytes_;
+    std::vector<trace::MonitorSample> lastSent_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
 };

@@ -238,7 +238,7 @@ void TForm1::showStations() {
 
 void TForm1::showTrace() {
     if (!traceWindow_)
-        traceWindow_ = new traceview::TraceWindow(monitorSamples_, this);
+        traceWindow_ = new traceview::TraceWindow(monitorSamples_, sentBytes_, lastSent_, this);
     traceWindow_->show();
     traceWindow_->raise();
     traceWindow_->activateWindow();

@@ -6,6 +6,8 @@
 #include "Event.h"
 #include "LaneColumns.h"
 #include "LaneNames.h"
+#include "SentCanvas.h"
+#include "SentColumns.h"
 #include "Timer.h"
 #include "TraceCanvas.h"
 #include "TraceFile.h"
@@ -36,19 +38,25 @@ void setIfChanged(QLabel* label, const QString& text) {
 
 } // namespace
 
-TraceWindow::TraceWindow(trace::SampleStream& monitor, QWidget* parent)
+TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
+                         const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent)
     : QWidget(parent, Qt::Window), chooseFile_(ChooseTraceFile) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();
     listening_ =
         monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    for (const trace::MonitorSample& byte : sentBefore)
+        recording_.addSent(byte);
+    sentListening_ =
+        sent.listen([this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
     frames_ = new tk::Timer(this);
     frames_->setObjectName(QStringLiteral("TraceFrames"));
     frames_->setInterval(FrameMs);
     frames_->setEnabled(false);
     frames_->onTimer = [this](QObject*) { refresh(); };
     connect(canvas_, &TraceCanvas::viewChanged, this, &TraceWindow::showMeasure);
+    connect(canvas_, &TraceCanvas::viewChanged, sentCanvas_, qOverload<>(&QWidget::update));
     connect(pause_, &QPushButton::toggled, canvas_, &TraceCanvas::setPaused);
     connect(save_, &QPushButton::clicked, this,
             [this] { tk::RaiseFromEventLoop([this](QObject*) { save(); }, save_); });
@@ -88,10 +96,33 @@ void TraceWindow::createControls() {
         names->addWidget(lane);
     }
     names->addSpacing(TraceCanvas::ScaleHeight);
+    sentCanvas_ = new SentCanvas(recording_, canvas_->span(), this);
+    sentCanvas_->setObjectName(QStringLiteral("TraceSentCanvas"));
+    sentCanvas_->setAccessibleName(tr("What the panel sent"));
+    for (const SentCanvas::Group& group : SentCanvas::Groups()) {
+        QLabel* heading = plainLabel(this);
+        heading->setText(SentHeading(group.port));
+        heading->setFixedHeight(SentCanvas::HeadingHeight);
+        names->addWidget(heading);
+        for (const int bit : group.bits) {
+            QLabel* lane = plainLabel(this);
+            lane->setObjectName(QStringLiteral("TraceSent%1Lane%2").arg(group.port).arg(bit));
+            lane->setFixedHeight(SentCanvas::LaneHeight);
+            lane->setText(LaneName(group.port, bit));
+            lane->setAccessibleName(SentHeading(group.port) + QStringLiteral(", ") +
+                                    LaneName(group.port, bit));
+            sentLanes_.push_back(lane);
+            names->addWidget(lane);
+        }
+    }
+    auto* drawings = new QVBoxLayout;
+    drawings->setSpacing(0);
+    drawings->addWidget(canvas_);
+    drawings->addWidget(sentCanvas_);
     auto* diagram = new QHBoxLayout;
     diagram->setSpacing(4);
     diagram->addLayout(names);
-    diagram->addWidget(canvas_, 1);
+    diagram->addLayout(drawings, 1);
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
@@ -125,6 +156,7 @@ void TraceWindow::refresh() {
         if (lane->accessibleDescription() != level)
             lane->setAccessibleDescription(level);
     }
+    refreshSentLevels(last);
     if (port && !recording_.changes().empty()) {
         const trace::Change& latest = recording_.changes().back();
         setIfChanged(byte_,
@@ -136,8 +168,24 @@ void TraceWindow::refresh() {
     } else {
         setIfChanged(byte_, tr("No read yet"));
     }
-    if (canvas_->span().following())
+    if (canvas_->span().following()) {
         canvas_->update();
+        sentCanvas_->update();
+    }
+}
+
+void TraceWindow::refreshSentLevels(std::int64_t ms) {
+    auto lane = sentLanes_.begin();
+    for (const SentCanvas::Group& group : SentCanvas::Groups()) {
+        const std::optional<std::uint8_t> levels = SentLevelsAt(recording_, group.port, ms);
+        for (const int bit : group.bits) {
+            const QString level =
+                LevelWord(levels ? std::optional<bool>((*levels >> bit) & 1) : std::nullopt);
+            if ((*lane)->accessibleDescription() != level)
+                (*lane)->setAccessibleDescription(level);
+            ++lane;
+        }
+    }
 }
 
 void TraceWindow::showMeasure() {

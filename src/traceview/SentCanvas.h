@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Recording.h"
+#include "TraceSpan.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace traceview {
+
+struct Column;
+
+// What the panel sent, beside what the monitor read: a group of lanes for each register the
+// panel writes, under a heading row ("sent to 888"), a lane a pin it drives (888: pins 2 to 9;
+// 890: pins 1, 14, 16 and 17), over the same stretch of time as the monitor's lanes above it.
+// Pale red until the first byte sent there is known.
+class SentCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int HeadingHeight = 18;
+    static constexpr int LaneHeight = 20;
+
+    struct Group {
+        std::uint16_t port;
+        std::vector<int> bits; // the register's bits with a pin behind them, top to bottom
+    };
+    // The data register's group, then the control register's.
+    static const std::vector<Group>& Groups();
+
+    SentCanvas(const trace::Recording& recording, const TraceSpan& span, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintGroup(QPainter& painter, const Group& group, int top,
+                    const std::vector<Column>& columns) const;
+
+    const trace::Recording& recording_;
+    const TraceSpan& span_;
+};
+
+// The heading a register's group has: "sent to 888".
+QString SentHeading(int port);
+
+} // namespace traceview
