@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace traceview {
 namespace {
@@ -28,10 +29,6 @@ std::vector<int> bitsWithPins(int port) {
     return bits;
 }
 
-int groupHeight(const SentCanvas::Group& group) {
-    return SentCanvas::HeadingHeight + static_cast<int>(group.bits.size()) * SentCanvas::LaneHeight;
-}
-
 } // namespace
 
 const std::vector<SentCanvas::Group>& SentCanvas::Groups() {
@@ -48,30 +45,49 @@ SentCanvas::SentCanvas(const trace::Recording& recording, const TraceSpan& span,
     : QWidget(parent), recording_(recording), span_(span) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    // Squeezed below its size all the same (a window made smaller than it asks for), the lanes
+    // shrink together, their names with them.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize SentCanvas::sizeHint() const {
-    int height = 0;
+int SentCanvas::laneCount() {
+    int count = 0;
     for (const Group& group : Groups())
-        height += groupHeight(group);
-    return {640, height};
+        count += static_cast<int>(group.bits.size());
+    return count;
+}
+
+QSize SentCanvas::sizeHint() const {
+    return {640, static_cast<int>(Groups().size()) * HeadingHeight + laneCount() * LaneHeight};
 }
 
 QSize SentCanvas::minimumSizeHint() const {
     return {160, sizeHint().height()};
 }
 
+int SentCanvas::laneHeight() const {
+    const int forLanes = height() - static_cast<int>(Groups().size()) * HeadingHeight;
+    return std::clamp(forLanes / laneCount(), 1, LaneHeight);
+}
+
+int SentCanvas::groupTop(std::size_t group) const {
+    int top = 0;
+    for (std::size_t before = 0; before < group; ++before)
+        top += HeadingHeight + static_cast<int>(Groups()[before].bits.size()) * laneHeight();
+    return top;
+}
+
+int SentCanvas::laneTop(std::size_t group, std::size_t lane) const {
+    return groupTop(group) + HeadingHeight + static_cast<int>(lane) * laneHeight();
+}
+
 void SentCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::int64_t end = recording_.endMs();
-    int top = 0;
-    for (const Group& group : Groups()) {
-        paintGroup(
-            painter, group, top,
-            SentColumnsOf(recording_, group.port, span_.leftMs(end), span_.msPerPixel(), width()));
-        top += groupHeight(group);
-    }
+    for (std::size_t group = 0; group < Groups().size(); ++group)
+        paintGroup(painter, Groups()[group], groupTop(group),
+                   SentColumnsOf(recording_, Groups()[group].port, span_.leftMs(end),
+                                 span_.msPerPixel(), width()));
 }
 
 // Runs of one level are drawn as one line, and runs of unknown columns filled in one call.
@@ -90,16 +106,17 @@ void SentCanvas::paintGroup(QPainter& painter, const Group& group, int top,
         int to = x;
         while (to < count && columns[static_cast<std::size_t>(to)].unknown)
             ++to;
-        painter.fillRect(x, lanesTop, to - x, static_cast<int>(group.bits.size()) * LaneHeight,
+        painter.fillRect(x, lanesTop, to - x, static_cast<int>(group.bits.size()) * laneHeight(),
                          UnknownColor);
         x = to;
     }
     painter.setPen(QPen(SentColor, 1));
     QList<QLine> lines;
     for (std::size_t lane = 0; lane < group.bits.size(); ++lane) {
-        const int laneTop = lanesTop + static_cast<int>(lane) * LaneHeight;
-        const int high = laneTop + LevelInset;
-        const int low = laneTop + LaneHeight - LevelInset;
+        const int laneTop = lanesTop + static_cast<int>(lane) * laneHeight();
+        const int inset = std::min(LevelInset, laneHeight() / 4);
+        const int high = laneTop + inset;
+        const int low = laneTop + laneHeight() - inset;
         const auto bit = static_cast<std::uint8_t>(1U << group.bits[lane]);
         int runY = NoLevel;
         int runFrom = 0;

@@ -18,7 +18,8 @@ struct Column;
 // What the panel sent, beside what the monitor read: a group of lanes for each register the
 // panel writes, under a heading row ("sent to 888"), a lane a pin it drives (888: pins 2 to 9;
 // 890: pins 1, 14, 16 and 17), over the same stretch of time as the monitor's lanes above it.
-// Pale red until the first byte sent there is known.
+// Pale red until the first byte sent there is known. The lanes share the height the canvas is
+// given, up to LaneHeight each; the names beside them are placed by the same reckoning.
 class SentCanvas : public QWidget {
     Q_OBJECT
 
@@ -38,12 +39,18 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The lanes' height at the canvas's height, and where a group's heading and its lanes begin.
+    int laneHeight() const;
+    int groupTop(std::size_t group) const;
+    int laneTop(std::size_t group, std::size_t lane) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void paintGroup(QPainter& painter, const Group& group, int top,
                     const std::vector<Column>& columns) const;
+    static int laneCount();
 
     const trace::Recording& recording_;
     const TraceSpan& span_;

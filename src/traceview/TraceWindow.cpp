@@ -8,11 +8,13 @@
 #include "LaneNames.h"
 #include "SentCanvas.h"
 #include "SentColumns.h"
+#include "SentNameColumn.h"
 #include "Timer.h"
 #include "TraceCanvas.h"
 #include "TraceFile.h"
 #include "TraceFileChooser.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -99,30 +101,17 @@ void TraceWindow::createControls() {
     sentCanvas_ = new SentCanvas(recording_, canvas_->span(), this);
     sentCanvas_->setObjectName(QStringLiteral("TraceSentCanvas"));
     sentCanvas_->setAccessibleName(tr("What the panel sent"));
-    for (const SentCanvas::Group& group : SentCanvas::Groups()) {
-        QLabel* heading = plainLabel(this);
-        heading->setText(SentHeading(group.port));
-        heading->setFixedHeight(SentCanvas::HeadingHeight);
-        names->addWidget(heading);
-        for (const int bit : group.bits) {
-            QLabel* lane = plainLabel(this);
-            lane->setObjectName(QStringLiteral("TraceSent%1Lane%2").arg(group.port).arg(bit));
-            lane->setFixedHeight(SentCanvas::LaneHeight);
-            lane->setText(LaneName(group.port, bit));
-            lane->setAccessibleName(SentHeading(group.port) + QStringLiteral(", ") +
-                                    LaneName(group.port, bit));
-            sentLanes_.push_back(lane);
-            names->addWidget(lane);
-        }
-    }
-    auto* drawings = new QVBoxLayout;
-    drawings->setSpacing(0);
-    drawings->addWidget(canvas_);
-    drawings->addWidget(sentCanvas_);
-    auto* diagram = new QHBoxLayout;
-    diagram->setSpacing(4);
-    diagram->addLayout(names);
-    diagram->addLayout(drawings, 1);
+    sentNames_ = new SentNameColumn(sentCanvas_, this);
+    // In a grid, the names of what was sent keep the monitor's names' column and the drawing the
+    // canvas's, so that both share one time axis.
+    auto* diagram = new QGridLayout;
+    diagram->setHorizontalSpacing(4);
+    diagram->setVerticalSpacing(0);
+    diagram->addLayout(names, 0, 0);
+    diagram->addWidget(canvas_, 0, 1);
+    diagram->addWidget(sentNames_, 1, 0);
+    diagram->addWidget(sentCanvas_, 1, 1);
+    diagram->setColumnStretch(1, 1);
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
@@ -174,8 +163,12 @@ void TraceWindow::refresh() {
     }
 }
 
+const std::vector<QLabel*>& TraceWindow::sentLanes() const {
+    return sentNames_->lanes();
+}
+
 void TraceWindow::refreshSentLevels(std::int64_t ms) {
-    auto lane = sentLanes_.begin();
+    auto lane = sentNames_->lanes().begin();
     for (const SentCanvas::Group& group : SentCanvas::Groups()) {
         const std::optional<std::uint8_t> levels = SentLevelsAt(recording_, group.port, ms);
         for (const int bit : group.bits) {

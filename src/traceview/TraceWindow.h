@@ -19,6 +19,7 @@ class Timer;
 namespace traceview {
 
 class SentCanvas;
+class SentNameColumn;
 class TraceCanvas;
 
 // The port's trace in a window of its own: the monitor's reads recorded as they come, from the
@@ -46,7 +47,7 @@ public:
     QLabel* lane(int bit) const { return lanes_[static_cast<std::size_t>(bit)]; }
     SentCanvas* sentCanvas() const { return sentCanvas_; }
     // The names of the lanes of what was sent, the data register's first.
-    const std::vector<QLabel*>& sentLanes() const { return sentLanes_; }
+    const std::vector<QLabel*>& sentLanes() const;
 
     // Every frame: the lanes' names and levels, the current byte, the drawing.
     void refresh();
@@ -68,7 +69,7 @@ private:
     TraceCanvas* canvas_ = nullptr;
     std::array<QLabel*, 8> lanes_{};
     SentCanvas* sentCanvas_ = nullptr;
-    std::vector<QLabel*> sentLanes_;
+    SentNameColumn* sentNames_ = nullptr;
     QLabel* byte_ = nullptr;
     QLabel* measure_ = nullptr;
     QPushButton* pause_ = nullptr;

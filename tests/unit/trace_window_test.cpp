@@ -9,6 +9,8 @@
 #include "LaneColumns.h"
 #include "PanelFixture.h"
 #include "RichEdit.h"
+#include "SentCanvas.h"
+#include "SpeedButton.h"
 #include "TraceCanvas.h"
 #include "TraceWindow.h"
 #include "io.h"
@@ -234,6 +236,78 @@ INSTANTIATE_TEST_SUITE_P(TraceWindow, Lanes,
                                                      {"bit 5", "low"},
                                                      {"bit 6", "low"},
                                                      {"bit 7", "high"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the panel sent, beside what the monitor read: the tuning byte and the power line, on
+// lanes of their own, named by their register and read by a screen reader, drawn, and each
+// name beside its own lane at the size the window opens at and as small as it lets; a window
+// opened after the bytes were sent starts with them.
+struct SentLanesCase {
+    const char* name;
+    bool openFirst;
+    QSize size; // none: as the window opens
+};
+
+void PrintTo(const SentLanesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SentLanes : public TraceWindowTest, public ::testing::WithParamInterface<SentLanesCase> {};
+
+TEST_P(SentLanes, ShowThePinsLevelsThePanelLastWroteBesideTheirNames) {
+    const SentLanesCase& c = GetParam();
+    traceview::TraceWindow* window = c.openFirst ? openByKey() : nullptr;
+    run(5ms);
+    if (window) {
+        for (QLabel* lane : window->sentLanes())
+            EXPECT_EQ(level(lane), "unknown") << name(lane).toStdString();
+    }
+    pickStation(0); // Хит FM: 10, 0000 1010
+    click(form->SpeedButton6);
+    if (!window)
+        window = openByKey();
+    if (!c.size.isEmpty())
+        window->resize(c.size);
+    run(40ms);
+    const std::vector<std::pair<QString, QString>> expected{
+        {"sent to 888, pin 2 D0", "low"},       {"sent to 888, pin 3 D1", "high"},
+        {"sent to 888, pin 4 D2", "low"},       {"sent to 888, pin 5 D3", "high"},
+        {"sent to 888, pin 6 D4", "low"},       {"sent to 888, pin 7 D5", "low"},
+        {"sent to 888, pin 8 D6", "low"},       {"sent to 888, pin 9 D7", "low"},
+        {"sent to 890, pin 1 nSTROBE", "high"}, {"sent to 890, pin 14 nAUTOFEED", "low"},
+        {"sent to 890, pin 16 nINIT", "low"},   {"sent to 890, pin 17 nSELECTIN", "low"}};
+    ASSERT_EQ(window->sentLanes().size(), expected.size());
+    traceview::SentCanvas* canvas = window->sentCanvas();
+    const QImage drawn = canvas->grab().toImage();
+    const int x = drawn.width() - 2;
+    const auto sentColour = [&](int y) { return drawn.pixelColor(x, y) == QColor(150, 70, 0); };
+    const int laneHeight = canvas->laneHeight();
+    const int inset = std::min(4, laneHeight / 4);
+    std::size_t lane = 0;
+    for (std::size_t group = 0; group < traceview::SentCanvas::Groups().size(); ++group)
+        for (std::size_t i = 0; i < traceview::SentCanvas::Groups()[group].bits.size();
+             ++i, ++lane) {
+            QLabel* label = window->sentLanes()[lane];
+            SCOPED_TRACE(expected[lane].first.toStdString());
+            EXPECT_EQ(name(label), expected[lane].first);
+            EXPECT_EQ(level(label), expected[lane].second);
+            EXPECT_TRUE(expected[lane].first.endsWith(label->text()));
+            const int top = canvas->laneTop(group, i);
+            EXPECT_EQ(label->mapTo(window, QPoint(0, 0)).y(),
+                      canvas->mapTo(window, QPoint(0, top)).y());
+            EXPECT_EQ(label->height(), laneHeight);
+            const bool high = expected[lane].second == "high";
+            EXPECT_EQ(sentColour(top + inset), high);
+            EXPECT_EQ(sentColour(top + laneHeight - inset), !high);
+        }
+    // The monitor went on reading the data register alone.
+    EXPECT_EQ(window->lane(0)->text(), "pin 2 D0");
+}
+
+INSTANTIATE_TEST_SUITE_P(TraceWindow, SentLanes,
+                         ::testing::Values(SentLanesCase{"OpenBeforeTheBytes", true, {}},
+                                           SentLanesCase{"OpenedAfterThem", false, {}},
+                                           SentLanesCase{"AsSmallAsItLets", true, QSize(500, 280)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TraceWindowTest, TheCurrentByteFollowsThePort) {
