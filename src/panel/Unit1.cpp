@@ -38,8 +38,7 @@ void TForm1::TrackBar1Change(QObject*) {
 // with no port operation of its own.
 void TForm1::send(int port, int value) {
     io::OutPort(port, value);
-    const trace::MonitorSample sent{port, static_cast<std::uint8_t>(value),
-                                    tk::TimerEngine::current().now()};
+    const trace::MonitorSample sent{port, static_cast<std::uint8_t>(value), Timer1->now()};
     std::erase_if(lastSent_, [port](const trace::MonitorSample& s) { return s.port == port; });
     lastSent_.push_back(sent);
     sentBytes_.publish(sent);

@@ -34,12 +34,8 @@ void Recording::add(const MonitorSample& sample) {
 
 void Recording::addSent(const MonitorSample& sent) {
     const auto port = static_cast<std::uint16_t>(sent.port & 0xFFFF);
-    if (!started_) {
-        std::erase_if(sent_, [port](const Change& change) { return change.port == port; });
-        sent_.push_back({0, port, sent.value, Mark::Sent});
-        return;
-    }
-    sentMs_ = std::max(msOf(sent.time), sentMs_);
+    if (started_)
+        sentMs_ = std::max(msOf(sent.time), sentMs_);
     sent_.push_back({sentMs_, port, sent.value, Mark::Sent});
     while (sent_.size() > capacity_) {
         sent_.pop_front();

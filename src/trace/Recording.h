@@ -40,8 +40,8 @@ public:
 
     void add(const MonitorSample& sample);
     // A byte the panel wrote to the data or the control register, at the moment it was written
-    // (on the monitor's clock). One written before the monitor's first read is the register's
-    // level at the start: the last such byte is kept at 0 ms.
+    // (on the monitor's clock). Those written before the monitor's first read are kept at 0 ms:
+    // the last of them to a register is its level at the start.
     void addSent(const MonitorSample& sent);
 
     const std::deque<Change>& changes() const { return changes_; }

@@ -210,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {Sent, 888, 94, 2'000},
                   {Sent, 890, 0x32, 3'000},
                   {Monitor, 888, 94, 10'000}},
-                 "time_ms,port,value,mark\n0,888,94,\n0,888,94,sent\n0,890,50,sent\n1,,,end\n"},
+                 "time_ms,port,value,mark\n0,888,94,\n0,890,58,sent\n0,888,94,sent\n"
+                 "0,890,50,sent\n1,,,end\n"},
         // The sleep timer's last byte: the monitor never reads again, and the recording still
         // ends with it.
         SentCase{"TheLastWordAfterTheLastReadLengthensTheRecording",
