@@ -955,6 +955,10 @@ or with a systemd user timer:
         <source>unknown</source>
         <translation>неизвестен</translation>
     </message>
+    <message>
+        <source>sent to %1</source>
+        <translation>послано в %1</translation>
+    </message>
 </context>
 <context>
     <name>traceview::TraceCanvas</name>
@@ -1028,6 +1032,10 @@ or with a systemd user timer:
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>What the panel sent</source>
+        <translation>Что послала панель</translation>
     </message>
 </context>
 </TS>
