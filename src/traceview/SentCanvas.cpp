@@ -77,6 +77,11 @@ int SentCanvas::groupTop(std::size_t group) const {
     return top;
 }
 
+std::optional<std::uint8_t> SentCanvas::levelsAt(std::uint16_t port, std::int64_t ms) {
+    blocks_.catchUp(recording_);
+    return SentLevelsAt(recording_, blocks_, port, ms);
+}
+
 int SentCanvas::laneTop(std::size_t group, std::size_t lane) const {
     return groupTop(group) + HeadingHeight + static_cast<int>(lane) * laneHeight();
 }
@@ -84,9 +89,10 @@ int SentCanvas::laneTop(std::size_t group, std::size_t lane) const {
 void SentCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::int64_t end = recording_.endMs();
+    blocks_.catchUp(recording_);
     for (std::size_t group = 0; group < Groups().size(); ++group)
         paintGroup(painter, Groups()[group], groupTop(group),
-                   SentColumnsOf(recording_, Groups()[group].port, span_.leftMs(end),
+                   SentColumnsOf(recording_, blocks_, Groups()[group].port, span_.leftMs(end),
                                  span_.msPerPixel(), width()));
 }
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "Recording.h"
+#include "SentBlocks.h"
 #include "TraceSpan.h"
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -44,6 +46,9 @@ public:
     int groupTop(std::size_t group) const;
     int laneTop(std::size_t group, std::size_t lane) const;
 
+    // The register's pin levels as last sent at a millisecond, none before its first byte.
+    std::optional<std::uint8_t> levelsAt(std::uint16_t port, std::int64_t ms);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -54,6 +59,7 @@ private:
 
     const trace::Recording& recording_;
     const TraceSpan& span_;
+    SentBlocks blocks_;
 };
 
 // The heading a register's group has: "sent to 888".

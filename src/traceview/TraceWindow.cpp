@@ -7,7 +7,6 @@
 #include "LaneColumns.h"
 #include "LaneNames.h"
 #include "SentCanvas.h"
-#include "SentColumns.h"
 #include "SentNameColumn.h"
 #include "Timer.h"
 #include "TraceCanvas.h"
@@ -170,7 +169,7 @@ const std::vector<QLabel*>& TraceWindow::sentLanes() const {
 void TraceWindow::refreshSentLevels(std::int64_t ms) {
     auto lane = sentNames_->lanes().begin();
     for (const SentCanvas::Group& group : SentCanvas::Groups()) {
-        const std::optional<std::uint8_t> levels = SentLevelsAt(recording_, group.port, ms);
+        const std::optional<std::uint8_t> levels = sentCanvas_->levelsAt(group.port, ms);
         for (const int bit : group.bits) {
             const QString level =
                 LevelWord(levels ? std::optional<bool>((*levels >> bit) & 1) : std::nullopt);

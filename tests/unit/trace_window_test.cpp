@@ -10,6 +10,7 @@
 #include "PanelFixture.h"
 #include "RichEdit.h"
 #include "SentCanvas.h"
+#include "SentColumns.h"
 #include "SpeedButton.h"
 #include "TraceCanvas.h"
 #include "TraceWindow.h"
@@ -361,6 +362,56 @@ TEST(TraceColumns, AGapAndTheDroppedStartAreUnknownAndAPortChangeIsMarked) {
 // Columns read from the blocks' summaries are those a walk over every change gives, at every
 // zoom, while the recording grows and drops its oldest changes between two frames (once more
 // of them than it keeps).
+// The sent lanes read from the blocks' summaries draw what they draw write by write, the level
+// in force before the view found by blocks too: a scan's writes to the data register with now
+// and then a write to the control register, some writes in one millisecond, the oldest dropped.
+TEST(TraceColumns, SummedUpSentBlocksDrawWhatEveryWriteDraws) {
+    trace::Recording recording(1000);
+    traceview::SentBlocks blocks;
+    std::uint32_t noise = 54321;
+    std::int64_t ms = 0;
+    recording.add({888, 0, std::chrono::milliseconds(0)});
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int write = 0; write < (frame == 6 ? 2500 : 400); ++write) {
+            noise = noise * 1103515245U + 12345U;
+            ms += (noise >> 16) % 3 == 0 ? 0 : 1;
+            const int port = (noise >> 8) % 150 == 0 ? 890 : 888;
+            recording.addSent(
+                {port, static_cast<std::uint8_t>(noise >> 24), std::chrono::milliseconds(ms)});
+        }
+        blocks.catchUp(recording);
+        const double whole = static_cast<double>(recording.endMs()) / 300;
+        for (const double leftMs : {0.0, static_cast<double>(ms) / 2}) {
+            for (const double msPerColumn : {0.25, 1.0, 3.0, 64.5, 200.0, whole}) {
+                for (const std::uint16_t port : {888, 890}) {
+                    const auto summed =
+                        traceview::SentColumnsOf(recording, blocks, port, leftMs, msPerColumn, 300);
+                    const auto walked = traceview::SentColumnsOf(recording, traceview::SentBlocks{},
+                                                                 port, leftMs, msPerColumn, 300);
+                    for (std::size_t x = 0; x < summed.size(); ++x) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "frame " << frame << ", port " << port << ", from "
+                                     << leftMs << " ms, " << msPerColumn << " ms a column, column "
+                                     << x);
+                        EXPECT_EQ(summed[x].recorded, walked[x].recorded);
+                        EXPECT_EQ(summed[x].unknown, walked[x].unknown);
+                        EXPECT_EQ(summed[x].high, walked[x].high);
+                        EXPECT_EQ(summed[x].low, walked[x].low);
+                        if (testing::Test::HasFailure())
+                            return;
+                    }
+                }
+            }
+        }
+        for (const std::uint16_t port : {888, 890})
+            for (const std::int64_t at : {std::int64_t{0}, ms / 3, ms})
+                EXPECT_EQ(traceview::SentLevelsAt(recording, blocks, port, at),
+                          traceview::SentLevelsAt(recording, traceview::SentBlocks{}, port, at))
+                    << "port " << port << " at " << at << " ms, frame " << frame;
+    }
+    EXPECT_GT(recording.sentDropped(), 0U);
+}
+
 TEST(TraceColumns, SummedUpBlocksDrawWhatEveryChangeDraws) {
     trace::Recording recording(1000);
     traceview::ChangeBlocks blocks;
