@@ -81,6 +81,9 @@ private:
         std::string about = "DORVIKEL monitor trace: one scope a port read, one wire a bit, x "
                             "where the level is unknown; the wire gap is 1 where it is unknown "
                             "on every port";
+        if (!sentScopes_.empty())
+            about += "; a scope sent888 or sent890 for each register the panel wrote, one wire a "
+                     "pin, at the level last sent there";
         if (recording_.dropped() > 0)
             about += "; the oldest " + std::to_string(recording_.dropped()) +
                      " changes were dropped to keep the recording within its bound";

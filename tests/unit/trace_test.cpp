@@ -239,7 +239,7 @@ TEST(Trace, VcdGivesEachRegisterWrittenAScopeOfItsPinsLevels) {
                        "$var wire 1 - sent890_pin_17_nSELECTIN $end\n$upscope $end\n"),
               std::string::npos)
         << vcd;
-    EXPECT_EQ(vcd.find("sent888"), std::string::npos) << vcd;
+    EXPECT_EQ(vcd.find("$scope module sent888"), std::string::npos) << vcd;
     const auto levels = levelsOf(vcd);
     // 0x3B: bits 0, 1 and 3 set; nSTROBE, nAUTOFEED and nSELECTIN inverted.
     EXPECT_EQ(levels.at("sent890_pin_1_nSTROBE"), (Levels{{0, 'x'}, {2, '0'}}));
