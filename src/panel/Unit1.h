@@ -47,9 +47,8 @@ public:
     // Every read of the monitor (Timer1), for the display and anyone else who listens.
     trace::SampleStream& monitorSamples() { return monitorSamples_; }
     // Every byte the panel writes to the data and the control register, when it writes it, on
-    // the monitor's clock; and the last byte written to each, for a listener that comes late.
+    // the monitor's clock.
     trace::SampleStream& sentBytes() { return sentBytes_; }
-    const std::vector<trace::MonitorSample>& lastSent() const { return lastSent_; }
 
     // The port's trace in a window of its own, made and recording from its first opening on;
     // opening it changes nothing of the panel.
@@ -125,6 +124,7 @@ private:
 
     trace::SampleStream monitorSamples_;
     trace::SampleStream sentBytes_;
+    // The last byte written to each register, for the trace window that opens late.
     std::vector<trace::MonitorSample> lastSent_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
