@@ -1221,6 +1221,10 @@ Mend the file, then give the frequency again.</source>
         <source>unknown</source>
         <translation>неизвестен</translation>
     </message>
+    <message>
+        <source>sent to %1</source>
+        <translation>послано в %1</translation>
+    </message>
 </context>
 <context>
     <name>traceview::TraceCanvas</name>
@@ -1294,6 +1298,10 @@ Mend the file, then give the frequency again.</source>
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>What the panel sent</source>
+        <translation>Что послала панель</translation>
     </message>
 </context>
 </TS>

@@ -300,6 +300,8 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     });
     recordingReads_ = form_->monitorSamples().listen(
         [this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    recordingSent_ = form_->sentBytes().listen(
+        [this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
     plugIn();
@@ -489,6 +491,7 @@ bool PanelDriver::reset() {
     trace_.take();
     recording_ = trace::Recording();
     recordedSeen_ = 0;
+    sentSeen_ = 0;
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
@@ -963,5 +966,11 @@ void PanelDriver::observeRecording() {
         seen_.recorded.push_back({c.ms, c.port, kind == RecordedChange::Gap ? 0 : c.value, kind});
     }
     recordedSeen_ = dropped + changes.size();
+    seen_.sent.clear();
+    const std::deque<trace::Change>& sent = recording_.sent();
+    const std::uint64_t sentDropped = recording_.sentDropped();
+    for (std::size_t i = std::max(sentSeen_, sentDropped) - sentDropped; i < sent.size(); ++i)
+        seen_.sent.push_back({sent[i].ms, sent[i].port, sent[i].value, RecordedChange::Sent});
+    sentSeen_ = sentDropped + sent.size();
     seen_.recordingEndMs = recording_.endMs();
 }

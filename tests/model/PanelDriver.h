@@ -167,6 +167,8 @@ private:
     trace::Recording recording_;
     trace::Subscription recordingReads_;
     std::uint64_t recordedSeen_ = 0;
+    trace::Subscription recordingSent_;
+    std::uint64_t sentSeen_ = 0;
     // The desktop's media controls and a second start's commands, as the bus delivers them:
     // to the adaptors, which answer for the window (no bus here to carry a reply).
     std::unique_ptr<remote::Controls> controls_;
