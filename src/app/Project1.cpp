@@ -11,6 +11,7 @@
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
 #include "FileSizeSignal.h"
+#include "FindStationsOffer.h"
 #include "FirstPaintMark.h"
 #include "HandOver.h"
 #include "ParportFacts.h"
@@ -180,7 +181,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
     if (!line.recordPath.isEmpty())
-        record.emplace(Form1.monitorSamples(), line.recordPath);
+        record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes());
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
@@ -190,7 +191,6 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     // The icon is drawn by the desktop, not in the window; reading it loads the SVG engine.
     AfterFirstPaint(Form1, [&Form1] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
-        Form1.prepareAhead();
     });
     MarkFirstPaintWhenAsked(Form1);
     Form1.show();
@@ -198,6 +198,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         Form1.showTrace();
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
+    OfferFindStations(Form1);
     const int status = app.exec();
     if (record && !record->save(sayOnStandardError))
         return status == 0 ? 1 : status;

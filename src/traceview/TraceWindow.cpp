@@ -7,12 +7,15 @@
 #include "LaneColumns.h"
 #include "LaneNameColumn.h"
 #include "LaneNames.h"
+#include "SentCanvas.h"
+#include "SentNameColumn.h"
 #include "Timer.h"
 #include "TraceCanvas.h"
 #include "TraceFile.h"
 #include "TraceFileChooser.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,25 +47,30 @@ void setIfChanged(QLabel* label, const QString& text) {
 
 } // namespace
 
-TraceWindow::TraceWindow(trace::SampleStream& monitor, QWidget* parent)
+TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
+                         const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent)
     : QWidget(parent, Qt::Window), chooseFile_(ChooseTraceFile) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();
     listening_ =
         monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    for (const trace::MonitorSample& byte : sentBefore)
+        recording_.addSent(byte);
+    sentListening_ =
+        sent.listen([this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
     frames_ = new tk::Timer(this);
     frames_->setObjectName(QStringLiteral("TraceFrames"));
     frames_->setInterval(FrameMs);
     frames_->setEnabled(false);
     frames_->onTimer = [this](QObject*) { refresh(); };
     connect(canvas_, &TraceCanvas::viewChanged, this, &TraceWindow::showMeasure);
+    connect(canvas_, &TraceCanvas::viewChanged, sentCanvas_, qOverload<>(&QWidget::update));
     connect(pause_, &QPushButton::toggled, canvas_, &TraceCanvas::setPaused);
     connect(save_, &QPushButton::clicked, this,
             [this] { tk::RaiseFromEventLoop([this](QObject*) { save(); }, save_); });
     refresh();
     showMeasure();
-    fitHelp();
     fitToScreen();
 }
 
@@ -89,10 +97,20 @@ void TraceWindow::createControls() {
            "again; A and B place the measuring marks at the middle, as a click and a Shift+click "
            "do"));
     names_ = new LaneNameColumn(canvas_, this);
-    auto* diagram = new QHBoxLayout;
-    diagram->setSpacing(4);
-    diagram->addWidget(names_);
-    diagram->addWidget(canvas_, 1);
+    sentCanvas_ = new SentCanvas(recording_, canvas_->span(), this);
+    sentCanvas_->setObjectName(QStringLiteral("TraceSentCanvas"));
+    sentCanvas_->setAccessibleName(tr("What the panel sent"));
+    sentNames_ = new SentNameColumn(sentCanvas_, this);
+    // In a grid, the names of what was sent keep the monitor's names' column and the drawing the
+    // canvas's, so that both share one time axis.
+    auto* diagram = new QGridLayout;
+    diagram->setHorizontalSpacing(4);
+    diagram->setVerticalSpacing(0);
+    diagram->addWidget(names_, 0, 0);
+    diagram->addWidget(canvas_, 0, 1);
+    diagram->addWidget(sentNames_, 1, 0);
+    diagram->addWidget(sentCanvas_, 1, 1);
+    diagram->setColumnStretch(1, 1);
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
@@ -118,14 +136,15 @@ QLabel* TraceWindow::lane(int bit) const {
     return names_->lane(bit);
 }
 
-// A wrapped text asks the layout for one line's height only: its lines at the narrowest the
-// window can be are its least height, so no line of the help is ever cut.
-void TraceWindow::fitHelp() {
-    ensurePolished();
-    keys_->setMinimumHeight(0);
+// A wrapped text asks the layout for one line's height only: its lines at the window's width
+// are its least height, so no line of the help is ever cut.
+void TraceWindow::fitHelp(int windowWidth) {
     const QMargins margins = layout()->contentsMargins();
-    const int narrowest = layout()->totalMinimumSize().width() - margins.left() - margins.right();
-    keys_->setMinimumHeight(keys_->heightForWidth(narrowest));
+    // Never for less than the narrowest the window can be: a size given below it is undone.
+    const int width = std::max(windowWidth, layout()->totalMinimumSize().width());
+    const int height = keys_->heightForWidth(width - margins.left() - margins.right());
+    if (keys_->minimumHeight() != height)
+        keys_->setMinimumHeight(height);
 }
 
 // The size it asks for where the screen has room, within the screen, and centred on the
@@ -134,16 +153,24 @@ void TraceWindow::fitToScreen() {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QSize size =
-        sizeHint().boundedTo(room.size() - FrameAllowance).expandedTo(layout()->totalMinimumSize());
+    ensurePolished();
+    const QRect room = screen->availableGeometry() -
+                       QMargins(0, 0, FrameAllowance.width(), FrameAllowance.height());
+    const int width =
+        std::max(std::min(sizeHint().width(), room.width()), layout()->totalMinimumSize().width());
+    fitHelp(width);
+    const int height = std::max(std::min(sizeHint().height(), room.height()),
+                                layout()->totalMinimumSize().height());
+    const QSize size(width, height);
     resize(size);
     QRect place(QPoint(0, 0), size + FrameAllowance);
-    place.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : room.center());
-    place.moveLeft(std::clamp(place.left(), room.left(),
-                              std::max(room.left(), room.right() - place.width() + 1)));
-    place.moveTop(std::clamp(place.top(), room.top(),
-                             std::max(room.top(), room.bottom() - place.height() + 1)));
+    place.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center()
+                                    : screen->availableGeometry().center());
+    const QRect all = screen->availableGeometry();
+    place.moveLeft(std::clamp(place.left(), all.left(),
+                              std::max(all.left(), all.right() - place.width() + 1)));
+    place.moveTop(
+        std::clamp(place.top(), all.top(), std::max(all.top(), all.bottom() - place.height() + 1)));
     move(place.topLeft());
 }
 
@@ -163,6 +190,7 @@ void TraceWindow::refresh() {
         if (lane->accessibleDescription() != level)
             lane->setAccessibleDescription(level);
     }
+    refreshSentLevels(last);
     if (port && !recording_.changes().empty()) {
         const trace::Change& latest = recording_.changes().back();
         setIfChanged(byte_,
@@ -174,8 +202,28 @@ void TraceWindow::refresh() {
     } else {
         setIfChanged(byte_, tr("No read yet"));
     }
-    if (canvas_->span().following())
+    if (canvas_->span().following()) {
         canvas_->update();
+        sentCanvas_->update();
+    }
+}
+
+const std::vector<QLabel*>& TraceWindow::sentLanes() const {
+    return sentNames_->lanes();
+}
+
+void TraceWindow::refreshSentLevels(std::int64_t ms) {
+    auto lane = sentNames_->lanes().begin();
+    for (const SentCanvas::Group& group : SentCanvas::Groups()) {
+        const std::optional<std::uint8_t> levels = sentCanvas_->levelsAt(group.port, ms);
+        for (const int bit : group.bits) {
+            const QString level =
+                LevelWord(levels ? std::optional<bool>((*levels >> bit) & 1) : std::nullopt);
+            if ((*lane)->accessibleDescription() != level)
+                (*lane)->setAccessibleDescription(level);
+            ++lane;
+        }
+    }
 }
 
 void TraceWindow::showMeasure() {
@@ -219,6 +267,7 @@ void TraceWindow::hideEvent(QHideEvent* event) {
 // given, so that a window manager that insists is not fought.
 void TraceWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    fitHelp(width());
     const QSize least = minimumSize();
     if (size().expandedTo(least) == size() || size() == refused_)
         return;
@@ -230,7 +279,7 @@ void TraceWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::LanguageChange)
-        fitHelp();
+        fitHelp(width());
 }
 
 } // namespace traceview

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -17,14 +18,16 @@ class Timer;
 namespace traceview {
 
 class LaneNameColumn;
+class SentCanvas;
+class SentNameColumn;
 class TraceCanvas;
 
 // The port's trace in a window of its own: the monitor's reads recorded as they come, from the
 // window's making until the program ends, and drawn at the screen's pace while it is shown.
-// Each lane's name stands beside its lane and carries its current level for a screen reader.
-// The window is never smaller than its lanes at their least height, the scale and the keys'
-// help need, and opens within the screen. "Save…" writes the recording as VCD or CSV, as the
-// chosen file's name asks.
+// Below them, what the panel sent to the data and control registers, as pins. Each lane's name
+// stands beside its lane and carries its current level for a screen reader. The window is never
+// smaller than its lanes at their least height, the scale and the keys' help need, and opens
+// within the screen. "Save…" writes the recording as VCD or CSV, as the chosen file's name asks.
 class TraceWindow : public QWidget {
     Q_OBJECT
 
@@ -32,7 +35,10 @@ public:
     // Asks for the file to save to; empty when the user cancels.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
-    TraceWindow(trace::SampleStream& monitor, QWidget* parent);
+    // `sent` brings every byte the panel writes from now on, `sentBefore` the last written to
+    // each register before: the levels the sent lanes start with.
+    TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
+                const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent);
 
     const trace::Recording& recording() const { return recording_; }
     // The file dialog, replaced where no one can answer one.
@@ -40,6 +46,9 @@ public:
 
     TraceCanvas* canvas() const { return canvas_; }
     QLabel* lane(int bit) const;
+    SentCanvas* sentCanvas() const { return sentCanvas_; }
+    // The names of the lanes of what was sent, the data register's first.
+    const std::vector<QLabel*>& sentLanes() const;
 
     // Every frame: the lanes' names and levels, the current byte, the drawing.
     void refresh();
@@ -52,16 +61,20 @@ protected:
 
 private:
     void createControls();
-    void fitHelp();
+    void fitHelp(int windowWidth);
     void fitToScreen();
     void showMeasure();
+    void refreshSentLevels(std::int64_t ms);
     void save();
 
     trace::Recording recording_;
     trace::Subscription listening_;
+    trace::Subscription sentListening_;
     FileChooser chooseFile_;
     TraceCanvas* canvas_ = nullptr;
     LaneNameColumn* names_ = nullptr;
+    SentCanvas* sentCanvas_ = nullptr;
+    SentNameColumn* sentNames_ = nullptr;
     QLabel* keys_ = nullptr;
     // A size below the least that the window system gave and was asked once to undo.
     QSize refused_;
