@@ -34,7 +34,7 @@ CommandLine mistake(const QString& message) {
     result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
                     Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] "
                               "[--tune code | --station name] [--power on|off] [--mute on|off] "
-                              "[--record file] [--trace]") +
+                              "[--record file|-] [--record-gaps x|hold] [--trace]") +
                     u'\n';
     return result;
 }
@@ -109,13 +109,23 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         QStringLiteral("record"),
         Words::tr("Record every change the port monitor reads, from start to close, and save it "
                   "then in this file: a .vcd file (value change dump, for GTKWave or PulseView) "
-                  "or a .csv file (time in ms, port, value)."),
+                  "or a .csv file (time in ms, port, value). With -, the value change dump goes "
+                  "to standard output as it is read, for a reader that shows it live: "
+                  "| shmidcat | gtkwave -v -I, or | sigrok-cli -I vcd -i -."),
         Words::tr("file"));
+    const QCommandLineOption recordGaps(
+        QStringLiteral("record-gaps"),
+        Words::tr("How a value change dump shows the ticks the monitor missed: x, unknown, as "
+                  "GTKWave draws it (the default), or hold, the last level held, for sigrok "
+                  "and PulseView, which draw x as 0. The wire monitor.gap is 1 through them "
+                  "either way."),
+        QStringLiteral("x|hold"));
     const QCommandLineOption trace(
         QStringLiteral("trace"),
         Words::tr("Open the trace window at start: each line of the port read, high and low "
                   "over time (also Ctrl+T in the window)."));
-    parser.addOptions({help, version, device, simulate, diagnose, stations, record, trace});
+    parser.addOptions(
+        {help, version, device, simulate, diagnose, stations, record, recordGaps, trace});
     const remote::CommandOptions commands;
     commands.addTo(parser);
     for (const char* name : QtOptionsWithValue) {
@@ -144,9 +154,19 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (parser.isSet(device) && parser.value(device).isEmpty())
         return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
                                  "/dev/parport1"));
-    if (parser.isSet(record) && !trace::FormatOfFile(parser.value(record)))
-        return mistake(Words::tr("--record needs a file named .vcd or .csv, not '%1'")
+    const bool toStandardOutput = parser.value(record) == RecordToStandardOutput;
+    if (parser.isSet(record) && !toStandardOutput && !trace::FormatOfFile(parser.value(record)))
+        return mistake(Words::tr("--record needs a file named .vcd or .csv, or - for standard "
+                                 "output, not '%1'")
                            .arg(tk::Visible(parser.value(record))));
+    const QString gaps = parser.value(recordGaps);
+    if (parser.isSet(recordGaps) && gaps != QStringLiteral("x") && gaps != QStringLiteral("hold"))
+        return mistake(Words::tr("--record-gaps takes x or hold, not '%1'").arg(tk::Visible(gaps)));
+    if (parser.isSet(recordGaps) &&
+        (!parser.isSet(record) || (!toStandardOutput && trace::FormatOfFile(parser.value(record)) !=
+                                                            trace::TraceFormat::Vcd)))
+        return mistake(Words::tr("--record-gaps goes with --record to a .vcd file or to -: a "
+                                 ".csv recording marks each gap in a row of its own"));
     CommandLine result;
     if (const std::optional<QString> wrong = commands.read(parser, result.commands))
         return mistake(*wrong);
@@ -177,6 +197,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                               ? parser.value(stations)
                               : stations::ConfigFilePath(QStringLiteral("stations"));
     result.recordPath = parser.value(record);
+    if (gaps == QStringLiteral("hold"))
+        result.recordGaps = trace::GapLevels::Held;
     result.trace = parser.isSet(trace);
     if (parser.isSet(device)) {
         result.port.only = io::PortWay::Parport;

@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "PortAccess.h"
+#include "VcdWriter.h"
 
 #include <QString>
 #include <string>
@@ -20,9 +21,13 @@ struct CommandLine {
     QString stationsPath;       // --stations, or the station list in the configuration folder
     bool stationsGiven = false; // --stations itself
     QString recordPath;         // --record: the monitor's reads saved there at close
-    bool trace = false;         // --trace: the trace window opened at start
-    remote::Commands commands;  // for the running panel, or the new one
+    trace::GapLevels recordGaps = trace::GapLevels::Unknown; // --record-gaps
+    bool trace = false;        // --trace: the trace window opened at start
+    remote::Commands commands; // for the running panel, or the new one
 };
+
+// --record's name for standard output: the dump written there as the reads come.
+inline constexpr QStringView RecordToStandardOutput = u"-";
 
 // Exit status for a mistake on the command line, as for any command-line program.
 inline constexpr int UsageError = 2;

@@ -18,6 +18,7 @@
 #include "PortFallback.h"
 #include "ProgramFile.h"
 #include "RecordToFile.h"
+#include "RecordToStream.h"
 #include "Remarks.h"
 #include "Service.h"
 #include "SessionBus.h"
@@ -160,7 +161,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     translations.install();
     // A place where the trace cannot be saved is known now, not after an hour of recording,
     // and said first: before the notice about the port, which would bury it.
-    if (!line.recordPath.isEmpty())
+    const bool recordToFile =
+        !line.recordPath.isEmpty() && line.recordPath != RecordToStandardOutput;
+    if (recordToFile)
         if (const std::optional<QString> problem = trace::TraceFileProblem(line.recordPath)) {
             sayOnStandardError(QStringLiteral("dorvikel: ") + *problem + u'\n');
             return 1;
@@ -186,8 +189,11 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     UseUserStations(Form1, line.stationsPath);
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
-    if (!line.recordPath.isEmpty())
-        record.emplace(Form1.monitorSamples(), line.recordPath);
+    std::optional<RecordToStream> stream;
+    if (recordToFile)
+        record.emplace(Form1.monitorSamples(), line.recordPath, line.recordGaps);
+    else if (!line.recordPath.isEmpty())
+        stream.emplace(Form1.monitorSamples(), line.recordGaps, sayOnStandardError);
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, forANewPanel(line), sayOnStandardError))
         return *status;
@@ -205,6 +211,8 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
     const int status = app.exec();
+    if (stream)
+        stream->finish();
     if (record && !record->save(sayOnStandardError))
         return status == 0 ? 1 : status;
     return status;
