@@ -136,8 +136,8 @@ void VcdWriter::setOther(char level) {
     line(level + codeOf(otherWire()));
 }
 
-void VcdWriter::line(const std::string& line) {
-    text_ += line;
+void VcdWriter::line(const std::string& content) {
+    text_ += content;
     text_ += '\n';
 }
 

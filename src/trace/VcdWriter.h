@@ -52,7 +52,7 @@ private:
     std::size_t otherWire() const { return levels_.size() + 1; }
     void setGap(char level);
     void setOther(char level);
-    void line(const std::string& line);
+    void line(const std::string& content);
 
     VcdLayout layout_;
     std::map<std::uint16_t, std::size_t> scopes_; // port -> its scope
