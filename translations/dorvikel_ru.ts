@@ -88,8 +88,8 @@
         <translation>--record-gaps принимает x или hold, а не «%1»</translation>
     </message>
     <message>
-        <source>--record-gaps goes with --record to a .vcd file or to -: a .csv recording marks each gap in a row of its own</source>
-        <translation>--record-gaps указывается вместе с --record в файл .vcd или в -: запись .csv отмечает каждый пропуск отдельной строкой</translation>
+        <source>--record-gaps is for a value change dump (.vcd or -): a .csv recording marks each gap in a row of its own</source>
+        <translation>--record-gaps относится к дампу изменений значений (.vcd или -): запись .csv отмечает каждый пропуск отдельной строкой</translation>
     </message>
 </context>
 <context>
@@ -811,14 +811,14 @@ or with a systemd user timer:
         <translation>Выбрать эту станцию из списка, по её имени или месту в списке (начиная с 1), как при выборе мышью.</translation>
     </message>
     <message>
-        <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations, --record and --trace set up a new panel only: close the running one first, or leave the option out (Ctrl+T in the running panel opens its trace).
-</source>
-        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
-</translation>
-    </message>
-    <message>
         <source>no answer within %1 s</source>
         <translation>нет ответа за %1 с</translation>
+    </message>
+    <message>
+        <source>dorvikel: a panel is already running in this session, and only a new panel takes %1: close the running one first, or leave it out (Ctrl+T in the running panel opens its trace).
+</source>
+        <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её трассу).
+</translation>
     </message>
 </context>
 <context>
@@ -900,14 +900,6 @@ or with a systemd user timer:
         <translation>файл больше %1 КиБ, а файл настроек таким не бывает</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting: the one setting is &apos;carrier = pin 10 high&apos;</source>
-        <translation>«%1» — не настройка: единственная настройка — «carrier = pin 10 high»</translation>
-    </message>
-    <message>
-        <source>the carrier is set again (first on line %1)</source>
-        <translation>несущая задана повторно (впервые в строке %1)</translation>
-    </message>
-    <message>
         <source>the carrier is &apos;pin N high&apos; or &apos;pin N low&apos;, not &apos;%1&apos;</source>
         <translation>несущая задаётся как «pin N high» или «pin N low», а не «%1»</translation>
     </message>
@@ -934,6 +926,14 @@ or with a systemd user timer:
     <message>
         <source>this is a device, not a file: put a plain text file here</source>
         <translation>это устройство, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting: a setting is a line such as %2</source>
+        <translation>«%1» — не настройка: настройка — это строка вида %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is set again (first on line %2)</source>
+        <translation>«%1» задана ещё раз (впервые в строке %2)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "VcdWriter.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 // What the command line asks for. It is read before anything else happens, so --help,
@@ -22,8 +23,9 @@ struct CommandLine {
     bool stationsGiven = false; // --stations itself
     QString recordPath;         // --record: the monitor's reads saved there at close
     trace::GapLevels recordGaps = trace::GapLevels::Unknown; // --record-gaps
-    bool trace = false;        // --trace: the trace window opened at start
-    remote::Commands commands; // for the running panel, or the new one
+    bool trace = false;          // --trace: the trace window opened at start
+    QStringList newPanelOptions; // those given of the options only a new panel takes
+    remote::Commands commands;   // for the running panel, or the new one
 };
 
 // --record's name for standard output: the dump written there as the reads come.

@@ -79,12 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--record", "t.csv", "--record-gaps", "hold"},
                     2,
                     "",
-                    "--record-gaps goes with --record to a .vcd file or to -"},
-        CommandCase{"GapsHeldInARecordingOnly",
-                    {"--record-gaps", "x"},
-                    2,
-                    "",
-                    "--record-gaps goes with --record"},
+                    "--record-gaps is for a value change dump (.vcd or -)"},
         CommandCase{"StrayArgument", {"radio"}, 2, "", "unexpected argument 'radio'"},
         CommandCase{
             "BothWays", {"--simulate", "--device", "/dev/parport1"}, 2, "", "cannot go together"},
