@@ -182,14 +182,15 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     UseUserStations(Form1, line.stationsPath);
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
-    std::optional<RecordToStream> stream;
     if (recordToFile)
         record.emplace(Form1.monitorSamples(), line.recordPath, line.recordGaps);
-    else if (!line.recordPath.isEmpty())
-        stream.emplace(Form1.monitorSamples(), line.recordGaps, sayOnStandardError);
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
+    // Only once this is the panel: a start that hands over writes no header to its reader.
+    std::optional<RecordToStream> stream;
+    if (!recordToFile && !line.recordPath.isEmpty())
+        stream.emplace(Form1.monitorSamples(), line.recordGaps, sayOnStandardError);
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
