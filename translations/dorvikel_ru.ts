@@ -248,6 +248,13 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     </message>
 </context>
 <context>
+    <name>SleepTimeLeft</name>
+    <message>
+        <source>switches off at %1, in %2 min</source>
+        <translation>выключится в %1, через %2 мин</translation>
+    </message>
+</context>
+<context>
     <name>StationMenu</name>
     <message>
         <source>Station list</source>
@@ -506,6 +513,10 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <source>Scan goes on over every code as without the file until it is mended.</source>
         <translation>Пока файл не исправлен, сканирование проходит все коды, как без него.</translation>
     </message>
+    <message>
+        <source>The settings in use stay as they are until the file is mended.</source>
+        <translation>Пока файл не исправлен, действуют прежние настройки.</translation>
+    </message>
 </context>
 <context>
     <name>io</name>
@@ -626,10 +637,6 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <translation>Не удалось прочитать %1 (%2), поэтому у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Сделайте файл доступным для чтения или удалите его.</translation>
     </message>
     <message>
-        <source>%1, line 1: not a control byte this program wrote (one line such as 0x0B), so it is ignored and the receiver keeps the control byte the kernel set when the port was claimed. The next press of Power or MUTE replaces it.</source>
-        <translation>%1, строка 1: это не управляющий байт, записанный этой программой (одна строка вида 0x0B), поэтому файл не используется и у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Следующее нажатие Power или MUTE заменит файл.</translation>
-    </message>
-    <message>
         <source>neither XDG_STATE_HOME nor HOME names an absolute folder</source>
         <translation>ни XDG_STATE_HOME, ни HOME не указывает абсолютный путь к папке</translation>
     </message>
@@ -694,6 +701,22 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>%1 can be written by users other than root (mode %2).</source>
         <translation>в %1 могут писать пользователи помимо root (права %2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not what this program keeps (a control byte such as 0x0B, then perhaps a line such as data 0xC5 inverted), so it is ignored and the receiver keeps the control byte the kernel set when the port was claimed. The next press of Power or MUTE replaces it.</source>
+        <translation>%1, строка %2: это не то, что сохраняет эта программа (управляющий байт вида 0x0B, затем, возможно, строка вида data 0xC5 inverted), поэтому файл не используется и у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Следующее нажатие Power или MUTE заменит файл.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), so &quot;инв&quot; starts unchecked and the slider at the byte the port holds. Make it readable, or delete it.</source>
+        <translation>Не удалось прочитать %1 (%2), поэтому флажок «инв» при запуске снят, а ползунок стоит на байте, который держит порт. Сделайте файл доступным для чтения или удалите его.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not what this program keeps (a control byte such as 0x0B, then a line such as data 0xC5 inverted), so it is ignored: &quot;инв&quot; starts unchecked and the slider at the byte the port holds. The panel&apos;s close replaces it.</source>
+        <translation>%1, строка %2: это не то, что сохраняет эта программа (управляющий байт вида 0x0B, затем строка вида data 0xC5 inverted), поэтому файл не используется: флажок «инв» при запуске снят, а ползунок стоит на байте, который держит порт. При закрытии панели файл будет заменён.</translation>
+    </message>
+    <message>
+        <source>Whether the tuning byte was inverted could not be kept for the next start (%1), so that start shows &quot;инв&quot; unchecked. Check that the folder can be written; the panel works on meanwhile.</source>
+        <translation>Не удалось сохранить для следующего запуска, был ли байт настройки инвертирован (%1), поэтому при том запуске флажок «инв» будет снят. Проверьте, что в папку можно писать; панель пока работает дальше.</translation>
     </message>
 </context>
 <context>
@@ -934,6 +957,10 @@ or with a systemd user timer:
     <message>
         <source>&apos;%1&apos; is set again (first on line %2)</source>
         <translation>«%1» задана ещё раз (впервые в строке %2)</translation>
+    </message>
+    <message>
+        <source>the start is &apos;as left&apos;, not &apos;%1&apos;: without the line the panel starts as its window is defined</source>
+        <translation>запуск задаётся как «as left», а не «%1»: без этой строки панель запускается такой, какой задано её окно</translation>
     </message>
 </context>
 <context>

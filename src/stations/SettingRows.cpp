@@ -24,8 +24,19 @@ QString TakeCarrier(const QString& value, SettingsReading& into) {
     return {};
 }
 
+QString TakeStart(const QString& value, SettingsReading& into) {
+    static const QRegularExpression asLeft(QStringLiteral(R"(^as\s+left$)"));
+    if (!asLeft.match(value).hasMatch())
+        return Words::tr("the start is 'as left', not '%1': without the line the panel starts "
+                         "as its window is defined")
+            .arg(value);
+    into.startAsLeft = true;
+    return {};
+}
+
 constexpr std::array Rows{
     SettingRow{"carrier", "carrier = pin 10 high", TakeCarrier},
+    SettingRow{"start", "start = as left", TakeStart},
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -89,6 +90,70 @@ TEST_F(StationsProgram, AFaultInTheSettingsIsToldWithItsLineAndTheScanStaysAsItW
                               "file until it is mended.\n"))
         << told.toStdString();
     EXPECT_TRUE(run->terminate());
+}
+
+// A settings file edited while the panel runs is read again: each new fault is told once, on
+// standard error as beside the panel, however often the file is written with it.
+TEST_F(StationsProgram, ASettingsFileEditedWhileThePanelRunsIsReadAgain) {
+    const QString settings = config.filePath("dorvikel/settings");
+    auto run = start({});
+    ASSERT_TRUE(run->started());
+    QString told;
+    const auto toldTimes = [&](const QString& fault) {
+        told += run->standardError();
+        return told.count("dorvikel: " + settings + fault);
+    };
+    // As an editor saves: a new file renamed over the old one.
+    const auto save = [&](const QByteArray& text) {
+        writeList(settings + ".new", text);
+        ASSERT_EQ(::rename(QFile::encodeName(settings + ".new").constData(),
+                           QFile::encodeName(settings).constData()),
+                  0);
+    };
+    RunEventLoop(500ms);
+    save("carrier = pin 14 high\n");
+    EXPECT_TRUE(WaitUntil([&] { return toldTimes(", line 1: pin 14") == 1; }, 10s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("The settings in use stay as they are until the file is mended.\n"))
+        << told.toStdString();
+    save("carrier = pin 14 high\n");
+    save("\ncarrier = pin 10 loud\n");
+    EXPECT_TRUE(WaitUntil([&] { return toldTimes(", line 2: the carrier is") == 1; }, 10s))
+        << told.toStdString();
+    EXPECT_EQ(toldTimes(", line 1: pin 14"), 1);
+    save("carrier = pin 10 high\n");
+    RunEventLoop(500ms);
+    EXPECT_TRUE(keepsRunning(*run));
+    EXPECT_EQ(toldTimes(", line"), 2) << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+// "start = as left" is taken without a word (the simulated receiver has no last run to show, so
+// the window starts as defined and nothing is kept); any other start is told with its line.
+TEST_F(StationsProgram, AStartAsLeftIsTakenAndAnyOtherStartIsToldWithItsLine) {
+    const QString settings = config.filePath("dorvikel/settings");
+    const struct {
+        const char* text;
+        const char* told; // after the file's name; empty: nothing about the file
+    } cases[] = {
+        {"# as the receiver is\nstart = as left\n", ""},
+        {"start = as left\ncarrier = pin 10 high\n", ""},
+        {"\nstart = fresh\n", ", line 2: the start is 'as left', not 'fresh': without the line "
+                              "the panel starts as its window is defined\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        writeList(settings, each.text);
+        auto run = start({});
+        EXPECT_TRUE(keepsRunning(*run));
+        const QString told = run->standardError();
+        if (*each.told == '\0')
+            EXPECT_FALSE(told.contains(settings)) << told.toStdString();
+        else
+            EXPECT_TRUE(told.contains("dorvikel: " + settings + QString::fromUtf8(each.told)))
+                << told.toStdString();
+        EXPECT_TRUE(run->terminate());
+    }
 }
 
 // The desktop's media controls, as playerctl drives them over the session bus: Next and
