@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Open the trace window at start: each line of the port read, high and low over time (also Ctrl+T in the window).</source>
-        <translation>Открыть окно трассы при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
+        <translation>Открыть временную диаграмму порта при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
     </message>
     <message>
         <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file|-] [--record-gaps x|hold] [--trace]</source>
@@ -638,11 +638,11 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     <name>TraceOpening</name>
     <message>
         <source>%1 or the context menu: the trace of the port over time</source>
-        <translation>%1 или контекстное меню: трасса порта во времени</translation>
+        <translation>%1 или контекстное меню: временная диаграмма порта</translation>
     </message>
     <message>
         <source>Trace of the port</source>
-        <translation>Трасса порта</translation>
+        <translation>Временная диаграмма порта</translation>
     </message>
 </context>
 <context>
@@ -961,7 +961,7 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>dorvikel: a panel is already running in this session, and only a new panel takes %1: close the running one first, or leave it out (Ctrl+T in the running panel opens its trace).
 </source>
-        <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её трассу).
+        <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её временную диаграмму порта).
 </translation>
     </message>
     <message>
@@ -1261,6 +1261,14 @@ Mend the file, then give the frequency again.</source>
         <translation>неизвестен</translation>
     </message>
     <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
         <source>sent to %1</source>
         <translation>послано в %1</translation>
     </message>
@@ -1268,8 +1276,8 @@ Mend the file, then give the frequency again.</source>
 <context>
     <name>traceview::TraceCanvas</name>
     <message>
-        <source>%1 ms</source>
-        <translation>%1 мс</translation>
+        <source>port %1</source>
+        <translation>порт %1</translation>
     </message>
 </context>
 <context>
@@ -1284,11 +1292,11 @@ Mend the file, then give the frequency again.</source>
     </message>
     <message>
         <source>Save the trace</source>
-        <translation>Сохранить трассу</translation>
+        <translation>Сохранить запись порта</translation>
     </message>
     <message>
         <source>Port trace - DORVIKEL</source>
-        <translation>Трасса порта - DORVIKEL</translation>
+        <translation>Временная диаграмма порта - DORVIKEL</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1308,7 +1316,7 @@ Mend the file, then give the frequency again.</source>
     </message>
     <message>
         <source>Trace of the port</source>
-        <translation>Трасса порта</translation>
+        <translation>Временная диаграмма порта</translation>
     </message>
     <message>
         <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do</source>

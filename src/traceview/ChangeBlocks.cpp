@@ -9,6 +9,9 @@ namespace traceview {
 void BlockSummary::add(const trace::Change& change) {
     if (change.mark == trace::Mark::Port)
         newPort = change.port;
+    if (!port)
+        port = change.port;
+    manyPorts = manyPorts || *port != change.port;
     if (change.mark == trace::Mark::Gap) {
         gap = true;
         return;

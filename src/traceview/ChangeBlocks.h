@@ -12,12 +12,15 @@
 namespace traceview {
 
 // What a block of consecutive changes did, all told: the pin levels seen high and seen low, a
-// gap among them, and the port the last port change named.
+// gap among them, the port the last port change named, and the port they were read from when
+// it was one throughout.
 struct BlockSummary {
     std::uint8_t high = 0;
     std::uint8_t low = 0;
     bool gap = false;
     std::optional<int> newPort;
+    std::optional<int> port;
+    bool manyPorts = false;
 
     void add(const trace::Change& change);
 };

@@ -23,6 +23,9 @@ Changes::const_iterator changeInForce(const Changes& changes, std::int64_t ms) {
 void take(Column& column, const BlockSummary& summary) {
     if (summary.newPort)
         column.newPort = summary.newPort;
+    if (!column.port)
+        column.port = summary.port;
+    column.manyPorts = column.manyPorts || summary.manyPorts || column.port != summary.port;
     column.unknown = column.unknown || summary.gap;
     column.high |= summary.high;
     column.low |= summary.low;

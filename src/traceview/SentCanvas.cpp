@@ -45,9 +45,9 @@ SentCanvas::SentCanvas(const trace::Recording& recording, const TraceSpan& span,
     : QWidget(parent), recording_(recording), span_(span) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    // Squeezed below its size all the same (a window made smaller than it asks for), the lanes
-    // shrink together, their names with them.
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its lanes shrink together to one line of text each where the window is short (at a large
+    // scale on a small screen), their names with them; below that only when squeezed.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 }
 
 int SentCanvas::laneCount() {
@@ -62,7 +62,8 @@ QSize SentCanvas::sizeHint() const {
 }
 
 QSize SentCanvas::minimumSizeHint() const {
-    return {160, sizeHint().height()};
+    const int leastLane = std::min(fontMetrics().height() + 2, int(LaneHeight));
+    return {160, static_cast<int>(Groups().size()) * HeadingHeight + laneCount() * leastLane};
 }
 
 int SentCanvas::laneHeight() const {

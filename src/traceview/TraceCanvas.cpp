@@ -3,8 +3,10 @@
 #include "TraceCanvas.h"
 
 #include "LaneColumns.h"
+#include "TimeScale.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -13,13 +15,16 @@
 namespace traceview {
 namespace {
 
-constexpr int Lanes = 8;
+// The port's eight bits, the first group of lanes.
+constexpr int PortBits = 8;
+// Between a lane's edge and its level's line, at the chosen lane height; less on a smaller one.
 constexpr int LevelInset = 5;
+// The scale's tick, above its label.
+constexpr int TickPx = 4;
 // The column before showed no single level: nothing to join with an edge.
 constexpr int NoLevel = -1;
 constexpr double ScrollStep = 0.125;
 constexpr double ZoomStep = 2;
-constexpr int LeastLabelGapPx = 80;
 
 const QColor LevelColor(0, 110, 0);
 // Unknown stretches are a plain pale band: a patterned brush costs the raster engine a
@@ -28,14 +33,13 @@ const QColor UnknownColor(250, 210, 210);
 const QColor PortMarkColor(0, 70, 200);
 const QColor MeasureColor(200, 0, 120);
 
-// A step between the scale's labels of 1, 2 or 5 times a power of ten ms, no closer than a
-// label's width.
-double scaleStep(double msPerPixel) {
-    const double least = LeastLabelGapPx * msPerPixel;
-    for (double power = 1;; power *= 10)
-        for (const double factor : {1.0, 2.0, 5.0})
-            if (factor * power >= least)
-                return factor * power;
+// Halfway from the background to the palette's mid tone: plainly not a lane's level, in a
+// light and a dark palette alike.
+QColor otherPortColor(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor mid = palette.color(QPalette::Mid);
+    return QColor((base.red() + mid.red()) / 2, (base.green() + mid.green()) / 2,
+                  (base.blue() + mid.blue()) / 2);
 }
 
 } // namespace
@@ -45,15 +49,30 @@ TraceCanvas::TraceCanvas(const trace::Recording& recording, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+LaneLayout TraceCanvas::lanes() const {
+    const QFontMetrics metrics = fontMetrics();
+    // A name's line with a pixel above and below; the scale's tick above its label.
+    LaneLayout lanes({PortBits}, metrics.height() + 2, TickPx + metrics.height() + 2);
+    lanes.fit(height());
+    return lanes;
 }
 
 QSize TraceCanvas::sizeHint() const {
-    return {640, Lanes * LaneHeight + ScaleHeight};
+    return {640, lanes().preferredHeight()};
 }
 
 QSize TraceCanvas::minimumSizeHint() const {
-    return {160, Lanes * LaneHeight + ScaleHeight};
+    return {160, lanes().leastHeight()};
+}
+
+void TraceCanvas::setLanesPort(std::optional<int> port) {
+    if (port == lanesPort_)
+        return;
+    lanesPort_ = port;
+    update();
 }
 
 void TraceCanvas::setPaused(bool paused) {
@@ -149,15 +168,19 @@ void TraceCanvas::paintEvent(QPaintEvent*) {
     blocks_.catchUp(recording_);
     const std::vector<Column> columns =
         ColumnsOf(recording_, blocks_, span_.leftMs(end), span_.msPerPixel(), width());
-    paintLanes(painter, columns);
-    paintPortMarks(painter, columns);
-    paintScale(painter, end);
-    paintMeasuringMarks(painter, end);
+    const LaneLayout layout = lanes();
+    paintLanes(painter, columns, layout);
+    paintOtherPorts(painter, columns, layout);
+    paintPortMarks(painter, columns, layout);
+    paintScale(painter, end, layout);
+    paintMeasuringMarks(painter, end, layout);
 }
 
-void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& columns) const {
-    for (int lane = 1; lane < Lanes; lane += 2)
-        painter.fillRect(0, lane * LaneHeight, width(), LaneHeight,
+void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& columns,
+                             const LaneLayout& layout) const {
+    const int laneHeight = layout.laneHeight();
+    for (int lane = 1; lane < layout.laneCount(); lane += 2)
+        painter.fillRect(0, layout.laneTop(lane), width(), laneHeight,
                          palette().color(QPalette::AlternateBase));
     // Runs of unknown columns are filled, and each lane drawn, in one call apiece: a call per
     // pixel costs enough at the screen's pace to slow the monitor on a real display.
@@ -170,16 +193,17 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
         int to = x;
         while (to < count && columns[static_cast<std::size_t>(to)].unknown)
             ++to;
-        for (int lane = 0; lane < Lanes; ++lane)
-            painter.fillRect(x, lane * LaneHeight + 1, to - x, LaneHeight - 2, UnknownColor);
+        for (int lane = 0; lane < layout.laneCount(); ++lane)
+            painter.fillRect(x, layout.laneTop(lane) + 1, to - x, laneHeight - 2, UnknownColor);
         x = to;
     }
     painter.setPen(QPen(LevelColor, 1));
     QList<QLine> lines;
-    for (int lane = 0; lane < Lanes; ++lane) {
-        const int top = lane * LaneHeight;
-        const int high = top + LevelInset;
-        const int low = top + LaneHeight - LevelInset;
+    const int inset = std::min(LevelInset, laneHeight / 4);
+    for (int lane = 0; lane < PortBits; ++lane) {
+        const int top = layout.laneTop(lane);
+        const int high = top + inset;
+        const int low = top + laneHeight - inset;
         const auto bit = static_cast<std::uint8_t>(1U << lane);
         // The level being drawn since the column runFrom, NoLevel where none is.
         int runY = NoLevel;
@@ -193,7 +217,9 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
             const Column& column = columns[static_cast<std::size_t>(x)];
             const bool wasHigh = (column.high & bit) != 0;
             const bool wasLow = (column.low & bit) != 0;
-            if (!column.recorded || (!wasHigh && !wasLow)) {
+            // Another port's bits are never drawn under this port's names.
+            if (!column.recorded || !lanesPort_ || !column.readFrom(*lanesPort_) ||
+                (!wasHigh && !wasLow)) {
                 endRun(x);
                 continue;
             }
@@ -217,7 +243,52 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
     painter.drawLines(lines);
 }
 
-void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& columns) const {
+// A stretch read from another port is grey across the lanes and says whose it is, so that no
+// lane seems to show its bits. Missed ticks within it stay pale red, and do not split it.
+void TraceCanvas::paintOtherPorts(QPainter& painter, const std::vector<Column>& columns,
+                                  const LaneLayout& layout) const {
+    const auto other = [&](const Column& column) {
+        return column.recorded && (column.port || column.manyPorts) &&
+               (!lanesPort_ || !column.readFrom(*lanesPort_));
+    };
+    const auto at = [&](int x) -> const Column& { return columns[static_cast<std::size_t>(x)]; };
+    const QColor grey = otherPortColor(palette());
+    const int count = static_cast<int>(columns.size());
+    const int top = layout.laneTop(0);
+    const int bottom = layout.laneTop(PortBits - 1) + layout.laneHeight();
+    painter.setPen(palette().color(QPalette::Text));
+    for (int x = 0; x < count;) {
+        if (!other(at(x))) {
+            ++x;
+            continue;
+        }
+        int to = x;
+        while (to < count && other(at(to)))
+            ++to;
+        for (int from = x; from < to;) {
+            int end = from;
+            while (end < to && !at(end).unknown)
+                ++end;
+            if (end > from)
+                painter.fillRect(from, top, end - from, bottom - top, grey);
+            from = end + 1;
+        }
+        // Named by the port its first column is read from wholly, if one is.
+        int named = x;
+        while (named < to && at(named).manyPorts)
+            ++named;
+        if (named < to) {
+            const QString name = tr("port %1").arg(*at(named).port);
+            const QRect room(named + 3, top, to - named - 6, bottom - top);
+            if (painter.fontMetrics().horizontalAdvance(name) <= room.width())
+                painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, name);
+        }
+        x = to;
+    }
+}
+
+void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& columns,
+                                 const LaneLayout& layout) const {
     painter.setPen(QPen(PortMarkColor, 1, Qt::DashLine));
     // A port typed digit by digit names a port at each key: only the last of a close run is
     // labelled, so the labels never print over each other.
@@ -226,7 +297,7 @@ void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& c
         const std::optional<int> port = columns[static_cast<std::size_t>(x)].newPort;
         if (!port)
             continue;
-        painter.drawLine(x, 0, x, Lanes * LaneHeight);
+        painter.drawLine(x, 0, x, layout.lanesBottom());
         bool another = false;
         for (int next = x + 1; next < std::min<int>(x + labelWidth, int(columns.size())); ++next)
             another = another || columns[static_cast<std::size_t>(next)].newPort.has_value();
@@ -235,28 +306,28 @@ void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& c
     }
 }
 
-void TraceCanvas::paintScale(QPainter& painter, std::int64_t endMs) const {
-    const int top = Lanes * LaneHeight;
+void TraceCanvas::paintScale(QPainter& painter, std::int64_t endMs,
+                             const LaneLayout& layout) const {
+    const int top = layout.lanesBottom();
     painter.setPen(palette().color(QPalette::Text));
     painter.drawLine(0, top, width(), top);
-    const double step = scaleStep(span_.msPerPixel());
-    const double left = std::max(span_.leftMs(endMs), 0.0);
-    for (double ms = std::ceil(left / step) * step; ms <= span_.rightMs(endMs); ms += step) {
-        const int x = static_cast<int>(std::lround(span_.xOf(ms, endMs)));
-        painter.drawLine(x, top, x, top + 4);
-        painter.drawText(x + 2, top + 4 + painter.fontMetrics().ascent(),
-                         tr("%1 ms").arg(static_cast<std::int64_t>(ms)));
+    const int baseline = top + TickPx + painter.fontMetrics().ascent();
+    for (const ScaleTick& tick : ScaleTicks(span_, endMs, painter.fontMetrics(), locale())) {
+        painter.drawLine(tick.x, top, tick.x, top + TickPx);
+        painter.drawText(tick.x + ScaleLabelOffsetPx, baseline, tick.label);
     }
 }
 
-void TraceCanvas::paintMeasuringMarks(QPainter& painter, std::int64_t endMs) const {
+void TraceCanvas::paintMeasuringMarks(QPainter& painter, std::int64_t endMs,
+                                      const LaneLayout& layout) const {
     painter.setPen(QPen(MeasureColor, 1));
+    const int bottom = layout.lanesBottom();
     const auto mark = [&](const std::optional<std::int64_t>& at, const QString& name) {
         if (!at)
             return;
         const int x = static_cast<int>(span_.xOf(static_cast<double>(*at), endMs));
-        painter.drawLine(x, 0, x, Lanes * LaneHeight);
-        painter.drawText(x + 3, Lanes * LaneHeight - 3, name);
+        painter.drawLine(x, 0, x, bottom);
+        painter.drawText(x + 3, bottom - 3, name);
     };
     mark(span_.markA, QStringLiteral("A"));
     mark(span_.markB, QStringLiteral("B"));

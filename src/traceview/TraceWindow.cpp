@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "Event.h"
 #include "LaneColumns.h"
+#include "LaneNameColumn.h"
 #include "LaneNames.h"
 #include "SentCanvas.h"
 #include "SentNameColumn.h"
@@ -13,11 +14,15 @@
 #include "TraceFile.h"
 #include "TraceFileChooser.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace traceview {
 namespace {
@@ -25,6 +30,9 @@ namespace {
 // About thirty frames a second: smooth enough to follow, a small cost beside the monitor's
 // thousand reads.
 constexpr int FrameMs = 33;
+// The window's frame and title bar, not known until it is shown: room kept for them when the
+// window is fitted to the screen.
+constexpr QSize FrameAllowance(16, 40);
 
 QLabel* plainLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -63,6 +71,7 @@ TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent
             [this] { tk::RaiseFromEventLoop([this](QObject*) { save(); }, save_); });
     refresh();
     showMeasure();
+    fitToScreen();
 }
 
 void TraceWindow::createControls() {
@@ -87,16 +96,7 @@ void TraceWindow::createControls() {
         tr("Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows "
            "again; A and B place the measuring marks at the middle, as a click and a Shift+click "
            "do"));
-    auto* names = new QVBoxLayout;
-    names->setSpacing(0);
-    for (int bit = 0; bit < 8; ++bit) {
-        QLabel* lane = plainLabel(this);
-        lane->setObjectName(QStringLiteral("TraceLane%1").arg(bit));
-        lane->setFixedHeight(TraceCanvas::LaneHeight);
-        lanes_[static_cast<std::size_t>(bit)] = lane;
-        names->addWidget(lane);
-    }
-    names->addSpacing(TraceCanvas::ScaleHeight);
+    names_ = new LaneNameColumn(canvas_, this);
     sentCanvas_ = new SentCanvas(recording_, canvas_->span(), this);
     sentCanvas_->setObjectName(QStringLiteral("TraceSentCanvas"));
     sentCanvas_->setAccessibleName(tr("What the panel sent"));
@@ -106,7 +106,7 @@ void TraceWindow::createControls() {
     auto* diagram = new QGridLayout;
     diagram->setHorizontalSpacing(4);
     diagram->setVerticalSpacing(0);
-    diagram->addLayout(names, 0, 0);
+    diagram->addWidget(names_, 0, 0);
     diagram->addWidget(canvas_, 0, 1);
     diagram->addWidget(sentNames_, 1, 0);
     diagram->addWidget(sentCanvas_, 1, 1);
@@ -114,27 +114,73 @@ void TraceWindow::createControls() {
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
-    auto* keys = plainLabel(this);
-    keys->setWordWrap(true);
-    keys->setText(canvas_->accessibleDescription());
+    keys_ = plainLabel(this);
+    keys_->setObjectName(QStringLiteral("TraceKeys"));
+    keys_->setWordWrap(true);
+    // Held to its lines at the narrowest width, it has room to spare when wider: below it.
+    keys_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keys_->setText(canvas_->accessibleDescription());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(diagram);
     layout->addWidget(measure_);
-    layout->addWidget(keys);
+    layout->addWidget(keys_);
     layout->addStretch(1);
     setTabOrder(canvas_, pause_);
     setTabOrder(pause_, save_);
     setFocusProxy(canvas_);
 }
 
+QLabel* TraceWindow::lane(int bit) const {
+    return names_->lane(bit);
+}
+
+// A wrapped text asks the layout for one line's height only: its lines at the window's width
+// are its least height, so no line of the help is ever cut.
+void TraceWindow::fitHelp(int windowWidth) {
+    const QMargins margins = layout()->contentsMargins();
+    // Never for less than the narrowest the window can be: a size given below it is undone.
+    const int width = std::max(windowWidth, layout()->totalMinimumSize().width());
+    const int height = keys_->heightForWidth(width - margins.left() - margins.right());
+    if (keys_->minimumHeight() != height)
+        keys_->setMinimumHeight(height);
+}
+
+// The size it asks for where the screen has room, within the screen, and centred on the
+// panel; never less than its least.
+void TraceWindow::fitToScreen() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    ensurePolished();
+    const QRect room = screen->availableGeometry() -
+                       QMargins(0, 0, FrameAllowance.width(), FrameAllowance.height());
+    const int width =
+        std::max(std::min(sizeHint().width(), room.width()), layout()->totalMinimumSize().width());
+    fitHelp(width);
+    const int height = std::max(std::min(sizeHint().height(), room.height()),
+                                layout()->totalMinimumSize().height());
+    const QSize size(width, height);
+    resize(size);
+    QRect place(QPoint(0, 0), size + FrameAllowance);
+    place.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center()
+                                    : screen->availableGeometry().center());
+    const QRect all = screen->availableGeometry();
+    place.moveLeft(std::clamp(place.left(), all.left(),
+                              std::max(all.left(), all.right() - place.width() + 1)));
+    place.moveTop(
+        std::clamp(place.top(), all.top(), std::max(all.top(), all.bottom() - place.height() + 1)));
+    move(place.topLeft());
+}
+
 void TraceWindow::refresh() {
     const std::int64_t last = recording_.endMs() - 1;
     const std::optional<int> port = PortAt(recording_, last);
     const std::optional<std::uint8_t> levels = PinLevelsAt(recording_, last);
+    canvas_->setLanesPort(port);
     for (int bit = 0; bit < 8; ++bit) {
-        QLabel* lane = lanes_[static_cast<std::size_t>(bit)];
+        QLabel* lane = names_->lane(bit);
         const QString name = LaneName(port.value_or(-1), bit);
         setIfChanged(lane, name);
         if (lane->accessibleName() != name)
@@ -197,6 +243,8 @@ void TraceWindow::showMeasure() {
 
 void TraceWindow::save() {
     const QString path = chooseFile_(this);
+    // Back to the diagram, where Home, End and the arrows work, saved or not.
+    canvas_->setFocus(Qt::OtherFocusReason);
     if (path.isEmpty())
         return;
     if (const std::optional<QString> problem = trace::SaveTrace(recording_, path))
@@ -212,6 +260,26 @@ void TraceWindow::showEvent(QShowEvent* event) {
 void TraceWindow::hideEvent(QHideEvent* event) {
     frames_->setEnabled(false);
     QWidget::hideEvent(event);
+}
+
+// A window manager keeps a window to its least size, but a window system without one, or a
+// tool such as xdotool, can make it smaller: it is asked back to its least, once for each size
+// given, so that a window manager that insists is not fought.
+void TraceWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitHelp(width());
+    const QSize least = minimumSize();
+    if (size().expandedTo(least) == size() || size() == refused_)
+        return;
+    refused_ = size();
+    QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+}
+
+void TraceWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LanguageChange)
+        fitHelp(width());
 }
 
 } // namespace traceview

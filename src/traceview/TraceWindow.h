@@ -6,7 +6,6 @@
 #include "SampleStream.h"
 
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -18,6 +17,7 @@ class Timer;
 
 namespace traceview {
 
+class LaneNameColumn;
 class SentCanvas;
 class SentNameColumn;
 class TraceCanvas;
@@ -25,8 +25,9 @@ class TraceCanvas;
 // The port's trace in a window of its own: the monitor's reads recorded as they come, from the
 // window's making until the program ends, and drawn at the screen's pace while it is shown.
 // Below them, what the panel sent to the data and control registers, as pins. Each lane's name
-// carries its current level for a screen reader. "Save…" writes the
-// recording as VCD or CSV, as the chosen file's name asks.
+// stands beside its lane and carries its current level for a screen reader. The window is never
+// smaller than its lanes at their least height, the scale and the keys' help need, and opens
+// within the screen. "Save…" writes the recording as VCD or CSV, as the chosen file's name asks.
 class TraceWindow : public QWidget {
     Q_OBJECT
 
@@ -44,7 +45,7 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     TraceCanvas* canvas() const { return canvas_; }
-    QLabel* lane(int bit) const { return lanes_[static_cast<std::size_t>(bit)]; }
+    QLabel* lane(int bit) const;
     SentCanvas* sentCanvas() const { return sentCanvas_; }
     // The names of the lanes of what was sent, the data register's first.
     const std::vector<QLabel*>& sentLanes() const;
@@ -55,9 +56,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
+    void fitHelp(int windowWidth);
+    void fitToScreen();
     void showMeasure();
     void refreshSentLevels(std::int64_t ms);
     void save();
@@ -67,9 +72,12 @@ private:
     trace::Subscription sentListening_;
     FileChooser chooseFile_;
     TraceCanvas* canvas_ = nullptr;
-    std::array<QLabel*, 8> lanes_{};
+    LaneNameColumn* names_ = nullptr;
     SentCanvas* sentCanvas_ = nullptr;
     SentNameColumn* sentNames_ = nullptr;
+    QLabel* keys_ = nullptr;
+    // A size below the least that the window system gave and was asked once to undo.
+    QSize refused_;
     QLabel* byte_ = nullptr;
     QLabel* measure_ = nullptr;
     QPushButton* pause_ = nullptr;

@@ -8,10 +8,12 @@
 #include "Edit.h"
 #include "LaneColumns.h"
 #include "PanelFixture.h"
+#include "QtPrinters.h"
 #include "RichEdit.h"
 #include "SentCanvas.h"
 #include "SentColumns.h"
 #include "SpeedButton.h"
+#include "TimeScale.h"
 #include "TraceCanvas.h"
 #include "TraceWindow.h"
 #include "io.h"
@@ -24,8 +26,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -320,6 +324,147 @@ TEST_F(TraceWindowTest, TheCurrentByteFollowsThePort) {
     EXPECT_EQ(byte->text(), "Port 888: 58 (0x3a)");
 }
 
+// After 888 and then 890 the lanes are 890's: the stretch read from 888 is drawn as another
+// port's, never as levels under 890's pin names, and 890's own stretch has its levels.
+TEST_F(TraceWindowTest, AnotherPortsStretchIsNeverDrawnUnderThisPortsNames) {
+    traceview::TraceWindow* window = openByKey();
+    port.setReading(io::DataPort, 0xFF);
+    port.setReading(io::ControlPort, 0x00);
+    run(400ms);
+    const std::int64_t switched = window->recording().endMs();
+    typePort(QStringLiteral("890"));
+    run(400ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->lane(0)->text(), "pin 1 nSTROBE");
+    traceview::TraceCanvas* canvas = window->canvas();
+    const QImage image = canvas->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const QRgb base = canvas->palette().color(QPalette::Base).rgb() | 0xFF000000U;
+    const QRgb alternate = canvas->palette().color(QPalette::AlternateBase).rgb() | 0xFF000000U;
+    const int lanesBottom = canvas->lanes().lanesBottom();
+    const traceview::TraceSpan& span = canvas->span();
+    const std::int64_t end = window->recording().endMs();
+    // What one column of the lanes shows: a level's line, and anything but the background.
+    const auto column = [&](std::int64_t ms) {
+        const int x = static_cast<int>(span.xOf(static_cast<double>(ms), end) * ratio);
+        bool level = false;
+        bool marked = false;
+        for (int y = 0; y < static_cast<int>(lanesBottom * ratio); ++y) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000U;
+            level = level || (qGreen(pixel) > 90 && qRed(pixel) < 40 && qBlue(pixel) < 40);
+            marked = marked || (pixel != base && pixel != alternate);
+        }
+        return std::pair(level, marked);
+    };
+    for (std::int64_t ms = 10; ms < switched - 10; ms += 37) {
+        SCOPED_TRACE(testing::Message() << "888's stretch at " << ms << " ms");
+        const auto [level, marked] = column(ms);
+        EXPECT_FALSE(level);
+        EXPECT_TRUE(marked);
+    }
+    for (std::int64_t ms = switched + 10; ms < end - 10; ms += 37) {
+        SCOPED_TRACE(testing::Message() << "890's stretch at " << ms << " ms");
+        EXPECT_TRUE(column(ms).first);
+    }
+}
+
+// Focus goes back to the diagram after "Save...", saved or not, so that Home and End work.
+TEST_F(TraceWindowTest, AfterSaveTheDiagramHasTheFocusSoHomeAndEndWork) {
+    traceview::TraceWindow* window = openByKey();
+    run(3000ms);
+    QTemporaryDir folder;
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("TraceSave"));
+    ASSERT_NE(save, nullptr);
+    const traceview::TraceSpan& span = window->canvas()->span();
+    for (const QString& chosen : {folder.filePath(QStringLiteral("trace.vcd")), QString()}) {
+        SCOPED_TRACE(chosen.isEmpty() ? "cancelled" : "saved");
+        window->setFileChooser([&](QWidget*) { return chosen; });
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), window->canvas());
+        press(Qt::Key_Home);
+        EXPECT_FALSE(span.following());
+        EXPECT_DOUBLE_EQ(span.leftMs(window->recording().endMs()), 0);
+        press(Qt::Key_End);
+        EXPECT_TRUE(span.following());
+    }
+    EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+struct ScaleCase {
+    const char* name;
+    std::int64_t endMs;
+    double viewMs; // across the view, following the end
+    QLocale locale;
+    QStringList labels; // those shown, left to right
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TraceScale : public ::testing::TestWithParam<ScaleCase> {};
+
+// The scale reads in ms below a second and in seconds from there with the decimals the zoom
+// needs, and a label that would be cut at the right edge is left out, its tick kept.
+TEST_P(TraceScale, ReadsInMsAndSecondsAsTheZoomNeedsAndCutsNoLabel) {
+    const ScaleCase& c = GetParam();
+    constexpr int Width = 600;
+    traceview::TraceSpan span(Width);
+    span.zoom(c.viewMs / 1000, c.endMs);
+    ASSERT_DOUBLE_EQ(span.msPerPixel() * Width, c.viewMs);
+    const QFontMetrics metrics(QApplication::font());
+    const std::vector<traceview::ScaleTick> ticks =
+        traceview::ScaleTicks(span, c.endMs, metrics, c.locale);
+    QStringList shown;
+    for (const traceview::ScaleTick& tick : ticks) {
+        EXPECT_GE(tick.x, 0);
+        EXPECT_LE(tick.x, Width);
+        if (tick.label.isEmpty())
+            continue;
+        shown << tick.label;
+        EXPECT_LE(tick.x + traceview::ScaleLabelOffsetPx + metrics.horizontalAdvance(tick.label),
+                  Width)
+            << tick.label.toStdString();
+    }
+    EXPECT_EQ(shown, c.labels);
+    // Each label clear of the next tick's.
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GT(ticks[i].x, ticks[i - 1].x + metrics.horizontalAdvance(ticks[i - 1].label));
+}
+
+INSTANTIATE_TEST_SUITE_P(TraceWindow, TraceScale,
+                         ::testing::Values(
+                             // The last tick, at 1 s on the right edge, has no room for its label.
+                             ScaleCase{"TheFirstSecondInMs",
+                                       1000,
+                                       1000,
+                                       QLocale::c(),
+                                       {"0 ms", "200 ms", "400 ms", "600 ms", "800 ms"}},
+                             ScaleCase{"MinutesInInTenthsOfASecond",
+                                       186500,
+                                       1000,
+                                       QLocale::c(),
+                                       {"185.6 s", "185.8 s", "186.0 s", "186.2 s", "186.4 s"}},
+                             ScaleCase{"ZoomedInToMilliseconds",
+                                       186500,
+                                       20,
+                                       QLocale::c(),
+                                       {"186.480 s", "186.485 s", "186.490 s", "186.495 s"}},
+                             ScaleCase{"AnHourInWholeSeconds",
+                                       3'600'000,
+                                       3'600'000,
+                                       QLocale::c(),
+                                       // 3500 s is 17 pixels from the edge: no room.
+                                       {"0 ms", "500 s", "1000 s", "1500 s", "2000 s", "2500 s",
+                                        "3000 s"}},
+                             ScaleCase{"TheLocalesDecimalSign",
+                                       186500,
+                                       1000,
+                                       QLocale(QLocale::Russian, QLocale::Russia),
+                                       {"185,6 s", "185,8 s", "186,0 s", "186,2 s", "186,4 s"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A recording with a gap, a change of port and a dropped start, drawn in columns: a gap and
 // the stretch before the kept start are unknown, never a steady level.
 TEST(TraceColumns, AGapAndTheDroppedStartAreUnknownAndAPortChangeIsMarked) {
@@ -357,6 +502,16 @@ TEST(TraceColumns, AGapAndTheDroppedStartAreUnknownAndAPortChangeIsMarked) {
     EXPECT_TRUE(wide[1].unknown);
     EXPECT_EQ(wide[2].newPort, 889);
     EXPECT_FALSE(wide[2].recorded && wide[2].unknown);
+
+    // Each column knows whose reads it holds, so that only the lanes' own port is drawn as
+    // levels; one over the change of port holds two ports' and is drawn as neither's.
+    EXPECT_TRUE(columns[9].readFrom(888));
+    EXPECT_TRUE(columns[10].readFrom(889));
+    EXPECT_FALSE(columns[10].readFrom(888));
+    const std::vector<traceview::Column> across =
+        traceview::ColumnsOf(recording, traceview::ChangeBlocks{}, 8, 4, 1);
+    EXPECT_TRUE(across[0].manyPorts);
+    EXPECT_FALSE(across[0].readFrom(888) || across[0].readFrom(889));
 }
 
 // Columns read from the blocks' summaries are those a walk over every change gives, at every
@@ -441,6 +596,8 @@ TEST(TraceColumns, SummedUpBlocksDrawWhatEveryChangeDraws) {
                 EXPECT_EQ(summed[x].high, walked[x].high);
                 EXPECT_EQ(summed[x].low, walked[x].low);
                 EXPECT_EQ(summed[x].newPort, walked[x].newPort);
+                EXPECT_EQ(summed[x].port, walked[x].port);
+                EXPECT_EQ(summed[x].manyPorts, walked[x].manyPorts);
                 if (testing::Test::HasFailure())
                     return;
             }

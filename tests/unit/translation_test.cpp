@@ -63,7 +63,7 @@ TEST_F(InRussian, TheTraceWindowIsTranslated) {
     form->showTrace();
     traceview::TraceWindow* trace = form->traceWindow();
     timers.advanceStepwise(40ms);
-    EXPECT_EQ(trace->windowTitle(), "Трасса порта - DORVIKEL");
+    EXPECT_EQ(trace->windowTitle(), "Временная диаграмма порта - DORVIKEL");
     EXPECT_EQ(trace->lane(0)->text(), "контакт 2 D0");
     EXPECT_EQ(trace->lane(0)->accessibleDescription(), "низкий");
     EXPECT_THAT(form->Edit1->toolTip().toStdString(),
