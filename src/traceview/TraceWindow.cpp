@@ -10,9 +10,12 @@
 #include "TraceCanvas.h"
 #include "TraceFile.h"
 #include "TraceFileChooser.h"
+#include "TriggerMenu.h"
+#include "TriggerStatus.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,14 +44,19 @@ TraceWindow::TraceWindow(trace::SampleStream& monitor, QWidget* parent)
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();
-    listening_ =
-        monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    listening_ = monitor.listen([this](const trace::MonitorSample& sample) {
+        recording_.add(sample);
+        if (const std::optional<std::int64_t> fired = trigger_.watch(recording_))
+            canvas_->stopAtTrigger(*fired);
+    });
     frames_ = new tk::Timer(this);
     frames_->setObjectName(QStringLiteral("TraceFrames"));
     frames_->setInterval(FrameMs);
     frames_->setEnabled(false);
     frames_->onTimer = [this](QObject*) { refresh(); };
     connect(canvas_, &TraceCanvas::viewChanged, this, &TraceWindow::showMeasure);
+    connect(canvas_, &TraceCanvas::viewChanged, this, &TraceWindow::followChanged);
+    connect(canvas_, &TraceCanvas::laneMenuRequested, this, &TraceWindow::openTriggerMenu);
     connect(pause_, &QPushButton::toggled, canvas_, &TraceCanvas::setPaused);
     connect(save_, &QPushButton::clicked, this,
             [this] { tk::RaiseFromEventLoop([this](QObject*) { save(); }, save_); });
@@ -77,7 +85,8 @@ void TraceWindow::createControls() {
     canvas_->setAccessibleDescription(
         tr("Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows "
            "again; A and B place the measuring marks at the middle, as a click and a Shift+click "
-           "do"));
+           "do, on an edge when one is near; Up and Down select a lane, Ctrl+Left and "
+           "Ctrl+Right go to its previous and next edge, the Menu key sets its trigger"));
     auto* names = new QVBoxLayout;
     names->setSpacing(0);
     for (int bit = 0; bit < 8; ++bit) {
@@ -85,6 +94,9 @@ void TraceWindow::createControls() {
         lane->setObjectName(QStringLiteral("TraceLane%1").arg(bit));
         lane->setFixedHeight(TraceCanvas::LaneHeight);
         lanes_[static_cast<std::size_t>(bit)] = lane;
+        lane->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(lane, &QLabel::customContextMenuRequested, this,
+                [this, lane, bit](QPoint at) { openTriggerMenu(bit, lane->mapToGlobal(at)); });
         names->addWidget(lane);
     }
     names->addSpacing(TraceCanvas::ScaleHeight);
@@ -95,6 +107,9 @@ void TraceWindow::createControls() {
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
+    triggerState_ = plainLabel(this);
+    triggerState_->setObjectName(QStringLiteral("TraceTrigger"));
+    triggerState_->setWordWrap(true);
     auto* keys = plainLabel(this);
     keys->setWordWrap(true);
     keys->setText(canvas_->accessibleDescription());
@@ -103,6 +118,7 @@ void TraceWindow::createControls() {
     layout->addLayout(top);
     layout->addLayout(diagram);
     layout->addWidget(measure_);
+    layout->addWidget(triggerState_);
     layout->addWidget(keys);
     layout->addStretch(1);
     setTabOrder(canvas_, pause_);
@@ -136,8 +152,34 @@ void TraceWindow::refresh() {
     } else {
         setIfChanged(byte_, tr("No read yet"));
     }
-    if (canvas_->span().following())
+    showTrigger();
+    if (canvas_->span().following() || canvas_->stale())
         canvas_->update();
+}
+
+// Following the port arms the trigger; stopping the view by hand holds it.
+void TraceWindow::followChanged() {
+    const bool following = canvas_->span().following();
+    trigger_.setFollowing(following, recording_);
+    if (following)
+        canvas_->clearTriggerMark();
+    showTrigger();
+}
+
+void TraceWindow::openTriggerMenu(int lane, QPoint at) {
+    const QString name = LaneName(PortAt(recording_, recording_.endMs() - 1).value_or(-1), lane);
+    QMenu* menu = NewTriggerMenu(
+        name, trigger_.choice(lane),
+        [this, lane](TriggerEdge edge) {
+            trigger_.choose(lane, edge, recording_);
+            showTrigger();
+        },
+        this);
+    menu->popup(at);
+}
+
+void TraceWindow::showTrigger() {
+    setIfChanged(triggerState_, TriggerStatus(trigger_, recording_));
 }
 
 void TraceWindow::showMeasure() {

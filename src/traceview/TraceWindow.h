@@ -4,6 +4,7 @@
 
 #include "Recording.h"
 #include "SampleStream.h"
+#include "TraceTrigger.h"
 
 #include <QWidget>
 #include <array>
@@ -38,6 +39,7 @@ public:
 
     TraceCanvas* canvas() const { return canvas_; }
     QLabel* lane(int bit) const { return lanes_[static_cast<std::size_t>(bit)]; }
+    const TraceTrigger& trigger() const { return trigger_; }
 
     // Every frame: the lanes' names and levels, the current byte, the drawing.
     void refresh();
@@ -49,15 +51,20 @@ protected:
 private:
     void createControls();
     void showMeasure();
+    void followChanged();
+    void openTriggerMenu(int lane, QPoint at);
+    void showTrigger();
     void save();
 
     trace::Recording recording_;
+    TraceTrigger trigger_;
     trace::Subscription listening_;
     FileChooser chooseFile_;
     TraceCanvas* canvas_ = nullptr;
     std::array<QLabel*, 8> lanes_{};
     QLabel* byte_ = nullptr;
     QLabel* measure_ = nullptr;
+    QLabel* triggerState_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* save_ = nullptr;
     tk::Timer* frames_ = nullptr;
