@@ -32,8 +32,7 @@ std::optional<EdgeWay> EdgeAt(const trace::Recording& recording, std::size_t ind
         return std::nullopt;
     const trace::Change& before = changes[index - 1];
     const trace::Change& change = changes[index];
-    if (change.mark != trace::Mark::Level || before.mark == trace::Mark::Gap ||
-        before.port != change.port)
+    if (change.mark != trace::Mark::Level || before.mark == trace::Mark::Gap)
         return std::nullopt;
     const bool high = pinHigh(change, bit);
     if (high == pinHigh(before, bit))

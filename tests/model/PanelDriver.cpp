@@ -21,6 +21,8 @@
 #include "StationMenu.h"
 #include "StatusLine.h"
 #include "Timer.h"
+#include "TraceCanvas.h"
+#include "TraceWindow.h"
 #include "TrackBar.h"
 #include "TurnWheel.h"
 #include "Unit1.h"
@@ -33,11 +35,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -298,6 +302,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     });
     recordingReads_ = form_->monitorSamples().listen(
         [this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    openTraceWindow();
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
     plugIn();
@@ -323,6 +328,7 @@ PanelDriver::~PanelDriver() {
     bus_.reset();
     player_.reset();
     controls_.reset();
+    traceWindow_.reset();
     form_.reset();
 }
 
@@ -462,6 +468,7 @@ bool PanelDriver::reset() {
     trace_.take();
     recording_ = trace::Recording();
     recordedSeen_ = 0;
+    openTraceWindow();
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
@@ -709,6 +716,12 @@ void PanelDriver::act(const PanelAction& action) {
     case PanelAction::NoticeKey:
         pressInNotice(action.a != 0);
         break;
+    case PanelAction::TraceTrigger:
+        setTrigger(action.a, action.b);
+        break;
+    case PanelAction::TraceFollow:
+        QTest::keyClick(traceWindow_->canvas(), Qt::Key_End);
+        break;
     case PanelAction::ErrorBoxes:
         boxesShown_ = true;
         underBoxMs_ = action.a;
@@ -716,6 +729,31 @@ void PanelDriver::act(const PanelAction& action) {
         break;
     default:
         break;
+    }
+}
+
+void PanelDriver::openTraceWindow() {
+    traceWindow_.reset();
+    const tk::ScopedTimerEngine manualClock(timers_);
+    traceWindow_ = std::make_unique<traceview::TraceWindow>(form_->monitorSamples(), nullptr);
+}
+
+// A right click on the lane's name opens its trigger menu, and the choice's letter picks it;
+// the menu gone, the desktop gives the activation back to the window that had it.
+void PanelDriver::setTrigger(int lane, int edge) {
+    QWidget* active = QApplication::activeWindow();
+    QLabel* name = traceWindow_->lane(lane);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            name->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(name, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return;
+    static const Qt::Key letters[] = {Qt::Key_N, Qt::Key_R, Qt::Key_F, Qt::Key_E};
+    QTest::keyClick(menu, letters[edge]);
+    if (active) {
+        active->activateWindow();
+        awaitFocus(active);
     }
 }
 
@@ -932,4 +970,7 @@ void PanelDriver::observeRecording() {
     }
     recordedSeen_ = dropped + changes.size();
     seen_.recordingEndMs = recording_.endMs();
+    const traceview::TraceTrigger& trigger = traceWindow_->trigger();
+    seen_.triggerArmed = trigger.state() == traceview::TraceTrigger::State::Armed;
+    seen_.triggeredAtMs = trigger.firedMs();
 }

@@ -229,8 +229,8 @@ protected:
 };
 
 TEST_F(TraceTriggerTest, TheClickThatGivesTheCanvasTheFocusKeepsTheMeasurement) {
-    pulse(200ms, 40ms);
-    run(100ms);
+    pulse(1500ms, 40ms);
+    run(1000ms);
     auto* pauseButton = window->findChild<QPushButton*>(QStringLiteral("TracePause"));
     QTest::mouseClick(pauseButton, Qt::LeftButton);
     window->canvas()->setFocus();
