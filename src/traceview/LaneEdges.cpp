@@ -20,30 +20,31 @@ std::size_t firstAfter(const Changes& changes, std::int64_t ms) {
     return static_cast<std::size_t>(after - changes.begin());
 }
 
-bool pinHigh(const trace::Change& change, int bit) {
-    return (((change.value ^ InvertedBits(change.port)) >> bit) & 1U) != 0;
+bool isEdge(const trace::Recording& recording, std::size_t index, int bit) {
+    const Edges edges = EdgesAt(recording, index);
+    return (((edges.rising | edges.falling) >> bit) & 1U) != 0;
 }
 
 } // namespace
 
-std::optional<EdgeWay> EdgeAt(const trace::Recording& recording, std::size_t index, int bit) {
+Edges EdgesAt(const trace::Recording& recording, std::size_t index) {
     const Changes& changes = recording.changes();
     if (index == 0 || index >= changes.size())
-        return std::nullopt;
+        return {};
     const trace::Change& before = changes[index - 1];
     const trace::Change& change = changes[index];
     if (change.mark != trace::Mark::Level || before.mark == trace::Mark::Gap)
-        return std::nullopt;
-    const bool high = pinHigh(change, bit);
-    if (high == pinHigh(before, bit))
-        return std::nullopt;
-    return high ? EdgeWay::Rising : EdgeWay::Falling;
+        return {};
+    // A level change never changes the port: the inversions are the same on both sides.
+    const auto changed = static_cast<std::uint8_t>(before.value ^ change.value);
+    const auto high = static_cast<std::uint8_t>(change.value ^ InvertedBits(change.port));
+    return {static_cast<std::uint8_t>(changed & high), static_cast<std::uint8_t>(changed & ~high)};
 }
 
 std::optional<std::int64_t> NextEdge(const trace::Recording& recording, int bit, std::int64_t ms) {
     const Changes& changes = recording.changes();
     for (std::size_t i = firstAfter(changes, ms); i < changes.size(); ++i)
-        if (EdgeAt(recording, i, bit))
+        if (isEdge(recording, i, bit))
             return changes[i].ms;
     return std::nullopt;
 }
@@ -52,7 +53,7 @@ std::optional<std::int64_t> PreviousEdge(const trace::Recording& recording, int 
                                          std::int64_t ms) {
     const Changes& changes = recording.changes();
     for (std::size_t i = firstAfter(changes, ms - 1); i-- > 0;)
-        if (EdgeAt(recording, i, bit))
+        if (isEdge(recording, i, bit))
             return changes[i].ms;
     return std::nullopt;
 }
@@ -65,7 +66,7 @@ std::optional<std::int64_t> NearestEdge(const trace::Recording& recording, int b
     for (std::size_t i = firstAfter(changes, from);
          i < changes.size() && static_cast<double>(changes[i].ms) <= ms + withinMs; ++i) {
         const auto at = static_cast<double>(changes[i].ms);
-        if (std::abs(at - ms) > withinMs || !EdgeAt(recording, i, bit))
+        if (std::abs(at - ms) > withinMs || !isEdge(recording, i, bit))
             continue;
         if (!nearest || std::abs(at - ms) < std::abs(static_cast<double>(*nearest) - ms))
             nearest = changes[i].ms;

@@ -15,9 +15,13 @@ enum class EdgeWay : std::uint8_t { Rising, Falling };
 
 // An edge of a lane is a change of its pin's level between two reads of the same port. A port
 // change or the read after a gap is none: the level before it was another pin's or unknown.
-// Whether the recording's change at `index` (among those kept) is an edge of the lane `bit`,
-// and which way.
-std::optional<EdgeWay> EdgeAt(const trace::Recording& recording, std::size_t index, int bit);
+// The lanes whose pins rose and fell at the recording's change at `index` (among those kept),
+// a bit each.
+struct Edges {
+    std::uint8_t rising = 0;
+    std::uint8_t falling = 0;
+};
+Edges EdgesAt(const trace::Recording& recording, std::size_t index);
 
 // The lane's first edge after `ms`, and its last before it.
 std::optional<std::int64_t> NextEdge(const trace::Recording& recording, int bit, std::int64_t ms);

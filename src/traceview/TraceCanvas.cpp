@@ -39,6 +39,7 @@ const QColor UnknownColor(250, 210, 210);
 const QColor PortMarkColor(0, 70, 200);
 const QColor MeasureColor(200, 0, 120);
 const QColor TriggerColor(220, 110, 0);
+constexpr int SelectedTintAlpha = 40;
 
 // A step between the scale's labels of 1, 2 or 5 times a power of ten ms, no closer than a
 // label's width.
@@ -258,9 +259,10 @@ void TraceCanvas::paintEvent(QPaintEvent*) {
 }
 
 void TraceCanvas::paintSelectedLane(QPainter& painter) const {
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, lane_ * LaneHeight, width() - 1, LaneHeight - 1);
+    // A tint, not a frame: a frame's lines would read as the lane's levels.
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlpha(SelectedTintAlpha);
+    painter.fillRect(0, lane_ * LaneHeight, width(), LaneHeight, tint);
 }
 
 void TraceCanvas::paintTriggerMark(QPainter& painter, std::int64_t endMs) const {
@@ -269,7 +271,7 @@ void TraceCanvas::paintTriggerMark(QPainter& painter, std::int64_t endMs) const 
     painter.setPen(QPen(TriggerColor, 2));
     const int x = static_cast<int>(span_.xOf(static_cast<double>(*triggerMark_), endMs));
     painter.drawLine(x, 0, x, Lanes * LaneHeight);
-    painter.drawText(x + 3, Lanes * LaneHeight / 2, QStringLiteral("T"));
+    painter.drawText(x + 3, painter.fontMetrics().ascent(), QStringLiteral("T"));
 }
 
 void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& columns) const {

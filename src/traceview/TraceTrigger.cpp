@@ -7,18 +7,10 @@
 namespace traceview {
 namespace {
 
-bool fires(TriggerEdge wanted, EdgeWay way) {
-    switch (wanted) {
-    case TriggerEdge::None:
-        return false;
-    case TriggerEdge::Rising:
-        return way == EdgeWay::Rising;
-    case TriggerEdge::Falling:
-        return way == EdgeWay::Falling;
-    case TriggerEdge::Either:
-        return true;
-    }
-    return false;
+bool wants(TriggerEdge wanted, EdgeWay way) {
+    return wanted == TriggerEdge::Either ||
+           (way == EdgeWay::Rising ? wanted == TriggerEdge::Rising
+                                   : wanted == TriggerEdge::Falling);
 }
 
 } // namespace
@@ -50,12 +42,18 @@ std::optional<std::int64_t> TraceTrigger::watch(const trace::Recording& recordin
     }
     for (std::uint64_t at = std::max(next_, dropped); at < end; ++at) {
         const auto index = static_cast<std::size_t>(at - dropped);
+        const Edges edges = EdgesAt(recording, index);
+        if ((edges.rising | edges.falling) == 0)
+            continue;
         for (int lane = 0; lane < 8; ++lane) {
-            const std::optional<EdgeWay> way = EdgeAt(recording, index, lane);
-            if (way && fires(choice(lane), *way)) {
+            if ((((edges.rising | edges.falling) >> lane) & 1U) == 0)
+                continue;
+            const EdgeWay way =
+                ((edges.rising >> lane) & 1U) != 0 ? EdgeWay::Rising : EdgeWay::Falling;
+            if (wants(choice(lane), way)) {
                 firedMs_ = recording.changes()[index].ms;
                 firedLane_ = lane;
-                firedWay_ = *way;
+                firedWay_ = way;
                 following_ = false;
                 next_ = end;
                 return firedMs_;
