@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "Event.h"
 #include "LaneColumns.h"
+#include "LaneNameAccessible.h"
 #include "LaneNames.h"
 #include "Timer.h"
 #include "TraceCanvas.h"
@@ -95,6 +96,7 @@ void TraceWindow::createControls() {
         lane->setFixedHeight(TraceCanvas::LaneHeight);
         lanes_[static_cast<std::size_t>(bit)] = lane;
         lane->setContextMenuPolicy(Qt::CustomContextMenu);
+        LaneNameAccessible::describe(lane);
         connect(lane, &QLabel::customContextMenuRequested, this,
                 [this, lane, bit](QPoint at) { openTriggerMenu(bit, lane->mapToGlobal(at)); });
         names->addWidget(lane);

@@ -12,12 +12,15 @@
 #include "TraceWindow.h"
 #include "io.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -357,8 +360,9 @@ TEST_F(TraceTriggerTest, TheMenuKeySetsALanesTriggerAndItsEdgeStopsTheView) {
     EXPECT_EQ(window->trigger().firedMs(), window->recording().endMs() - 10);
 }
 
-// A right click on a lane's name opens the same menu for that lane; No trigger clears it.
-TEST_F(TraceTriggerTest, ARightClickOnALanesNameSetsItsTrigger) {
+// A right click on a lane's name opens the same menu for that lane, and so does the name's "show
+// menu" action for assistive technology; No trigger clears it.
+TEST_F(TraceTriggerTest, ARightClickOrTheAccessibleActionOnALanesNameSetsItsTrigger) {
     run(10ms);
     QLabel* name = window->lane(4);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
@@ -369,9 +373,22 @@ TEST_F(TraceTriggerTest, ARightClickOnALanesNameSetsItsTrigger) {
     QTest::keyClick(menu, Qt::Key_E);
     EXPECT_EQ(window->trigger().choice(4), TriggerEdge::Either);
     EXPECT_EQ(triggerState(), "Trigger armed: pin 6 D4 either edge");
-    QCoreApplication::sendEvent(name, &event);
+
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(name)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
+    // The menu says whose trigger it sets, and which is chosen now.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
+              "Trigger of pin 6 D4");
+    const QList<QAction*> items = menu->actions();
+    const auto checked = std::find_if(items.begin(), items.end(),
+                                      [](const QAction* item) { return item->isChecked(); });
+    ASSERT_NE(checked, items.end());
+    EXPECT_EQ((*checked)->text(), "Stop at &either edge");
     QTest::keyClick(menu, Qt::Key_N);
     EXPECT_EQ(window->trigger().state(), TraceTrigger::State::Off);
     EXPECT_TRUE(triggerState().startsWith("No trigger")) << triggerState().toStdString();
