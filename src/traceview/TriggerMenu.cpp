@@ -9,7 +9,7 @@
 namespace traceview {
 
 QMenu* NewTriggerMenu(const QString& laneName, TriggerEdge current,
-                      std::function<void(TriggerEdge)> chosen, QWidget* parent) {
+                      const std::function<void(TriggerEdge)>& chosen, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("TraceTriggerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,6 +16,6 @@ namespace traceview {
 // either edge, the lane's present choice checked, each with a letter to pick it by. The menu
 // deletes itself once closed; `chosen` hears the pick.
 QMenu* NewTriggerMenu(const QString& laneName, TriggerEdge current,
-                      std::function<void(TriggerEdge)> chosen, QWidget* parent);
+                      const std::function<void(TriggerEdge)>& chosen, QWidget* parent);
 
 } // namespace traceview
