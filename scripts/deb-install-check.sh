@@ -23,6 +23,12 @@ arch=$(dpkg --print-architecture)
 old_deb=$out/dorvikel_${version}_$arch.deb
 new_deb=$out/dorvikel_${newer}_$arch.deb
 [[ -f $old_deb ]] || fail "$old_deb is missing; make deb builds it"
+# The packages of a tree already checked are not checked again (make deb says which tree).
+if [[ -f $out/tree && -f $out/checked && $(<"$out/checked") == $(<"$out/tree") ]]; then
+    echo "deb install check: passed before on these packages (the tree is unchanged)"
+    exit 0
+fi
+rm -f "$out/checked"
 
 # The same tree again with a higher version, for the upgrade: the version is raised in the build
 # folder's copy only, and the build already there is reused (no clean, no tests again).
@@ -55,3 +61,4 @@ after=$(host_state)
 [[ $before == "$after" ]] ||
     fail "the host changed: $(diff <(echo "$before") <(echo "$after") || true)"
 echo "deb install check: the host is as before (dpkg -l $(head -c 12 <<<"$before"), group, overrides, debconf)"
+cp "$out/tree" "$out/checked"

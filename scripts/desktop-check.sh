@@ -33,12 +33,16 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/dorvikel share/applications/org.dorvikel.dorvikel.desktop \
     share/icons/hicolor/scalable/apps/org.dorvikel.dorvikel.svg \
     share/metainfo/org.dorvikel.dorvikel.metainfo.xml share/man/man1/dorvikel.1 \
-    share/man/ru/man1/dorvikel.1 \
+    share/man/ru/man1/dorvikel.1 share/dbus-1/interfaces/org.dorvikel.dorvikel.Panel.xml \
     share/doc/dorvikel/README.md share/doc/dorvikel/NEWS share/doc/dorvikel/LICENSE \
-    share/doc/dorvikel/wiring.md share/doc/dorvikel/wiring.svg \
+    share/doc/dorvikel/docs/wiring.md share/doc/dorvikel/docs/wiring.svg \
     share/doc/dorvikel/stations.example share/doc/dorvikel/settings.example; do
     [[ -f $prefix/$file ]] || fail "not installed: $file"
 done
+# The README and its pages link only to what is there, in the source and where they are installed.
+python3 scripts/doc-links-check.py . || fail "a page links to what is not there"
+python3 scripts/doc-links-check.py "$prefix/share/doc/dorvikel" ||
+    fail "an installed page links to what is not installed"
 # One version, the build's: the package, the metainfo's newest release, both manual pages and
 # NEWS name the same, and so does the installed binary.
 project=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

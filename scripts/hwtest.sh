@@ -162,6 +162,12 @@ wait
 export XDG_STATE_HOME=/tmp/kept
 run kept-first root 'KeptState.AFirstStart*:KeptState.SwitchedOff*'
 run kept-again root 'KeptState.ANewStart*'
+# A start as left: the direct way reads the registers, and through the device a run that keeps
+# the tuning, then a new start of its own.
+export XDG_STATE_HOME=/tmp/asleft
+run asleft-direct root 'AsLeft.TheDirectWay*'
+run asleft-kept root 'AsLeft.TheDeviceKeeps*'
+run asleft-again root 'AsLeft.ANewStart*'
 unset XDG_STATE_HOME
 echo "hwtest: done"
 poweroff -f
@@ -187,7 +193,8 @@ seconds=$(($(date +%s) - start))
 printf '%s\n' "$log" | sed -n '/hwtest: run diagnose-root/,$p'
 printf '%s\n' "$moved" | sed -n '/hwtest: run diagnose-moved/,$p'
 for run in diagnose-root diagnose-lp diagnose-device direct device capability untraceable open-port \
-    orphan-root orphan-capability none held held-alarm-blocked kept-first kept-again; do
+    orphan-root orphan-capability none held held-alarm-blocked kept-first kept-again \
+    asleft-direct asleft-kept asleft-again; do
     grep -q "hwtest: status $run 0" <<<"$log" || fail "the $run run failed in the guest (${seconds} s)"
 done
 for run in owned-copy copy-in-users-folder; do

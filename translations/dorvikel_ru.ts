@@ -587,10 +587,6 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <translation>Не удалось прочитать %1 (%2), поэтому у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Сделайте файл доступным для чтения или удалите его.</translation>
     </message>
     <message>
-        <source>%1, line 1: not a control byte this program wrote (one line such as 0x0B), so it is ignored and the receiver keeps the control byte the kernel set when the port was claimed. The next press of Power or MUTE replaces it.</source>
-        <translation>%1, строка 1: это не управляющий байт, записанный этой программой (одна строка вида 0x0B), поэтому файл не используется и у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Следующее нажатие Power или MUTE заменит файл.</translation>
-    </message>
-    <message>
         <source>neither XDG_STATE_HOME nor HOME names an absolute folder</source>
         <translation>ни XDG_STATE_HOME, ни HOME не указывает абсолютный путь к папке</translation>
     </message>
@@ -655,6 +651,22 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>%1 can be written by users other than root (mode %2).</source>
         <translation>в %1 могут писать пользователи помимо root (права %2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not what this program keeps (a control byte such as 0x0B, then perhaps a line such as data 0xC5 inverted), so it is ignored and the receiver keeps the control byte the kernel set when the port was claimed. The next press of Power or MUTE replaces it.</source>
+        <translation>%1, строка %2: это не то, что сохраняет эта программа (управляющий байт вида 0x0B, затем, возможно, строка вида data 0xC5 inverted), поэтому файл не используется и у приёмника остаётся управляющий байт, записанный ядром при захвате порта. Следующее нажатие Power или MUTE заменит файл.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), so &quot;инв&quot; starts unchecked and the slider at the byte the port holds. Make it readable, or delete it.</source>
+        <translation>Не удалось прочитать %1 (%2), поэтому флажок «инв» при запуске снят, а ползунок стоит на байте, который держит порт. Сделайте файл доступным для чтения или удалите его.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not what this program keeps (a control byte such as 0x0B, then a line such as data 0xC5 inverted), so it is ignored: &quot;инв&quot; starts unchecked and the slider at the byte the port holds. The panel&apos;s close replaces it.</source>
+        <translation>%1, строка %2: это не то, что сохраняет эта программа (управляющий байт вида 0x0B, затем строка вида data 0xC5 inverted), поэтому файл не используется: флажок «инв» при запуске снят, а ползунок стоит на байте, который держит порт. При закрытии панели файл будет заменён.</translation>
+    </message>
+    <message>
+        <source>Whether the tuning byte was inverted could not be kept for the next start (%1), so that start shows &quot;инв&quot; unchecked. Check that the folder can be written; the panel works on meanwhile.</source>
+        <translation>Не удалось сохранить для следующего запуска, был ли байт настройки инвертирован (%1), поэтому при том запуске флажок «инв» будет снят. Проверьте, что в папку можно писать; панель пока работает дальше.</translation>
     </message>
 </context>
 <context>
@@ -772,14 +784,14 @@ or with a systemd user timer:
         <translation>Выбрать эту станцию из списка, по её имени или месту в списке (начиная с 1), как при выборе мышью.</translation>
     </message>
     <message>
-        <source>dorvikel: a panel is already running in this session; --device, --simulate, --stations, --record and --trace set up a new panel only: close the running one first, or leave the option out (Ctrl+T in the running panel opens its trace).
-</source>
-        <translation>dorvikel: панель уже запущена в этом сеансе; --device, --simulate, --stations, --record и --trace настраивают только новую панель: сначала закройте запущенную или уберите этот параметр (Ctrl+T в запущенной панели открывает её трассу).
-</translation>
-    </message>
-    <message>
         <source>no answer within %1 s</source>
         <translation>нет ответа за %1 с</translation>
+    </message>
+    <message>
+        <source>dorvikel: a panel is already running in this session, and only a new panel takes %1: close the running one first, or leave it out (Ctrl+T in the running panel opens its trace).
+</source>
+        <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её трассу).
+</translation>
     </message>
 </context>
 <context>
@@ -861,14 +873,6 @@ or with a systemd user timer:
         <translation>файл больше %1 КиБ, а файл настроек таким не бывает</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting: the one setting is &apos;carrier = pin 10 high&apos;</source>
-        <translation>«%1» — не настройка: единственная настройка — «carrier = pin 10 high»</translation>
-    </message>
-    <message>
-        <source>the carrier is set again (first on line %1)</source>
-        <translation>несущая задана повторно (впервые в строке %1)</translation>
-    </message>
-    <message>
         <source>the carrier is &apos;pin N high&apos; or &apos;pin N low&apos;, not &apos;%1&apos;</source>
         <translation>несущая задаётся как «pin N high» или «pin N low», а не «%1»</translation>
     </message>
@@ -895,6 +899,18 @@ or with a systemd user timer:
     <message>
         <source>this is a device, not a file: put a plain text file here</source>
         <translation>это устройство, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting: a setting is a line such as %2</source>
+        <translation>«%1» — не настройка: настройка — это строка вида %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is set again (first on line %2)</source>
+        <translation>«%1» задана ещё раз (впервые в строке %2)</translation>
+    </message>
+    <message>
+        <source>the start is &apos;as left&apos;, not &apos;%1&apos;: without the line the panel starts as its window is defined</source>
+        <translation>запуск задаётся как «as left», а не «%1»: без этой строки панель запускается такой, какой задано её окно</translation>
     </message>
 </context>
 <context>

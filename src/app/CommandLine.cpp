@@ -4,6 +4,7 @@
 
 #include "CommandOptions.h"
 #include "ConfigPaths.h"
+#include "NewPanelOptions.h"
 #include "TraceFile.h"
 #include "VisibleText.h"
 
@@ -71,6 +72,15 @@ std::string rawValue(int argc, char** argv, std::string_view name) {
     return value;
 }
 
+// An option of the new panel's table, as --help shows it.
+QCommandLineOption OptionOf(const NewPanelOption& row) {
+    const QString name = QString::fromLatin1(row.name);
+    const QString help = QCoreApplication::translate("CommandLine", row.help);
+    if (row.valueName == nullptr)
+        return {name, help};
+    return {name, help, QCoreApplication::translate("CommandLine", row.valueName)};
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -84,38 +94,20 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                                   Words::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      Words::tr("Show the version and exit."));
-    const QCommandLineOption device(
-        QStringLiteral("device"),
-        Words::tr(
-            "Reach the receiver through this parallel-port device (ppdev), such as "
-            "/dev/parport1 for a second port or a PCIe card, instead of direct port access or "
-            "/dev/parport0."),
-        Words::tr("path"));
-    const QCommandLineOption simulate(
-        QStringLiteral("simulate"),
-        Words::tr("Drive the built-in simulated receiver and touch no hardware."));
     const QCommandLineOption diagnose(
         QStringLiteral("diagnose"),
         Words::tr("Report what the program finds of the parallel port (each way to it, the "
                   "ports the kernel knows, warnings, the registers as pin levels) and exit: 0 "
                   "when a real port would be used, 1 when only the simulated receiver is "
                   "left. Needs no display."));
-    const QCommandLineOption stations(
-        QStringLiteral("stations"),
-        Words::tr("Use the station list in this file instead of the one in "
-                  "$XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list)."),
-        Words::tr("file"));
-    const QCommandLineOption record(
-        QStringLiteral("record"),
-        Words::tr("Record every change the port monitor reads, from start to close, and save it "
-                  "then in this file: a .vcd file (value change dump, for GTKWave or PulseView) "
-                  "or a .csv file (time in ms, port, value)."),
-        Words::tr("file"));
-    const QCommandLineOption trace(
-        QStringLiteral("trace"),
-        Words::tr("Open the trace window at start: each line of the port read, high and low "
-                  "over time (also Ctrl+T in the window)."));
-    parser.addOptions({help, version, device, simulate, diagnose, stations, record, trace});
+    const QCommandLineOption device = OptionOf(NewPanelOptionOf("device"));
+    const QCommandLineOption simulate = OptionOf(NewPanelOptionOf("simulate"));
+    const QCommandLineOption stations = OptionOf(NewPanelOptionOf("stations"));
+    const QCommandLineOption record = OptionOf(NewPanelOptionOf("record"));
+    const QCommandLineOption trace = OptionOf(NewPanelOptionOf("trace"));
+    parser.addOptions({help, version, diagnose});
+    for (const NewPanelOption& row : NewPanelOptions())
+        parser.addOption(OptionOf(row));
     const remote::CommandOptions commands;
     commands.addTo(parser);
     for (const char* name : QtOptionsWithValue) {
@@ -178,6 +170,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                               : stations::ConfigFilePath(QStringLiteral("stations"));
     result.recordPath = parser.value(record);
     result.trace = parser.isSet(trace);
+    for (const NewPanelOption& row : NewPanelOptions())
+        if (parser.isSet(QString::fromLatin1(row.name)))
+            result.newPanelOptions << QStringLiteral("--") + QString::fromLatin1(row.name);
     if (parser.isSet(device)) {
         result.port.only = io::PortWay::Parport;
         result.port.devicePath = rawValue(argc, argv, "device");

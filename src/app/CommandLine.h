@@ -6,6 +6,7 @@
 #include "PortAccess.h"
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 // What the command line asks for. It is read before anything else happens, so --help,
@@ -16,12 +17,13 @@ struct CommandLine {
     QString answer; // for standard output with exit code 0, else for standard error
     // --device's path is kept as the bytes given: it need not be text in the locale's encoding.
     io::PortChoice port;
-    bool diagnose = false;      // --diagnose: report on the port and end, without a window
-    QString stationsPath;       // --stations, or the station list in the configuration folder
-    bool stationsGiven = false; // --stations itself
-    QString recordPath;         // --record: the monitor's reads saved there at close
-    bool trace = false;         // --trace: the trace window opened at start
-    remote::Commands commands;  // for the running panel, or the new one
+    bool diagnose = false;       // --diagnose: report on the port and end, without a window
+    QString stationsPath;        // --stations, or the station list in the configuration folder
+    bool stationsGiven = false;  // --stations itself
+    QString recordPath;          // --record: the monitor's reads saved there at close
+    bool trace = false;          // --trace: the trace window opened at start
+    QStringList newPanelOptions; // those given of the options only a new panel takes
+    remote::Commands commands;   // for the running panel, or the new one
 };
 
 // Exit status for a mistake on the command line, as for any command-line program.

@@ -55,13 +55,6 @@ QString describeWay(const io::PortChoice& choice, io::PortWay way) {
     return QString::fromStdString(io::DescribeWay(way, choice.devicePath));
 }
 
-// The options that set up a new panel (its port, its station list, its recording, its trace
-// window at start), which a panel already running cannot take.
-bool forANewPanel(const CommandLine& line) {
-    return line.port.only.has_value() || line.stationsGiven || !line.recordPath.isEmpty() ||
-           line.trace;
-}
-
 void sayOnStandardError(const QString& text) {
     WriteText(stderr, text);
 }
@@ -189,7 +182,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     if (!line.recordPath.isEmpty())
         record.emplace(Form1.monitorSamples(), line.recordPath);
     remote::Service remote(Form1, remote::SessionBusOrNone());
-    if (const auto status = remote.start(line.commands, forANewPanel(line), sayOnStandardError))
+    if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
@@ -223,7 +216,7 @@ int main(int argc, char** argv) {
     UseNoSessionBusWhereNoneRuns();
     if (!line.exitNow)
         if (const auto status = remote::HandOverBeforeStart(
-                argc, argv, line.commands, forANewPanel(line), [&] { translations.install(); },
+                argc, argv, line.commands, line.newPanelOptions, [&] { translations.install(); },
                 sayOnStandardError, [&] { sayBusUnusable(translations); }))
             return *status;
     if (line.exitNow || !displayAvailable())

@@ -44,4 +44,6 @@ void UseUserSettings(TForm1& form, const QString& path) {
                  QCoreApplication::translate("UserFiles", "Scan goes on over every code as without "
                                                           "the file until it is mended."));
     form.Carrier = reading.carrier;
+    if (reading.startAsLeft)
+        form.showReceiverAsLeft();
 }

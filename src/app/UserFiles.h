@@ -14,5 +14,6 @@ class TForm1;
 // cannot be written is told the same way.
 void UseUserStations(TForm1& form, const QString& path);
 
-// Gives the window the carrier's status pin from the user's settings file, if it names one.
+// Gives the window the carrier's status pin from the user's settings file, if it names one, and
+// shows the receiver as the last run left it when the file asks for that start.
 void UseUserSettings(TForm1& form, const QString& path);

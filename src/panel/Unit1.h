@@ -51,6 +51,12 @@ public:
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
+    // "start = as left": the controls show the receiver as the last run left it, told by the
+    // way to the port and written to it not at all; where the way cannot tell, the window
+    // stays as its table says. From then on, and at the close, the tuning is kept for the next
+    // start. Only before the window is first shown, and once.
+    void showReceiverAsLeft();
+
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
     QGroupBox* GroupBox1;
@@ -105,6 +111,9 @@ public:
     void SpeedButton8Click(QObject* Sender);
     void SpeedButton7Click(QObject* Sender);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     static QString logGapLine(int linesLeftOut);
     QString carrierLine(int code) const;
@@ -116,6 +125,8 @@ private:
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
     bool scanStarted_ = false;
+    // Set by a start as left: the close keeps the tuning for the next one.
+    bool keepsTuning_ = false;
 
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;

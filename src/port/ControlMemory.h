@@ -15,23 +15,44 @@ class SystemCalls;
 // gives the receiver these lines back instead. One small file per device, in
 // $XDG_STATE_HOME/dorvikel (~/.local/state/dorvikel when that is unset or not absolute).
 //
+// With a start that shows the receiver as left, the tuning byte and its inversion are kept
+// beside the lines; a file of the lines alone (an older program's, or a run without that
+// start) still reads.
+//
 // Keeping is the receiver's business alone and never stops the port: a file that cannot be
 // written is said once on standard error, a file that cannot be read or is malformed is said
 // and ignored (the kernel's byte then stays).
 class ControlMemory {
 public:
+    // The byte last sent to the data lines and whether it was the code's complement.
+    struct Tuning {
+        std::uint8_t data = 0;
+        bool inverted = false;
+        bool operator==(const Tuning&) const = default;
+    };
+    struct Kept {
+        std::uint8_t lines = 0;
+        std::optional<Tuning> tuning;
+        bool operator==(const Kept&) const = default;
+    };
+
     // Keeps nothing and recalls nothing.
     ControlMemory() = default;
     // The folder is looked up in the environment once, here.
     ControlMemory(SystemCalls& calls, const std::string& devicePath);
+    // The direct way's own file, which no device's name can be: the port keeps its bytes, so
+    // only a start as left keeps anything there, for the inversion the port cannot hold.
+    static ControlMemory ofDirectWay(SystemCalls& calls);
 
-    // The lines last kept; nothing when none were (a first start) or the file is not one this
+    // What was last kept; nothing when nothing was (a first start) or the file is not one this
     // program wrote.
-    std::optional<std::uint8_t> recall() const;
-    // Replaces the kept lines; only the four control lines (bits 0 to 3) are kept.
-    void keep(std::uint8_t lines);
+    std::optional<Kept> recall() const;
+    // Replaces what is kept; only the four control lines (bits 0 to 3) are kept of the byte.
+    void keep(std::uint8_t lines, std::optional<Tuning> tuning = std::nullopt);
 
 private:
+    ControlMemory(SystemCalls& calls, std::string folder, const std::string& fileName);
+
     int makeFolder(const std::string& folder) const;
     void sayOnce(const std::string& reason);
 
@@ -39,10 +60,14 @@ private:
     std::string folder_;
     std::string file_;
     bool failureSaid_ = false;
+    bool directWay_ = false;
 };
 
 // $XDG_STATE_HOME/dorvikel, or $HOME/.local/state/dorvikel; empty when neither is absolute.
 std::string StateFolder(SystemCalls& calls);
+
+// The direct way's file in that folder.
+inline constexpr const char* DirectWayFileName = "direct.tuning";
 
 // A file name for the device that no path can turn into another folder or another device's
 // file: "/dev/parport0" is "dev-parport0.control". The leading "/" is dropped, every other "/"

@@ -24,6 +24,8 @@ public:
 
     std::uint8_t read(std::uint16_t port) override;
     void write(std::uint16_t port, std::uint8_t value) override;
+    std::optional<ReceiverAsLeft> asLeft() override { return active_->asLeft(); }
+    void keepTuning(bool inverted) override { active_->keepTuning(inverted); }
 
 private:
     void fallBack(const DeviceLost& loss);

@@ -44,11 +44,13 @@ void ParportDevice::write(std::uint16_t port, std::uint8_t value) {
     switch (port) {
     case DataPort:
         transfer(PPWDATA, "PPWDATA", value);
+        sentData_ = value;
         break;
     case ControlPort: {
         std::uint8_t lines = value & ControlLines;
         transfer(PPWCONTROL, "PPWCONTROL", lines);
-        memory_.keep(lines);
+        sentLines_ = lines;
+        keep();
         break;
     }
     default:
@@ -59,8 +61,40 @@ void ParportDevice::write(std::uint16_t port, std::uint8_t value) {
 }
 
 void ParportDevice::restoreControl() {
-    if (auto lines = memory_.recall())
-        transfer(PPWCONTROL, "PPWCONTROL", *lines);
+    kept_ = memory_.recall();
+    if (kept_) {
+        std::uint8_t lines = kept_->lines;
+        transfer(PPWCONTROL, "PPWCONTROL", lines);
+    }
+}
+
+std::optional<ReceiverAsLeft> ParportDevice::asLeft() {
+    if (!kept_)
+        return std::nullopt;
+    ReceiverAsLeft left{kept_->lines, std::nullopt, false};
+    if (kept_->tuning) {
+        left.data = kept_->tuning->data;
+        left.inverted = kept_->tuning->inverted;
+    }
+    return left;
+}
+
+void ParportDevice::keepTuning(bool inverted) {
+    tuningInverted_ = inverted;
+    keep();
+}
+
+// The lines and the byte this run sent, else what the last run kept, else the claim's lines;
+// the tuning only once it is asked for and known.
+void ParportDevice::keep() {
+    const std::uint8_t lines = sentLines_.value_or(kept_ ? kept_->lines : ClaimedLines);
+    std::optional<ControlMemory::Tuning> tuning;
+    const std::optional<std::uint8_t> data =
+        sentData_ ? sentData_
+                  : (kept_ && kept_->tuning ? std::optional(kept_->tuning->data) : std::nullopt);
+    if (tuningInverted_ && data)
+        tuning = ControlMemory::Tuning{*data, *tuningInverted_};
+    memory_.keep(lines, tuning);
 }
 
 void ParportDevice::transfer(unsigned long request, const char* name, std::uint8_t& byte) {

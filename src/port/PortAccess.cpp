@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PortAccess.h"
 
+#include "ControlMemory.h"
 #include "InterruptAfter.h"
 #include "ParportDevice.h"
 #include "PortServer.h"
@@ -73,7 +74,8 @@ std::unique_ptr<PortBackend> openDirect(SystemCalls& calls, std::vector<std::str
         return nullptr;
     }
     dropEveryCapability(calls);
-    return std::make_unique<WindowPorts>(calls.portInstructions(), std::move(server));
+    return std::make_unique<WindowPorts>(calls.portInstructions(), std::move(server),
+                                         ControlMemory::ofDirectWay(calls));
 }
 
 int claim(SystemCalls& calls, int fd, std::chrono::milliseconds wait) {

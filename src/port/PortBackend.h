@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ReceiverAsLeft.h"
+
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +18,13 @@ public:
     virtual ~PortBackend() = default;
     virtual std::uint8_t read(std::uint16_t port) = 0;
     virtual void write(std::uint16_t port, std::uint8_t value) = 0;
+
+    // The receiver as the last run left it, asked once at start: read from the registers or
+    // taken from what the way kept, never written. Nothing where the way cannot tell.
+    virtual std::optional<ReceiverAsLeft> asLeft() { return std::nullopt; }
+    // Keeps the tuning byte and its inversion for the next start's asLeft(), now and with each
+    // control write from now on, where the way keeps anything; the registers keep the rest.
+    virtual void keepTuning([[maybe_unused]] bool inverted) {}
 };
 
 // A port operation that the chosen way cannot perform; the message says which and why.

@@ -28,6 +28,17 @@ void ForgetSentToControl() {
     sentToControl().reset();
 }
 
+std::optional<ReceiverAsLeft> AsLeft() {
+    std::optional<ReceiverAsLeft> left = PortBackendSetting()->asLeft();
+    if (left)
+        sentToControl() = left->control;
+    return left;
+}
+
+void KeepTuning(bool inverted) {
+    PortBackendSetting()->keepTuning(inverted);
+}
+
 PortBackend*& PortBackendSetting() {
     static PortBackend* current = &defaultBackend();
     return current;

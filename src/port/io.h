@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ReceiverAsLeft.h"
 #include "ScopedSwap.h"
 
 #include <cstdint>
@@ -32,6 +33,14 @@ void OutPort(int port, int value);
 // Nothing until a byte has been sent that way.
 std::optional<std::uint8_t> LastSentToControl();
 void ForgetSentToControl();
+
+// The receiver as the last run left it, asked of the current way once at start: its reads, if
+// any, are the only port traffic, and nothing is written. The control byte found then counts
+// as the last one sent. Nothing where the way cannot tell (the simulated receiver).
+std::optional<ReceiverAsLeft> AsLeft();
+// The tuning byte last sent and its inversion kept for the next start, now and with each
+// control write from now on, where the way keeps anything (the device).
+void KeepTuning(bool inverted);
 
 // The way InPort and OutPort reach the hardware; changed only through ScopedPortBackend.
 PortBackend*& PortBackendSetting();

@@ -13,12 +13,8 @@ inline const QString ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
 inline const QString MprisInterface = QStringLiteral("org.mpris.MediaPlayer2");
 inline const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 inline const QString PanelInterface = QStringLiteral("org.dorvikel.dorvikel.Panel");
-// The Panel interface's methods: the second start calls them by these names, and the
-// adaptor's slots bear them.
-inline const QString TuneMethod = QStringLiteral("Tune");
-inline const QString PickStationMethod = QStringLiteral("PickStation");
-inline const QString SetPowerMethod = QStringLiteral("SetPower");
-inline const QString SetMuteMethod = QStringLiteral("SetMute");
+// The Panel interface's method that raises the window; the commands' methods are in the
+// command table.
 inline const QString ActivateMethod = QStringLiteral("Activate");
 inline const QString NoSuchStationError =
     QStringLiteral("org.dorvikel.dorvikel.Error.NoSuchStation");

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandOptions.h"
 
+#include "CommandTable.h"
+
 #include "VisibleText.h"
 #include "Words.h"
+
+#include <QCoreApplication>
 
 namespace remote {
 
@@ -17,27 +21,21 @@ std::optional<bool> onOrOff(const QString& value) {
     return std::nullopt;
 }
 
+// A command line option of the command table, as --help shows it.
+QCommandLineOption OptionOf(const CommandRow& row) {
+    return {QString::fromLatin1(row.option), QCoreApplication::translate("remote", row.help),
+            QCoreApplication::translate("remote", row.valueName)};
+}
+
 } // namespace
 
 CommandOptions::CommandOptions()
-    : tune_(QStringLiteral("tune"),
-            Words::tr("Tune to this code, 0 to 255, as the tuning slider does."),
-            Words::tr("code")),
-      station_(QStringLiteral("station"),
-               Words::tr("Pick this station from the list, by its name or its place in the "
-                         "list (from 1), as a pick with the mouse does."),
-               Words::tr("name")),
-      power_(QStringLiteral("power"),
-             Words::tr("Switch the receiver on or off with the Power button; already in that "
-                       "state, nothing is written."),
-             QStringLiteral("on|off")),
-      mute_(QStringLiteral("mute"),
-            Words::tr("Mute or unmute with the MUTE button; already in that state, nothing is "
-                      "written."),
-            QStringLiteral("on|off")) {}
+    : tune_(OptionOf(CommandOf("tune"))), station_(OptionOf(CommandOf("station"))),
+      power_(OptionOf(CommandOf("power"))), mute_(OptionOf(CommandOf("mute"))) {}
 
 void CommandOptions::addTo(QCommandLineParser& parser) const {
-    parser.addOptions({tune_, station_, power_, mute_});
+    for (const CommandRow& row : CommandRows())
+        parser.addOption(OptionOf(row));
 }
 
 std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,

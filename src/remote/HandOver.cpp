@@ -6,6 +6,7 @@
 #include "BoundedChild.h"
 #include "BusNames.h"
 #include "Capabilities.h"
+#include "CommandTable.h"
 #include "NameOwner.h"
 
 #include <QCoreApplication>
@@ -74,13 +75,13 @@ QString activationToken() {
 int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
     std::vector<std::pair<QString, QVariant>> calls;
     if (commands.station)
-        calls.emplace_back(PickStationMethod, *commands.station);
+        calls.emplace_back(BusMethodOf("station"), *commands.station);
     if (commands.tune)
-        calls.emplace_back(TuneMethod, *commands.tune);
+        calls.emplace_back(BusMethodOf("tune"), *commands.tune);
     if (commands.power)
-        calls.emplace_back(SetPowerMethod, *commands.power);
+        calls.emplace_back(BusMethodOf("power"), *commands.power);
     if (commands.mute)
-        calls.emplace_back(SetMuteMethod, *commands.mute);
+        calls.emplace_back(BusMethodOf("mute"), *commands.mute);
     for (const auto& [method, argument] : calls)
         if (const std::optional<int> status =
                 failed(bus, call(bus, PanelInterface, method, {argument}), commands, say))
@@ -96,10 +97,10 @@ bool PanelRuns(const QDBusConnection& bus) {
 
 // Hands the start over to the running panel: raises it, or gives it the commands. Gives the
 // status to end with.
-int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANewPanel,
-              const Say& say) {
-    if (forANewPanel) {
-        say(Messages::newPanelOptionWhileRunning());
+int TellPanel(const QDBusConnection& bus, const Commands& commands,
+              const QStringList& newPanelOptions, const Say& say) {
+    if (!newPanelOptions.isEmpty()) {
+        say(Messages::newPanelOptionWhileRunning(newPanelOptions));
         return MistakeStatus;
     }
     if (commands.any())
@@ -111,7 +112,7 @@ int TellPanel(const QDBusConnection& bus, const Commands& commands, bool forANew
     return 0;
 }
 
-int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPanel,
+int askOnTheBus(int argc, char** argv, const Commands& commands, const QStringList& newPanelOptions,
                 const std::function<void()>& installLanguage, const Say& say,
                 const std::function<void()>& panelRuns) {
     try {
@@ -134,7 +135,7 @@ int askOnTheBus(int argc, char** argv, const Commands& commands, bool forANewPan
     const QDBusConnection bus = QDBusConnection::sessionBus();
     // Only what is said to the user needs the language.
     installLanguage();
-    return TellPanel(bus, commands, forANewPanel, say);
+    return TellPanel(bus, commands, newPanelOptions, say);
 }
 
 } // namespace
@@ -148,21 +149,22 @@ void UseNoSessionBus() {
 }
 
 std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
-                                    bool forANewPanel, const Say& say) {
+                                    const QStringList& newPanelOptions, const Say& say) {
     if (!PanelRuns(bus))
         return std::nullopt;
-    return TellPanel(bus, commands, forANewPanel, say);
+    return TellPanel(bus, commands, newPanelOptions, say);
 }
 
 std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
-                                       bool forANewPanel,
+                                       const QStringList& newPanelOptions,
                                        const std::function<void()>& installLanguage, const Say& say,
                                        const std::function<void()>& sayBusUnusable) {
     if (!SessionBusConfigured())
         return std::nullopt;
     const ChildEnd end = RunBoundedChild(
         [&](const std::function<void()>& panelRuns) {
-            return askOnTheBus(argc, argv, commands, forANewPanel, installLanguage, say, panelRuns);
+            return askOnTheBus(argc, argv, commands, newPanelOptions, installLanguage, say,
+                               panelRuns);
         },
         QuestionBoundMs, TellingBoundMs);
     if (end.way == ChildEnd::Way::Overdue && end.reported) {

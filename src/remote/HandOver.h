@@ -18,10 +18,10 @@ void UseNoSessionBus();
 
 // Hands the start over to the panel already running on the bus, if there is one: raises it,
 // or gives it the commands. Gives the status to end with, or nothing when no panel runs.
-// forANewPanel: --device, --simulate, --stations or --record was given, which only a new
-// panel can take.
+// newPanelOptions: those given of the options that only a new panel takes ("--record"), which
+// the running panel refuses by name.
 std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& commands,
-                                    bool forANewPanel, const Say& say);
+                                    const QStringList& newPanelOptions, const Say& say);
 
 // The same, before anything of the port or the toolkit is touched: a child process, which
 // holds no capability, asks the bus, so that a second start never opens the port the running
@@ -29,7 +29,7 @@ std::optional<int> TellRunningPanel(const QDBusConnection& bus, const Commands& 
 // out whether a panel runs: a bus that does not answer in that time, or cannot be reached, is
 // not used by this process at all (sayBusUnusable tells the user) and the start goes on.
 std::optional<int> HandOverBeforeStart(int argc, char** argv, const Commands& commands,
-                                       bool forANewPanel,
+                                       const QStringList& newPanelOptions,
                                        const std::function<void()>& installLanguage, const Say& say,
                                        const std::function<void()>& sayBusUnusable);
 

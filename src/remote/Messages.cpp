@@ -29,11 +29,11 @@ QString Messages::mediaPlayerNameRefused(const QString& name, const QString& rea
         .arg(name, tk::Visible(reason));
 }
 
-QString Messages::newPanelOptionWhileRunning() {
-    return Words::tr("dorvikel: a panel is already running in this session; --device, "
-                     "--simulate, --stations, --record and --trace set up a new panel only: "
-                     "close the running one first, or leave the option out (Ctrl+T in the "
-                     "running panel opens its trace).\n");
+QString Messages::newPanelOptionWhileRunning(const QStringList& options) {
+    return Words::tr("dorvikel: a panel is already running in this session, and only a new panel "
+                     "takes %1: close the running one first, or leave it out (Ctrl+T in the "
+                     "running panel opens its trace).\n")
+        .arg(options.join(QStringLiteral(", ")));
 }
 
 // The station asked for and the list come from the command line and the running panel: any

@@ -22,7 +22,7 @@ struct Messages {
     // The media player's name is another program's, or the bus refused it (the reason).
     static QString mediaPlayerNameHeld(const QString& name, qint64 holder);
     static QString mediaPlayerNameRefused(const QString& name, const QString& reason);
-    static QString newPanelOptionWhileRunning();
+    static QString newPanelOptionWhileRunning(const QStringList& options);
     static QString noSuchStation(const QString& station, const QStringList& names);
     static QString failedInPanel(const QString& reason);
     static QString noAnswer(const QString& reason);

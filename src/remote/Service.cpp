@@ -35,11 +35,12 @@ Service::~Service() {
     connection_.unregisterObject(ObjectPath);
 }
 
-std::optional<int> Service::start(const Commands& commands, bool forANewPanel, const Say& say) {
+std::optional<int> Service::start(const Commands& commands, const QStringList& newPanelOptions,
+                                  const Say& say) {
     if (connection_.isConnected() && takeNames(say) == Names::Taken) {
         // Another panel started in the same moment and won: it is the one to tell.
         const std::optional<int> status =
-            TellRunningPanel(connection_, commands, forANewPanel, say);
+            TellRunningPanel(connection_, commands, newPanelOptions, say);
         if (status)
             return status;
     }

@@ -29,7 +29,8 @@ public:
     // Puts the panel on the bus and carries out the command line's commands. Gives the status
     // to end the program with at once: a command's mistake (2), or another panel that took
     // the name meanwhile and was told instead.
-    std::optional<int> start(const Commands& commands, bool forANewPanel, const Say& say);
+    std::optional<int> start(const Commands& commands, const QStringList& newPanelOptions,
+                             const Say& say);
 
     // Carries out commands in order: the station or the code, Power, then MUTE. A station
     // that is not in the list stops it before anything is done; gives the mistake.

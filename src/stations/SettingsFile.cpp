@@ -5,7 +5,9 @@
 #include "UserFile.h"
 #include "Words.h"
 
-#include <QRegularExpression>
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
 
 namespace stations {
 
@@ -14,37 +16,43 @@ namespace {
 // A settings file is a few lines: a file much larger is not one.
 constexpr qint64 LargestSettingsFile = qint64{64} * 1024;
 
+QString Examples() {
+    QStringList examples;
+    for (const SettingRow& row : SettingRows())
+        examples << u'\'' + QString::fromUtf8(row.example) + u'\'';
+    return examples.join(QStringLiteral(", "));
+}
+
+// A fault gives no setting at all.
+SettingsReading Faulty(const QString& fault) {
+    SettingsReading reading;
+    reading.fault = fault;
+    return reading;
+}
+
 SettingsReading SettingsOf(const UserFileReading& file, const QString& path) {
     if (!file.found || file.fault)
-        return {std::nullopt, file.fault.value_or(QString())};
-    static const QRegularExpression carrierValue(
-        QStringLiteral(R"(^pin\s+([0-9]+)\s+(high|low)$)"));
+        return Faulty(file.fault.value_or(QString()));
     SettingsReading reading;
-    int carrierLine = 0;
+    QHash<QString, int> firstLine;
     for (const UserLine& line : file.lines) {
         const auto fault = [&](const QString& what) {
-            return SettingsReading{std::nullopt, LineFault(path, line.number, what)};
+            return Faulty(LineFault(path, line.number, what));
         };
         const qsizetype equals = line.text.indexOf(u'=');
         const QString name = line.text.left(equals).trimmed();
-        if (equals < 0 || name != QLatin1String("carrier"))
-            return fault(Words::tr("'%1' is not a setting: the one setting is 'carrier = pin 10 "
-                                   "high'")
-                             .arg(line.text));
-        if (carrierLine > 0)
-            return fault(Words::tr("the carrier is set again (first on line %1)").arg(carrierLine));
-        const QString value = line.text.mid(equals + 1).trimmed();
-        const QRegularExpressionMatch match = carrierValue.match(value);
-        if (!match.hasMatch())
-            return fault(
-                Words::tr("the carrier is 'pin N high' or 'pin N low', not '%1'").arg(value));
-        const int pin = match.captured(1).size() > 2 ? 0 : match.captured(1).toInt();
-        if (pin != 10 && pin != 11 && pin != 12 && pin != 13 && pin != 15)
-            return fault(Words::tr("pin %1 is not a status pin: the carrier is on pin 10, 11, "
-                                   "12, 13 or 15")
-                             .arg(match.captured(1)));
-        reading.carrier = CarrierPin{pin, match.captured(2) == QLatin1String("high")};
-        carrierLine = line.number;
+        const auto rows = SettingRows();
+        const auto row = std::ranges::find_if(
+            rows, [&](const SettingRow& each) { return name == QLatin1String(each.name); });
+        if (equals < 0 || row == rows.end())
+            return fault(Words::tr("'%1' is not a setting: a setting is a line such as %2")
+                             .arg(line.text, Examples()));
+        if (const int first = firstLine.value(name); first > 0)
+            return fault(Words::tr("'%1' is set again (first on line %2)").arg(name).arg(first));
+        if (const QString wrong = row->take(line.text.mid(equals + 1).trimmed(), reading);
+            !wrong.isEmpty())
+            return fault(wrong);
+        firstLine.insert(name, line.number);
     }
     return reading;
 }

@@ -7,16 +7,30 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <span>
 
 namespace stations {
 
 // The receiver's settings as a person writes them in any editor, in UTF-8: one setting a line,
-// "name = value"; comment lines start with '#'; blank lines are ignored. The one setting is
-// "carrier = pin N high" (or low): N a status pin, 10, 11, 12, 13 or 15.
+// "name = value"; comment lines start with '#'; blank lines are ignored. Each setting may be
+// given once; SettingRows() lists them all.
 struct SettingsReading {
     std::optional<CarrierPin> carrier;
+    // "start = as left": the panel starts showing the receiver as the last run left it.
+    bool startAsLeft = false;
     QString fault; // the file, the line and what is wrong; empty when none
 };
+
+// One setting the file may hold. Adding a setting is adding its row, its field in
+// SettingsReading and its line in docs/settings.example.
+struct SettingRow {
+    const char* name;    // before the '='
+    const char* example; // a whole line a person may copy into the file
+    // Takes the value (trimmed) into the reading; gives what is wrong, or an empty string.
+    QString (*take)(const QString& value, SettingsReading& into);
+};
+
+std::span<const SettingRow> SettingRows();
 
 // No file is no setting and no fault; any fault leaves no setting at all.
 SettingsReading ReadSettingsFile(const QString& path);

@@ -4,6 +4,7 @@
 
 #include "TrackBarStyle.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace tk {
@@ -26,6 +27,11 @@ void TrackBar::setPosition(int position) {
     setValue(position);
     raisingElsewhere_ = false;
     Raise(onChange, this);
+}
+
+void TrackBar::loadPosition(int position) {
+    const QSignalBlocker quiet(this);
+    setValue(std::clamp(position, minimum(), maximum()));
 }
 
 void TrackBar::setThumbLength(int pixels) {

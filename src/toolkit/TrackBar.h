@@ -24,6 +24,9 @@ public:
 
     int position() const { return sliderPosition(); }
     void setPosition(int position);
+    // The position as a window's definition gives it: clamped into the range, and nothing is
+    // raised.
+    void loadPosition(int position);
 
     // The thumb's extent across the channel, in pixels.
     int thumbLength() const { return thumbLength_; }

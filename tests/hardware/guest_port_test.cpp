@@ -28,6 +28,7 @@
 //   dorvikel_guest_port_test --gtest_filter='KeptState.*'   as root, with XDG_STATE_HOME set:
 //                                                           starts through the device, each
 //                                                           start in a run of its own
+//   dorvikel_guest_port_test --gtest_filter='AsLeft.*'      the same, for a start as left
 #include "Capabilities.h"
 #include "PinLevels.h"
 #include "PortAccess.h"
@@ -40,13 +41,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/capability.h>
 #include <sys/io.h>
@@ -418,6 +422,61 @@ TEST_F(KeptState, ANewStartKeepsItSwitchedOff) {
     ASSERT_EQ(device.way, io::PortWay::Parport);
     EXPECT_EQ(controlLines(), 0x0B) << pins(controlLines());
     EXPECT_THAT(pins(controlLines()), HasSubstr("pin 1 nSTROBE low"));
+}
+
+// A start as left on a real kernel, each start in a run of its own as above.
+class AsLeft : public KeptState {};
+
+// The direct way: the last run's bytes are on the port itself, read once each and not written
+// (they read the same after). The control register reads its unused bits 6 and 7 as 1.
+// Nothing was kept yet in this run's state folder, so the byte counts as sent plain.
+TEST_F(AsLeft, TheDirectWayReadsTheRegistersWithoutWriting) {
+    outb(0x02, io::ControlPort); // on and muted, the data lines driving
+    outb(0xC5, io::DataPort);
+    const std::optional<io::ReceiverAsLeft> left = chosen.backend->asLeft();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(*left, (io::ReceiverAsLeft{0xC2, 0xC5, false}));
+    EXPECT_TRUE(left->powerOn());
+    EXPECT_TRUE(left->muted());
+    EXPECT_EQ(inb(io::DataPort), 0xC5);
+    EXPECT_EQ(inb(io::ControlPort), 0xC2);
+
+    // The inversion, which the port cannot hold, is kept in a file of the direct way's own and
+    // believed while the port still holds the byte kept with it.
+    chosen.backend->keepTuning(true);
+    EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0xC5, true}));
+    outb(0x3A, io::DataPort);
+    EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0x3A, false}));
+}
+
+// A run through the device that keeps the tuning: Power, MUTE and a tune with "инв". Then
+// another program's byte is put on the data lines, so that the next start shows whether it
+// sends the kept one.
+TEST_F(AsLeft, TheDeviceKeepsTheTuningBesideTheLines) {
+    const io::PortAccess device = startThroughTheDevice();
+    ASSERT_EQ(device.way, io::PortWay::Parport);
+    device.backend->keepTuning(true);
+    device.backend->write(io::DataPort, 0xC5);
+    device.backend->write(io::ControlPort, io::PowerOn);
+    device.backend->write(io::ControlPort, device.backend->read(io::ControlPort) - io::MuteStep);
+    EXPECT_EQ(controlLines(), 0x02) << pins(controlLines());
+    std::ifstream kept(std::string(std::getenv("XDG_STATE_HOME")) +
+                       "/dorvikel/dev-parport0.control");
+    const std::string text((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(text, "0x02\ndata 0xC5 inverted\n");
+    outb(0x11, io::DataPort);
+}
+
+// The kernel's claim sets its 0x0C and leaves the data lines alone; the device writes back the
+// kept lines and nothing else: the data register still holds the other program's byte, and the
+// kept byte and inversion go to the window only.
+TEST_F(AsLeft, ANewStartThroughTheDeviceWritesBackOnlyTheKeptLines) {
+    ASSERT_EQ(inb(io::DataPort), 0x11);
+    const io::PortAccess device = startThroughTheDevice();
+    ASSERT_EQ(device.way, io::PortWay::Parport);
+    EXPECT_EQ(controlLines(), 0x02) << pins(controlLines());
+    EXPECT_EQ(inb(io::DataPort), 0x11);
+    EXPECT_EQ(device.backend->asLeft(), (io::ReceiverAsLeft{0x02, 0xC5, true}));
 }
 
 int holdDevice(int seconds, const char* marker) {

@@ -6,6 +6,7 @@
 // reaches the terminal with its control and direction characters written as escapes, never
 // raw, and with a "%1" of its own kept as it is.
 #include "BusNames.h"
+#include "CommandTable.h"
 #include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "QtPrinters.h"
@@ -66,7 +67,7 @@ public:
         if (message.member() == QLatin1String("Get"))
             connection.send(
                 message.createReply(QVariant::fromValue(QDBusVariant(QStringList{text_}))));
-        else if (message.member() == remote::PickStationMethod)
+        else if (message.member() == remote::BusMethodOf("station"))
             connection.send(message.createErrorReply(remote::NoSuchStationError, text_));
         else
             connection.send(message.createErrorReply(remote::CallFailedError, text_));

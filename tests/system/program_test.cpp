@@ -199,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         SecondStartCase{"Raises", "", 0,
                         "панель уже запущена в этом сеансе; она выведена на передний план"},
         SecondStartCase{"RefusesANewPanelsOption", "--simulate", 2,
-                        "--device, --simulate, --stations, --record и --trace настраивают "
-                        "только новую панель"}),
+                        "а --simulate принимает только новая панель"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -91,6 +91,34 @@ TEST_F(StationsProgram, AFaultInTheSettingsIsToldWithItsLineAndTheScanStaysAsItW
     EXPECT_TRUE(run->terminate());
 }
 
+// "start = as left" is taken without a word (the simulated receiver has no last run to show, so
+// the window starts as defined and nothing is kept); any other start is told with its line.
+TEST_F(StationsProgram, AStartAsLeftIsTakenAndAnyOtherStartIsToldWithItsLine) {
+    const QString settings = config.filePath("dorvikel/settings");
+    const struct {
+        const char* text;
+        const char* told; // after the file's name; empty: nothing about the file
+    } cases[] = {
+        {"# as the receiver is\nstart = as left\n", ""},
+        {"start = as left\ncarrier = pin 10 high\n", ""},
+        {"\nstart = fresh\n", ", line 2: the start is 'as left', not 'fresh': without the line "
+                              "the panel starts as its window is defined\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        writeList(settings, each.text);
+        auto run = start({});
+        EXPECT_TRUE(keepsRunning(*run));
+        const QString told = run->standardError();
+        if (*each.told == '\0')
+            EXPECT_FALSE(told.contains(settings)) << told.toStdString();
+        else
+            EXPECT_TRUE(told.contains("dorvikel: " + settings + QString::fromUtf8(each.told)))
+                << told.toStdString();
+        EXPECT_TRUE(run->terminate());
+    }
+}
+
 // The desktop's media controls, as playerctl drives them over the session bus: Next and
 // Previous go through the user's list in its own order, not by code, round at the ends.
 TEST_F(StationsProgram, NextAndPreviousFollowTheListsOrder) {

@@ -163,19 +163,86 @@ TEST_P(NothingKept, LeavesTheKernelsByteAndNeverHalfUsesAFile) {
 }
 
 const std::vector<std::string> Malformed{Kept, "line 1", "ignored"};
+const std::vector<std::string> MalformedTuning{Kept, "line 2", "ignored"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NothingKept,
-    ::testing::Values(NothingKeptCase{"FirstStart", std::nullopt, 0, {}},
-                      NothingKeptCase{"Empty", "", 0, Malformed},
-                      NothingKeptCase{"NoLineEnd", "0x0B", 0, Malformed},
-                      NothingKeptCase{"TwoLines", "0x0B\n0x0A\n", 0, Malformed},
-                      NothingKeptCase{"BitsNoLineCarries", "0x3B\n", 0, Malformed},
-                      NothingKeptCase{"Decimal", "11\n", 0, Malformed},
-                      NothingKeptCase{"NotHex", "0x0G\n", 0, Malformed},
-                      NothingKeptCase{"Unreadable", "0x0B\n", -EACCES, {Kept, "Permission denied"}},
-                      NothingKeptCase{"TooLong", std::nullopt, -EFBIG, {Kept, "File too large"}}),
+    ::testing::Values(
+        NothingKeptCase{"FirstStart", std::nullopt, 0, {}},
+        NothingKeptCase{"Empty", "", 0, Malformed},
+        NothingKeptCase{"NoLineEnd", "0x0B", 0, Malformed},
+        NothingKeptCase{"TwoLines", "0x0B\n0x0A\n", 0, MalformedTuning},
+        NothingKeptCase{"TuningNotEnded", "0x0B\ndata 0xC5", 0, MalformedTuning},
+        NothingKeptCase{"TuningInLowerCase", "0x0B\ndata 0xc5\n", 0, MalformedTuning},
+        NothingKeptCase{"OtherWord", "0x0B\ndata 0xC5 upside down\n", 0, MalformedTuning},
+        NothingKeptCase{"ThreeLines", "0x0B\ndata 0xC5\n\n", 0, {Kept, "line 3", "ignored"}},
+        NothingKeptCase{"TuningWithBadLines", "0x3B\ndata 0xC5\n", 0, Malformed},
+        NothingKeptCase{"BitsNoLineCarries", "0x3B\n", 0, Malformed},
+        NothingKeptCase{"Decimal", "11\n", 0, Malformed},
+        NothingKeptCase{"NotHex", "0x0G\n", 0, Malformed},
+        NothingKeptCase{"Unreadable", "0x0B\n", -EACCES, {Kept, "Permission denied"}},
+        NothingKeptCase{"TooLong", std::nullopt, -EFBIG, {Kept, "File too large"}}),
     [](const auto& info) { return info.param.name; });
+
+// Once the tuning is kept (a start as left asks for it), each control write keeps the byte last
+// sent and the inversion beside the lines, and the next start gives both back to the window;
+// only the lines reach the port. A file of the lines alone gives them back without a tuning.
+TEST_F(KeptControl, TheTuningIsKeptBesideTheLinesOnceAskedForAndGivenBackWithThem) {
+    {
+        const io::PortAccess access = start();
+        access.backend->write(io::DataPort, 197);
+        access.backend->write(io::ControlPort, io::PowerOn);
+        EXPECT_EQ(calls.files[Kept], "0x0A\n");
+        access.backend->keepTuning(true);
+        EXPECT_EQ(calls.files[Kept], "0x0A\ndata 0xC5 inverted\n");
+        access.backend->write(io::DataPort, 94);
+        access.backend->write(io::ControlPort, io::PowerOff);
+        EXPECT_EQ(calls.files[Kept], "0x0B\ndata 0x5E inverted\n");
+        access.backend->keepTuning(false);
+        EXPECT_EQ(calls.files[Kept], "0x0B\ndata 0x5E\n");
+    }
+    const io::PortAccess again = start();
+    EXPECT_EQ(again.backend->asLeft(), (io::ReceiverAsLeft{0x0B, 94, false}));
+    EXPECT_THAT(controlWrites(), ElementsAre("PPWCONTROL 11"));
+    EXPECT_THAT(calls.calls, Not(Contains(StartsWith("PPWDATA"))));
+
+    calls.files[Kept] = "0x02\n";
+    EXPECT_EQ(start().backend->asLeft(), (io::ReceiverAsLeft{0x02, std::nullopt, false}));
+    EXPECT_EQ(start(io::ParportPath).backend->asLeft(),
+              (io::ReceiverAsLeft{0x02, std::nullopt, false}));
+    EXPECT_THAT(said(), IsEmpty());
+}
+
+// Asked for before anything was sent or kept, the tuning is not made up: the claim's lines are
+// kept alone, and a kept byte is carried on when this run sends none.
+TEST_F(KeptControl, ATuningNeverSentIsNotMadeUp) {
+    start().backend->keepTuning(true);
+    EXPECT_EQ(calls.files[Kept], "0x0C\n");
+    calls.files[Kept] = "0x0B\ndata 0x3A\n";
+    start().backend->keepTuning(true);
+    EXPECT_EQ(calls.files[Kept], "0x0B\ndata 0x3A inverted\n");
+    EXPECT_EQ(start().backend->asLeft(), (io::ReceiverAsLeft{0x0B, 0x3A, true}));
+}
+
+// The direct way's own file (the inversion the port cannot hold) follows the same rules, and says
+// what its fault means there.
+TEST_F(KeptControl, TheDirectWaysFileSaysWhatItsFaultMeansThere) {
+    constexpr const char* Direct = "/home/ann/.local/state/dorvikel/direct.tuning";
+    io::ControlMemory memory = io::ControlMemory::ofDirectWay(calls);
+    memory.keep(0xFA, io::ControlMemory::Tuning{0xC5, true});
+    EXPECT_EQ(calls.files[Direct], "0x0A\ndata 0xC5 inverted\n");
+    EXPECT_EQ(memory.recall(),
+              (io::ControlMemory::Kept{0x0A, io::ControlMemory::Tuning{0xC5, true}}));
+
+    calls.files[Direct] = "0x0A\ndata 0xC5 twice\n";
+    EXPECT_EQ(memory.recall(), std::nullopt);
+    calls.fileResults["replace"] = -ENOSPC;
+    memory.keep(0x0A, io::ControlMemory::Tuning{0xC5, false});
+    EXPECT_THAT(said(), ElementsAre(AllOf(StartsWith(std::string(Direct) + ", line 2"),
+                                          HasSubstr("\"инв\" starts unchecked")),
+                                    AllOf(StartsWith("Whether the tuning byte was inverted"),
+                                          HasSubstr("No space left on device"))));
+}
 
 TEST_F(KeptControl, AnotherDevicesLinesAreNotGivenBack) {
     calls.files["/home/ann/.local/state/dorvikel/dev-parport1.control"] = "0x0B\n";

@@ -5,6 +5,7 @@
 #include "ActivationToken.h"
 #include "BusNames.h"
 #include "ComboBox.h"
+#include "CommandTable.h"
 #include "Gauge.h"
 #include "PanelFixture.h"
 #include "RichEdit.h"
@@ -473,10 +474,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Every call a second start makes, by the names it uses, reaches a handler of the adaptor.
 TEST_F(Remote, EachMethodASecondStartCallsIsServed) {
     const std::pair<QString, QVariant> calls[] = {
-        {remote::PickStationMethod, QStringLiteral("2")},
-        {remote::TuneMethod, 57},
-        {remote::SetPowerMethod, true},
-        {remote::SetMuteMethod, true},
+        {remote::BusMethodOf("station"), QStringLiteral("2")},
+        {remote::BusMethodOf("tune"), 57},
+        {remote::BusMethodOf("power"), true},
+        {remote::BusMethodOf("mute"), true},
         {remote::ActivateMethod, QString()},
         {remote::ActivateMethod, QStringLiteral("kwin-42_0.Ab~")},
         {remote::ActivateMethod, QString(remote::LongestActivationToken, u'x')}};

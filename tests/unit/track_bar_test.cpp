@@ -51,6 +51,21 @@ INSTANTIATE_TEST_SUITE_P(TrackBar, TrackBarSet,
                                            SetCase{0, 300, {255}}, SetCase{255, 256, {}},
                                            SetCase{10, -5, {0}}, SetCase{0, -1, {}}));
 
+// A position loaded as a definition gives it raises nothing, and the user's next step goes on
+// from it.
+TEST_F(TrackBarTest, ALoadedPositionIsClampedRaisesNothingAndTheNextStepGoesOnFromIt) {
+    for (const auto& [load, position] : {std::pair{58, 58}, {300, 255}, {-5, 0}}) {
+        bar.loadPosition(load);
+        EXPECT_EQ(bar.position(), position);
+        EXPECT_EQ(bar.value(), position);
+    }
+    bar.loadPosition(58);
+    EXPECT_TRUE(seen.empty());
+    bar.setFocus();
+    QTest::keyClick(&bar, Qt::Key_Right);
+    EXPECT_EQ(seen, std::vector<int>{59});
+}
+
 TEST_F(TrackBarTest, OnChangeFromCodeIsRaisedBeforeTheSetterReturns) {
     bar.onChange.wrap([](QObject*, const tk::NotifyHandler&) {
         throw tk::Error(QStringLiteral("handler failed"));

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "NewPanelOptions.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array Rows{
+    NewPanelOption{
+        "device", QT_TRANSLATE_NOOP("CommandLine", "path"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Reach the receiver through this parallel-port device (ppdev), such as "
+                          "/dev/parport1 for a second port or a PCIe card, instead of direct port "
+                          "access or /dev/parport0.")},
+    NewPanelOption{
+        "simulate", nullptr,
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Drive the built-in simulated receiver and touch no hardware.")},
+    NewPanelOption{
+        "stations", QT_TRANSLATE_NOOP("CommandLine", "file"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Use the station list in this file instead of the one in "
+                          "$XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list).")},
+    NewPanelOption{
+        "record", QT_TRANSLATE_NOOP("CommandLine", "file"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Record every change the port monitor reads, from start to close, and "
+                          "save it then in this file: a .vcd file (value change dump, for GTKWave "
+                          "or PulseView) or a .csv file (time in ms, port, value).")},
+    NewPanelOption{"trace", nullptr,
+                   QT_TRANSLATE_NOOP("CommandLine",
+                                     "Open the trace window at start: each line of the port read, "
+                                     "high and low over time (also Ctrl+T in the window).")},
+};
+
+} // namespace
+
+std::span<const NewPanelOption> NewPanelOptions() {
+    return Rows;
+}
+
+const NewPanelOption& NewPanelOptionOf(std::string_view name) {
+    const auto row = std::ranges::find_if(
+        Rows, [&](const NewPanelOption& each) { return std::string_view(each.name) == name; });
+    Q_ASSERT(row != Rows.end());
+    return *row;
+}

@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command table and the new panel's options against every place that lists them: the real
+// program's --help, both manual pages, the running panel's refusal and its bus interface, and
+// the interface's installed description.
+#include "BusNames.h"
+#include "CommandTable.h"
+#include "NewPanelOptions.h"
+#include "PrivateBus.h"
+#include "ProgramRun.h"
+#include "QtPrinters.h"
+#include "WidgetDriving.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Every option the program takes, by the tables: the answers and the report, then the rows.
+QSet<QString> TableOptions() {
+    QSet<QString> names{QStringLiteral("help"), QStringLiteral("version"),
+                        QStringLiteral("diagnose")};
+    for (const remote::CommandRow& row : remote::CommandRows())
+        names << QString::fromLatin1(row.option);
+    for (const NewPanelOption& row : NewPanelOptions())
+        names << QString::fromLatin1(row.name);
+    return names;
+}
+
+QSet<QString> Matches(const QString& text, const QRegularExpression& pattern) {
+    QSet<QString> found;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+        found << match.captured(1);
+    return found;
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The Panel interface's members in a description, one line each ("method Tune i:code:in").
+QStringList PanelMembers(const QString& xml) {
+    QStringList members;
+    QXmlStreamReader reader(xml);
+    bool inPanel = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const auto attribute = [&](const char* name) {
+            return reader.attributes().value(QLatin1String(name)).toString();
+        };
+        if (reader.isStartElement() && reader.name() == QLatin1String("interface"))
+            inPanel = attribute("name") == remote::PanelInterface;
+        else if (reader.isEndElement() && reader.name() == QLatin1String("interface"))
+            inPanel = false;
+        else if (inPanel && reader.isStartElement() && reader.name() == QLatin1String("method"))
+            members << QStringLiteral("method ") + attribute("name");
+        else if (inPanel && reader.isStartElement() && reader.name() == QLatin1String("arg"))
+            members.last() +=
+                QStringLiteral(" %1:%2:%3")
+                    .arg(attribute("type"), attribute("name"), attribute("direction"));
+        else if (inPanel && reader.isStartElement() && reader.name() == QLatin1String("property"))
+            members << QStringLiteral("property %1 %2 %3")
+                           .arg(attribute("name"), attribute("type"), attribute("access"));
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    members.sort();
+    return members;
+}
+
+struct RunningPanel {
+    PrivateBus bus;
+    std::unique_ptr<ProgramRun> run;
+    std::unique_ptr<QDBusConnection> connection;
+
+    bool start() {
+        if (bus.address.isEmpty())
+            return false;
+        run = std::make_unique<ProgramRun>(
+            QStringList{}, QStringList{QStringLiteral("--simulate")}, QStringLiteral("C.UTF-8"),
+            [&](QProcessEnvironment& environment) {
+                environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+            });
+        connection = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(bus.address, QStringLiteral("option-tables")));
+        return run->started() && connection->isConnected() &&
+               WaitUntil(
+                   [&] {
+                       return connection->interface()
+                           ->isServiceRegistered(remote::PanelService)
+                           .value();
+                   },
+                   10s);
+    }
+
+    ~RunningPanel() {
+        if (run)
+            run->terminate();
+        connection.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("option-tables"));
+    }
+};
+
+TEST(OptionTables, HelpAndBothManualPagesListEveryOptionAndNoOther) {
+    QProcess help;
+    help.start(QStringLiteral(DORVIKEL_BINARY), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    const QString helpText = QString::fromUtf8(help.readAllStandardOutput());
+    const QRegularExpression helpOption(QStringLiteral(R"(^\s+(?:-\w, )?--([a-z-]+))"),
+                                        QRegularExpression::MultilineOption);
+    EXPECT_EQ(Matches(helpText, helpOption), TableOptions()) << helpText.toStdString();
+
+    const QRegularExpression usageOption(QStringLiteral(R"(--([a-z-]+))"));
+    QProcess mistake;
+    mistake.start(QStringLiteral(DORVIKEL_BINARY), {QStringLiteral("--no-such-option")});
+    ASSERT_TRUE(mistake.waitForFinished(10000));
+    const QString usage = QString::fromUtf8(mistake.readAllStandardError()).section(u'\n', 1);
+    QSet<QString> inUsage = TableOptions();
+    inUsage -= QSet<QString>{QStringLiteral("help"), QStringLiteral("version"),
+                             QStringLiteral("diagnose")};
+    EXPECT_EQ(Matches(usage, usageOption), inUsage) << usage.toStdString();
+
+    // The manual pages list an option as a tagged paragraph: .TP, then its name in bold.
+    const QRegularExpression manualOption(QStringLiteral(R"(^\.TP\n\.B[IR]? .*\\-\\-([a-z-]+))"),
+                                          QRegularExpression::MultilineOption);
+    for (const char* page : {"dorvikel.1", "dorvikel.ru.1"}) {
+        const QString text =
+            FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/desktop/") + QLatin1String(page));
+        ASSERT_FALSE(text.isEmpty()) << page;
+        EXPECT_EQ(Matches(text, manualOption), TableOptions()) << page;
+    }
+}
+
+// Each option only a new panel takes is refused by name while a panel runs, before the second
+// start touches the port; a row added without a value here fails here.
+TEST(OptionTables, ARunningPanelRefusesEachNewPanelOptionByName) {
+    QTemporaryDir folder;
+    const QMap<QString, QString> values{
+        {QStringLiteral("device"), QStringLiteral("/dev/parport9")},
+        {QStringLiteral("stations"), folder.filePath(QStringLiteral("stations"))},
+        {QStringLiteral("record"), folder.filePath(QStringLiteral("trace.vcd"))}};
+    RunningPanel panel;
+    ASSERT_TRUE(panel.start());
+    for (const NewPanelOption& row : NewPanelOptions()) {
+        const QString option = QStringLiteral("--") + QString::fromLatin1(row.name);
+        QStringList arguments{option};
+        if (row.valueName != nullptr) {
+            ASSERT_TRUE(values.contains(QString::fromLatin1(row.name)))
+                << "no value for " << row.name;
+            arguments << values.value(QString::fromLatin1(row.name));
+        }
+        QProcess second;
+        QProcessEnvironment environment = panel.run->process.processEnvironment();
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(DORVIKEL_BINARY), arguments);
+        ASSERT_TRUE(second.waitForFinished(20000)) << row.name;
+        const QString said = QString::fromUtf8(second.readAllStandardError());
+        EXPECT_EQ(second.exitCode(), 2) << row.name << ": " << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("only a new panel takes ") + option))
+            << said.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(values.value(QStringLiteral("record"))));
+}
+
+// The installed description is the interface the panel serves, member for member, and every
+// command of the table is one of its methods.
+TEST(OptionTables, TheInstalledInterfaceDescriptionIsWhatThePanelServes) {
+    RunningPanel panel;
+    ASSERT_TRUE(panel.start());
+    QDBusMessage introspect = QDBusMessage::createMethodCall(
+        remote::PanelService, remote::ObjectPath,
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    const QDBusMessage reply = panel.connection->call(introspect, QDBus::Block, 10000);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const QStringList served = PanelMembers(reply.arguments().value(0).toString());
+    const QStringList described = PanelMembers(
+        FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/desktop/org.dorvikel.dorvikel.Panel.xml")));
+    ASSERT_FALSE(described.isEmpty());
+    EXPECT_EQ(served, described);
+
+    QSet<QString> methods =
+        Matches(described.join(u'\n'), QRegularExpression(QStringLiteral(R"(^method (\w+))"),
+                                                          QRegularExpression::MultilineOption));
+    QSet<QString> commands{remote::ActivateMethod};
+    for (const remote::CommandRow& row : remote::CommandRows())
+        commands << QString::fromLatin1(row.busMethod);
+    EXPECT_EQ(methods, commands);
+}
+
+} // namespace
