@@ -1025,7 +1025,7 @@ or with a systemd user timer:
     </message>
     <message>
         <source>No trigger: Up and Down select a lane, the Menu key or a right click sets its trigger</source>
-        <translation>Триггера нет: Вверх и Вниз выбирают линию, клавиша меню или щелчок правой кнопкой задаёт её триггер</translation>
+        <translation>Триггера нет: Вверх и Вниз выбирают дорожку, клавиша меню или щелчок правой кнопкой задаёт её триггер</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@ or with a systemd user timer:
     </message>
     <message>
         <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do, on an edge when one is near; Up and Down select a lane, Ctrl+Left and Ctrl+Right go to its previous and next edge, the Menu key sets its trigger</source>
-        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает показ, Home переходит к началу, End снова следует за портом; A и B ставят метки измерения в середину, как щелчок и Shift+щелчок, на фронт, если он рядом; Вверх и Вниз выбирают линию, Ctrl+Влево и Ctrl+Вправо переходят к её предыдущему и следующему фронту, клавиша меню задаёт её триггер</translation>
+        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает показ, Home переходит к началу, End снова следует за портом; A и B ставят метки измерения в середину, как щелчок и Shift+щелчок, на фронт, если он рядом; Вверх и Вниз выбирают дорожку, Ctrl+Влево и Ctrl+Вправо переходят к её предыдущему и следующему фронту, клавиша меню задаёт её триггер</translation>
     </message>
 </context>
 </TS>

@@ -361,7 +361,8 @@ TEST_F(TraceTriggerTest, TheMenuKeySetsALanesTriggerAndItsEdgeStopsTheView) {
 }
 
 // A right click on a lane's name opens the same menu for that lane, and so does the name's "show
-// menu" action for assistive technology; No trigger clears it.
+// menu" action for assistive technology, and a right click on the lane itself; No trigger clears
+// the choice.
 TEST_F(TraceTriggerTest, ARightClickOrTheAccessibleActionOnALanesNameSetsItsTrigger) {
     run(10ms);
     QLabel* name = window->lane(4);
@@ -392,6 +393,17 @@ TEST_F(TraceTriggerTest, ARightClickOrTheAccessibleActionOnALanesNameSetsItsTrig
     QTest::keyClick(menu, Qt::Key_N);
     EXPECT_EQ(window->trigger().state(), TraceTrigger::State::Off);
     EXPECT_TRUE(triggerState().startsWith("No trigger")) << triggerState().toStdString();
+
+    // A right click on a lane of the diagram opens that lane's menu and selects it.
+    const QPoint onLane2(40, 2 * traceview::TraceCanvas::LaneHeight + 5);
+    QContextMenuEvent onCanvas(QContextMenuEvent::Mouse, onLane2,
+                               window->canvas()->mapToGlobal(onLane2));
+    QCoreApplication::sendEvent(window->canvas(), &onCanvas);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_R);
+    EXPECT_EQ(window->canvas()->selectedLane(), 2);
+    EXPECT_EQ(triggerState(), "Trigger armed: pin 4 D2 rising");
 }
 
 } // namespace
