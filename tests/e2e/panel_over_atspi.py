@@ -54,10 +54,12 @@ TRACE_TITLE = "Port trace - DORVIKEL"
 
 
 def panel_controls(panel):
-    """The main window's controls, not the trace window's."""
+    """The main window's controls, not the trace window's nor those of a dialog made ahead and
+    not shown."""
     found = []
     for window in panel:
-        if window is not None and window.name != TRACE_TITLE:
+        if (window is not None and window.name != TRACE_TITLE and
+                window.getState().contains(pyatspi.STATE_SHOWING)):
             controls(window, found)
     return found
 
