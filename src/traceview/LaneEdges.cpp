@@ -20,23 +20,30 @@ std::size_t firstAfter(const Changes& changes, std::int64_t ms) {
     return static_cast<std::size_t>(after - changes.begin());
 }
 
+// The lanes whose pins changed level at the change: none at a port change or after a gap. A
+// level change never changes the port, so the inversions are the same on both sides.
+std::uint8_t changedLanes(const Changes& changes, std::size_t index) {
+    if (index == 0 || index >= changes.size())
+        return 0;
+    const trace::Change& before = changes[index - 1];
+    const trace::Change& change = changes[index];
+    if (change.mark != trace::Mark::Level || before.mark == trace::Mark::Gap)
+        return 0;
+    return static_cast<std::uint8_t>(before.value ^ change.value);
+}
+
+// Only whether the lane changed: the search needs no inversions, which cost most of a look.
 bool isEdge(const trace::Recording& recording, std::size_t index, int bit) {
-    const Edges edges = EdgesAt(recording, index);
-    return (((edges.rising | edges.falling) >> bit) & 1U) != 0;
+    return ((changedLanes(recording.changes(), index) >> bit) & 1U) != 0;
 }
 
 } // namespace
 
 Edges EdgesAt(const trace::Recording& recording, std::size_t index) {
-    const Changes& changes = recording.changes();
-    if (index == 0 || index >= changes.size())
+    const std::uint8_t changed = changedLanes(recording.changes(), index);
+    if (changed == 0)
         return {};
-    const trace::Change& before = changes[index - 1];
-    const trace::Change& change = changes[index];
-    if (change.mark != trace::Mark::Level || before.mark == trace::Mark::Gap)
-        return {};
-    // A level change never changes the port: the inversions are the same on both sides.
-    const auto changed = static_cast<std::uint8_t>(before.value ^ change.value);
+    const trace::Change& change = recording.changes()[index];
     const auto high = static_cast<std::uint8_t>(change.value ^ InvertedBits(change.port));
     return {static_cast<std::uint8_t>(changed & high), static_cast<std::uint8_t>(changed & ~high)};
 }

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
-// one log append at a given fill, and the trace's columns of a full recording on one screen.
+// one log append at a given fill, the trace's columns of a full recording on one screen, the
+// trigger's look at each read and the longest search for an edge.
 #include "ChangeBlocks.h"
 #include "LaneColumns.h"
+#include "LaneEdges.h"
 #include "ManualTimerEngine.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
 #include "StrToInt.h"
 #include "Timer.h"
+#include "TraceTrigger.h"
 #include "Unit1.h"
 #include "io.h"
 
@@ -104,6 +107,37 @@ void TraceColumnsWholeHour(benchmark::State& state) {
         benchmark::DoNotOptimize(traceview::ColumnsOf(hour, blocks, 0, msPerColumn, 600));
 }
 BENCHMARK(TraceColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One read recorded and looked at by the trace window's trigger, a line toggling at each read:
+// no lane waiting (0), or another lane waiting for an edge that never comes (1), the trigger's
+// cost at every read while armed.
+void TriggerWatchingEachRead(benchmark::State& state) {
+    trace::Recording recording;
+    traceview::TraceTrigger trigger;
+    if (state.range(0) != 0)
+        trigger.choose(7, traceview::TriggerEdge::Either, recording);
+    std::int64_t ms = 0;
+    for (auto _ : state) {
+        recording.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+        ++ms;
+        benchmark::DoNotOptimize(trigger.watch(recording));
+    }
+}
+BENCHMARK(TriggerWatchingEachRead)->Arg(0)->Arg(1);
+
+// Ctrl+Right on a lane that never changes, through an hour of another line toggling every
+// millisecond: the longest search for the next edge a key can ask for.
+void NextEdgeThroughAnHour(benchmark::State& state) {
+    static const trace::Recording hour = [] {
+        trace::Recording recording;
+        for (std::int64_t ms = 0; ms < 3'600'000; ++ms)
+            recording.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+        return recording;
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(traceview::NextEdge(hour, 7, 0));
+}
+BENCHMARK(NextEdgeThroughAnHour)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
