@@ -89,16 +89,22 @@ void LogAppend(benchmark::State& state) {
 }
 BENCHMARK(LogAppend)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(100);
 
-// The columns of a frame showing the whole of a full recording (an hour of a line toggling
-// every millisecond) on 600 columns: read from the blocks' summaries (1), or change by change
-// (0), as the trace window would at each frame.
-void TraceColumnsWholeHour(benchmark::State& state) {
+// A full recording: an hour of bit 0 toggling every millisecond, made once.
+const trace::Recording& HourOfToggles() {
     static const trace::Recording hour = [] {
         trace::Recording recording;
         for (std::int64_t ms = 0; ms < 3'600'000; ++ms)
             recording.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
         return recording;
     }();
+    return hour;
+}
+
+// The columns of a frame showing the whole of a full recording (an hour of a line toggling
+// every millisecond) on 600 columns: read from the blocks' summaries (1), or change by change
+// (0), as the trace window would at each frame.
+void TraceColumnsWholeHour(benchmark::State& state) {
+    const trace::Recording& hour = HourOfToggles();
     traceview::ChangeBlocks blocks;
     if (state.range(0) != 0)
         blocks.catchUp(hour);
@@ -128,12 +134,7 @@ BENCHMARK(TriggerWatchingEachRead)->Arg(0)->Arg(1);
 // Ctrl+Right on a lane that never changes, through an hour of another line toggling every
 // millisecond: the longest search for the next edge a key can ask for.
 void NextEdgeThroughAnHour(benchmark::State& state) {
-    static const trace::Recording hour = [] {
-        trace::Recording recording;
-        for (std::int64_t ms = 0; ms < 3'600'000; ++ms)
-            recording.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
-        return recording;
-    }();
+    const trace::Recording& hour = HourOfToggles();
     for (auto _ : state)
         benchmark::DoNotOptimize(traceview::NextEdge(hour, 7, 0));
 }
