@@ -360,6 +360,45 @@ TEST_F(TraceTriggerTest, TheMenuKeySetsALanesTriggerAndItsEdgeStopsTheView) {
     EXPECT_EQ(window->trigger().firedMs(), window->recording().endMs() - 10);
 }
 
+// After the trigger stops the view, the reads that follow the edge fill the quarter after it as
+// they come, at the frames' pace; once the view's right edge is reached it is drawn no more.
+TEST_F(TraceTriggerTest, TheReadsAfterTheTriggerFillTheRestOfTheView) {
+    run(300ms);
+    QLabel* name = window->lane(0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                            name->mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(name, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_R);
+    pulse(50ms, 5ms);
+    run(1ms);
+    ASSERT_TRUE(window->trigger().firedMs().has_value());
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    window->canvas()->installEventFilter(&counter);
+    // Each millisecond's events handled as a live loop does, so each frame's drawing is seen.
+    const auto live = [this](int ms) {
+        for (int i = 0; i < ms; ++i) {
+            timers.advance(1ms);
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto quarter = static_cast<int>(span().width() * span().msPerPixel() / 4);
+    live(quarter - 40);
+    EXPECT_GE(counter.paints, (quarter - 40) / 33 - 1);
+    live(100);
+    counter.paints = 0;
+    live(300);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_FALSE(span().following());
+}
+
 // A right click on a lane's name opens the same menu for that lane, and so does the name's "show
 // menu" action for assistive technology, and a right click on the lane itself; No trigger clears
 // the choice.
