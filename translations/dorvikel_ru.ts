@@ -289,6 +289,30 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <source>The station list changed since the removal: nothing was put back. Save the station again from its code.</source>
         <translation>Список станций изменился после удаления: ничего не возвращено. Сохраните станцию снова по её коду.</translation>
     </message>
+    <message>
+        <source>&amp;Save code %1 (%2) as a station...</source>
+        <translation>&amp;Сохранить код %1 (%2) как станцию...</translation>
+    </message>
+    <message>
+        <source>&amp;This station is at … MHz</source>
+        <translation>&amp;Эта станция на … МГц</translation>
+    </message>
+    <message>
+        <source>This station is at … MHz</source>
+        <translation>Эта станция на … МГц</translation>
+    </message>
+    <message>
+        <source>Frequency of %1 (code %2, sent %3) in MHz, as 101.4:</source>
+        <translation>Частота станции %1 (код %2, послано %3) в МГц, например 101.4:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency from 30 to 300 MHz.</source>
+        <translation>«%1» — не частота от 30 до 300 МГц.</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -466,6 +490,17 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     <message>
         <source>Trace of the port</source>
         <translation>Трасса порта</translation>
+    </message>
+</context>
+<context>
+    <name>TuningFacts</name>
+    <message>
+        <source>code %1, sent %2 (inverted)</source>
+        <translation>код %1, послано %2 (инвертировано)</translation>
+    </message>
+    <message>
+        <source>code %1, sent %2</source>
+        <translation>код %1, послано %2</translation>
     </message>
 </context>
 <context>
@@ -683,10 +718,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
 <context>
     <name>remote</name>
     <message>
-        <source>Tune to this code, 0 to 255, as the tuning slider does.</source>
-        <translation>Настроить на этот код, от 0 до 255, как это делает движок настройки.</translation>
-    </message>
-    <message>
         <source>code</source>
         <translation>код</translation>
     </message>
@@ -717,30 +748,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>--%1 takes on or off, not &apos;%2&apos;</source>
         <translation>--%1 принимает on или off, а не «%2»</translation>
-    </message>
-    <message>
-        <source>
-Commands go to the panel already running in this session, or to a new one when
-none runs; a second start without them brings the running panel to the front.
-  dorvikel --station Классик       pick a station by its name
-  dorvikel --station 3 --power on  the third station, the receiver on
-  dorvikel --tune 94 --mute off    tune to code 94, the sound on
-A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):
-  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
-or with a systemd user timer:
-  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
-</source>
-        <translation>
-Команды получает панель, уже запущенная в этом сеансе, или новая, если её нет;
-повторный запуск без команд выводит запущенную панель на передний план.
-  dorvikel --station Классик       выбрать станцию по имени
-  dorvikel --station 3 --power on  третья станция, приёмник включён
-  dorvikel --tune 94 --mute off    настроить на код 94, звук включён
-Будильник в 7:00 по будням через cron (crontab -e; в пути ваш номер пользователя):
-  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
-или через таймер systemd пользователя:
-  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
-</translation>
     </message>
     <message>
         <source>dorvikel: a panel is already running in this session; it is brought to the front.
@@ -803,6 +810,54 @@ or with a systemd user timer:
 </source>
         <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её трассу).
 </translation>
+    </message>
+    <message>
+        <source>--tune needs a frequency from 30 to 300 MHz, as 101.4MHz, not &apos;%1&apos;</source>
+        <translation>--tune требует частоту от 30 до 300 МГц, например 101.4MHz, а не «%1»</translation>
+    </message>
+    <message>
+        <source>
+Commands go to the panel already running in this session, or to a new one when
+none runs; a second start without them brings the running panel to the front.
+  dorvikel --station Классик       pick a station by its name
+  dorvikel --station 3 --power on  the third station, the receiver on
+  dorvikel --tune 94 --mute off    tune to code 94, the sound on
+  dorvikel --tune 101.4MHz         the code nearest 101.4 MHz, by the calibration
+A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):
+  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
+or with a systemd user timer:
+  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
+</source>
+        <translation>
+Команды получает панель, уже запущенная в этом сеансе, или новая, если её нет;
+повторный запуск без команд выводит запущенную панель на передний план.
+  dorvikel --station Классик       выбрать станцию по имени
+  dorvikel --station 3 --power on  третья станция, приёмник включён
+  dorvikel --tune 94 --mute off    настроить на код 94, звук включён
+  dorvikel --tune 101.4MHz         код, ближайший к 101.4 МГц, по калибровке
+Будильник в 7:00 по будням через cron (crontab -e; в пути ваш номер пользователя):
+  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
+или через таймер systemd пользователя:
+  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
+</translation>
+    </message>
+    <message>
+        <source>Tune to this code, 0 to 255, as the tuning slider does; or, with a calibration in the settings, to the code nearest a frequency, as 101.4MHz.</source>
+        <translation>Настроить на этот код, от 0 до 255, как это делает движок настройки; или, если в настройках есть калибровка, на код, ближайший к частоте, например 101.4MHz.</translation>
+    </message>
+    <message>
+        <source>dorvikel: tuned to code %1, ≈ %2 MHz.
+</source>
+        <translation>dorvikel: настроено на код %1, ≈ %2 МГц.
+</translation>
+    </message>
+    <message>
+        <source>No calibration is set, so no frequency can be tuned to: give the settings a line such as &apos;calibration = 12:100.2 57:101.4 231:104.8&apos;, or tune by code.</source>
+        <translation>Калибровка не задана, поэтому настроиться на частоту нельзя: добавьте в настройки строку вида «calibration = 12:100.2 57:101.4 231:104.8» или настраивайтесь по коду.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the calibration, which knows %2 to %3 MHz.</source>
+        <translation>%1 МГц — вне калибровки, которая знает частоты от %2 до %3 МГц.</translation>
     </message>
 </context>
 <context>
@@ -922,6 +977,76 @@ or with a systemd user timer:
     <message>
         <source>the start is &apos;as left&apos;, not &apos;%1&apos;: without the line the panel starts as its window is defined</source>
         <translation>запуск задаётся как «as left», а не «%1»: без этой строки панель запускается такой, какой задано её окно</translation>
+    </message>
+    <message>
+        <source>codes %1 and %2 are both at %3 MHz: each point needs a frequency of its own</source>
+        <translation>коды %1 и %2 оба на %3 МГц: у каждой точки должна быть своя частота</translation>
+    </message>
+    <message>
+        <source>the frequency rises from code %1 to code %2 but falls from code %2 to code %3: it must go one way along the codes</source>
+        <translation>частота растёт от кода %1 к коду %2, но падает от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
+    </message>
+    <message>
+        <source>the frequency falls from code %1 to code %2 but rises from code %2 to code %3: it must go one way along the codes</source>
+        <translation>частота падает от кода %1 к коду %2, но растёт от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
+    </message>
+    <message>
+        <source>below %1 MHz</source>
+        <translation>ниже %1 МГц</translation>
+    </message>
+    <message>
+        <source>above %1 MHz</source>
+        <translation>выше %1 МГц</translation>
+    </message>
+    <message>
+        <source>≈ %1 MHz</source>
+        <translation>≈ %1 МГц</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a point: a point is a code, a colon and the frequency in MHz, as &apos;57:101.4&apos;</source>
+        <translation>«%1» — не точка: точка — это код, двоеточие и частота в МГц, например «57:101.4»</translation>
+    </message>
+    <message>
+        <source>the code %1 in &apos;%2&apos; is not from 0 to 255</source>
+        <translation>код %1 в «%2» — не от 0 до 255</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos; is not a frequency from 30 to 300 MHz, as 101.4</source>
+        <translation>«%1» в «%2» — не частота от 30 до 300 МГц, например 101.4</translation>
+    </message>
+    <message>
+        <source>a calibration needs at least two points, as &apos;12:100.2 231:104.8&apos;</source>
+        <translation>калибровке нужны хотя бы две точки, например «12:100.2 231:104.8»</translation>
+    </message>
+    <message>
+        <source>code %1 is given twice</source>
+        <translation>код %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>No settings file is in use: the calibration was not kept.</source>
+        <translation>Файл настроек не используется: калибровка не сохранена.</translation>
+    </message>
+    <message>
+        <source>The settings file has a fault, so it was not changed: %1
+Mend the file, then give the frequency again.</source>
+        <translation>В файле настроек ошибка, поэтому он не изменён: %1
+Исправьте файл, затем укажите частоту снова.</translation>
+    </message>
+    <message>
+        <source>Code %1 at %2 MHz is noted. A calibration needs two points: give one more station its frequency, and both are written to the settings.</source>
+        <translation>Код %1 на %2 МГц запомнен. Калибровке нужны две точки: укажите частоту ещё одной станции, и обе будут записаны в настройки.</translation>
+    </message>
+    <message>
+        <source>Code %1 at %2 MHz does not fit the calibration, so nothing was written: %3.</source>
+        <translation>Код %1 на %2 МГц не подходит к калибровке, поэтому ничего не записано: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. The calibration was not changed.</source>
+        <translation>%1 не удаётся записать: %2. Калибровка не изменена.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and the panel never writes through one: put a copy of the settings in the link&apos;s place</source>
+        <translation>это символическая ссылка, а панель никогда не пишет через ссылку: положите на её место копию настроек</translation>
     </message>
 </context>
 <context>

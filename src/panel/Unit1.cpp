@@ -31,6 +31,7 @@ void TForm1::TrackBar1Change(QObject*) {
         code = ~code & 0xFF;
     io::OutPort(io::DataPort, code);
     Gauge1->setProgress(code);
+    showTuning();
 }
 
 void TForm1::Timer1Timer(QObject*) {

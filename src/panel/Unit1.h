@@ -26,8 +26,9 @@ class Timer;
 class TrackBar;
 } // namespace tk
 namespace stations {
+class CalibrationInUse;
 class StationBook;
-}
+} // namespace stations
 namespace traceview {
 class TraceFileChooser;
 class TraceWindow;
@@ -52,17 +53,16 @@ public:
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
-    // Makes the trace's file dialog, which stops the event loop for tens of milliseconds while
-    // it is made and first drawn, ahead of its first opening, so that a recording the user
-    // saves loses no ticks to it. For once the window has painted, where the start stands
-    // still anyway.
-    void prepareAhead();
-
     // "start = as left": the controls show the receiver as the last run left it, told by the
     // way to the port and written to it not at all; where the way cannot tell, the window
     // stays as its table says. From then on, and at the close, the tuning is kept for the next
     // start. Only before the window is first shown, and once.
     void showReceiverAsLeft();
+
+    // Says the code, the byte sent and its frequency again: the slider's change does, and so
+    // must whatever sets the gauge without sending (a start as left, a window put back to its
+    // start).
+    void showTuning();
 
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
@@ -99,6 +99,11 @@ public:
     // The receiver's carrier on a status pin, when the user's settings name one: Scan stops on
     // the first code that shows it.
     std::optional<stations::CarrierPin> Carrier;
+    // The band in MHz, when the user's settings give a calibration: the gauge's tooltip, the
+    // tuning line and the station menu then say the frequency of the byte sent.
+    stations::CalibrationInUse* Calibration;
+    // The line below the status line: the code, the byte sent and its frequency.
+    QLabel* TuningLine;
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);

@@ -5,6 +5,7 @@
 // is set, so building the window raises no events and writes to no port.
 #include "Unit1.h"
 
+#include "CalibrationInUse.h"
 #include "Colors.h"
 #include "ComboBox.h"
 #include "Edit.h"
@@ -23,6 +24,7 @@
 #include "TraceOpening.h"
 #include "TraceWindow.h"
 #include "TrackBar.h"
+#include "TuningFacts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -111,6 +113,7 @@ void TForm1::createControls() {
     ComboBox2->setText(StationPrompt());
     Stations = new stations::StationBook(this);
     Stations->setObjectName(QStringLiteral("Stations"));
+    Calibration = new stations::CalibrationInUse(this);
     showStations();
 
     TrackBar1 = place(new tk::TrackBar(Panel1), "TrackBar1", {2, 159, 215, 25});
@@ -180,6 +183,9 @@ void TForm1::createControls() {
 
     StatusLine = place(new tk::StatusLine(this), "StatusLine", {4, 233, 325, StatusLineHeight});
     Timer1->setErrorNotice(new tk::FieldErrorNotice(ComboBox1, Edit1, StatusLine, PortBoxAlert));
+    TuningLine =
+        place(new QLabel(this), "TuningLine", {4, 233 + StatusLineHeight, 325, StatusLineHeight});
+    TuningLine->setTextFormat(Qt::PlainText);
     RichEdit1->setGapLine(&TForm1::logGapLine);
     connect(RichEdit1, &tk::RichEdit::noticeChanged, StatusLine,
             [this](const QString& notice) { StatusLine->setAlert(LogFullAlert, notice); });
@@ -193,14 +199,16 @@ void TForm1::createControls() {
     setTabOrder(SpinEdit1, TrackBar2);
     setTabOrder(TrackBar2, TrackBar1);
 
-    // The definition's fixed size, with the status line below it.
-    setFixedSize(329, 233 + StatusLineHeight);
+    // The definition's fixed size, with the status line and the tuning line below it.
+    setFixedSize(329, 233 + 2 * StatusLineHeight);
 }
 
 void TForm1::bindEvents() {
     onActivate = tk::Handler(this, &TForm1::FormActivate);
     connect(Stations, &stations::StationBook::tableChanged, this, &TForm1::showStations);
-    new StationMenu(*ComboBox2, *TrackBar1, *Stations);
+    connect(Calibration, &stations::CalibrationInUse::changed, this, &TForm1::showTuning);
+    new StationMenu(*ComboBox2, {*TrackBar1, *Gauge1, *CheckBox2}, *Stations, *Calibration);
+    showTuning();
     TrackBar1->onChange = tk::Handler(this, &TForm1::TrackBar1Change);
     Timer1->onTimer = tk::Handler(this, &TForm1::Timer1Timer);
     display_ =
@@ -255,8 +263,19 @@ void TForm1::showTrace() {
     traceWindow_->activateWindow();
 }
 
-void TForm1::prepareAhead() {
-    traceFiles_->makeAhead();
+// The code and the byte are what the slider and the gauge hold; the frequency is the byte's,
+// as the receiver got it.
+void TForm1::showTuning() {
+    const int code = TrackBar1->position();
+    const int sent = Gauge1->progress();
+    const std::optional<stations::Calibration>& calibration = Calibration->calibration();
+    TuningLine->setText(TuningFacts::line(code, sent, calibration));
+    const QString mhz = TuningFacts::frequency(calibration, sent);
+    const QString facts = TuningFacts::codeAndByte(code, sent);
+    const QString gauge = tr("The code last sent to the receiver");
+    Gauge1->setAccessibleDescription(gauge + QStringLiteral(": ") +
+                                     (mhz.isEmpty() ? facts : facts + QStringLiteral(", ") + mhz));
+    Gauge1->setToolTip(Gauge1->accessibleDescription());
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {

@@ -257,13 +257,17 @@ def main():
     wait_for("the gauge to show the code sent", lambda: gauge.currentValue == 40)
     if gauge.maximumValue != 255 or gauge.minimumValue != 0:
         fail("the gauge's range is %s..%s" % (gauge.minimumValue, gauge.maximumValue))
+    # Its description says the code and the byte sent, as its tooltip does.
+    said = "The code last sent to the receiver: code 40, sent 40"
+    described = by_name(found, "Tuning code sent")
+    wait_for("the gauge to say %r" % said, lambda: described.description == said)
 
     fired = check_trace_trigger(panel, power)
 
     print("atspi: %d controls named and described; Power (%s) pressed, the display and the "
           "trace's lanes read 58; the sleep timer's on and of each latched alone; the slider "
-          "set to 40 tuned the gauge, which announced it; nSTROBE's trigger set from its "
-          "menu: %s" % (len(found), keys, fired))
+          "set to 40 tuned the gauge, which announced it and said the code and the byte sent; "
+          "nSTROBE's trigger set from its menu: %s" % (len(found), keys, fired))
 
 
 main()

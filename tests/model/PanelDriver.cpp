@@ -423,6 +423,7 @@ bool PanelDriver::reset() {
     f.TrackBar2->setPosition(start_.speed);
     f.TrackBar1->setPosition(start_.tuning);
     f.Gauge1->setProgress(start_.tuning);
+    f.showTuning();
     f.Gauge1->setBackColor(tk::clWindow());
     for (tk::SpeedButton* button : {f.SpeedButton5, f.SpeedButton6}) {
         button->setTag(0);
@@ -437,7 +438,8 @@ bool PanelDriver::reset() {
     // The undo of a removal lasts while the list stays as the removal left it, which the next
     // run's list may be: a new menu, as a new window has, offers none.
     delete f.ComboBox2->findChild<StationMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    new StationMenu(*f.ComboBox2, *f.TrackBar1, *f.Stations);
+    new StationMenu(*f.ComboBox2, {*f.TrackBar1, *f.Gauge1, *f.CheckBox2}, *f.Stations,
+                    *f.Calibration);
     f.ComboBox2->setCurrentIndex(-1);
     if (f.ComboBox2->text() != start_.station)
         f.ComboBox2->setText(start_.station);
@@ -938,6 +940,7 @@ const PanelObservation& PanelDriver::observed() {
     seen_.errorReports = errorReports_;
     seen_.portBoxError = f.ComboBox1->findChild<tk::FieldErrorNotice*>()->shown();
     seen_.status = f.StatusLine->text().toStdU16String();
+    seen_.tuningLine = f.TuningLine->text().toStdU16String();
     QWidget* shown = closed() ? nullptr : notice();
     seen_.notice = shown != nullptr;
     seen_.noticeText.clear();

@@ -215,6 +215,8 @@ void PanelModel::refresh() {
     seen_.scanInterval = scan_.interval;
     seen_.portBoxError = portError_.has_value();
     seen_.status = status();
+    seen_.tuningLine = u"code " + decimal(tuning_) + u", sent " + decimal(seen_.gauge) +
+                       (seen_.gauge == 255 - tuning_ ? u" (inverted)" : u"");
     seen_.notice = noticeOpen_ && !seen_.closed;
     seen_.noticeText = seen_.notice ? std::u16string(std::begin(DeviceLostReason),
                                                      std::end(DeviceLostReason) - 1) +

@@ -190,5 +190,7 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
     // The line's text is the whole message: it is cut only where it is drawn.
     if (expected.status != seen.status)
         return differs("status line", expected.status, seen.status);
+    if (expected.tuningLine != seen.tuningLine)
+        return differs("tuning line", expected.tuningLine, seen.tuningLine);
     return {};
 }

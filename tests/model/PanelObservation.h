@@ -109,6 +109,8 @@ struct PanelObservation {
     std::vector<std::u16string> errorReports;
     bool portBoxError = false;
     std::u16string status;
+    // The line under it: the code and the byte sent (no calibration in a walk).
+    std::u16string tuningLine;
     // The notice that the way to the port was lost, while it is open, as plain text.
     bool notice = false;
     std::u16string noticeText;

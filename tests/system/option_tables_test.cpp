@@ -172,7 +172,8 @@ TEST(OptionTables, ARunningPanelRefusesEachNewPanelOptionByName) {
 }
 
 // The installed description is the interface the panel serves, member for member, and every
-// command of the table is one of its methods.
+// command of the table is one of its methods. Beside them: Activate, and TuneFrequency, which
+// --tune with a frequency becomes.
 TEST(OptionTables, TheInstalledInterfaceDescriptionIsWhatThePanelServes) {
     RunningPanel panel;
     ASSERT_TRUE(panel.start());
@@ -190,7 +191,7 @@ TEST(OptionTables, TheInstalledInterfaceDescriptionIsWhatThePanelServes) {
     QSet<QString> methods =
         Matches(described.join(u'\n'), QRegularExpression(QStringLiteral(R"(^method (\w+))"),
                                                           QRegularExpression::MultilineOption));
-    QSet<QString> commands{remote::ActivateMethod};
+    QSet<QString> commands{remote::ActivateMethod, remote::TuneFrequencyMethod};
     for (const remote::CommandRow& row : remote::CommandRows())
         commands << QString::fromLatin1(row.busMethod);
     EXPECT_EQ(methods, commands);
