@@ -152,6 +152,100 @@
     </message>
 </context>
 <context>
+    <name>FindStationsDialog</name>
+    <message>
+        <source>Find stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>Every code is tuned to in turn and the carrier pin read after each step&apos;s wait. The tuning goes back to where it was at the end.</source>
+        <translation>Приёмник настраивается на каждый код по очереди, и после ожидания каждого шага читается вывод несущей. В конце настройка возвращается туда, где была.</translation>
+    </message>
+    <message>
+        <source>Code reached</source>
+        <translation>Пройденный код</translation>
+    </message>
+    <message>
+        <source>Code %v of 255</source>
+        <translation>Код %v из 255</translation>
+    </message>
+    <message>
+        <source>Stations found</source>
+        <translation>Найденные станции</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Станция</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>No code showed a carrier. Is the receiver on, and is the carrier pin in the settings the one its carrier signal is wired to?</source>
+        <translation>Ни на одном коде не было несущей. Включён ли приёмник, и тот ли вывод несущей указан в настройках, к которому подведён её сигнал?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n station(s) found. Untick those you do not want and edit the names (F2), then add them to your list.</source>
+        <translation>
+            <numerusform>Найдена %n станция. Снимите отметку с ненужных и исправьте названия (F2), затем добавьте их в свой список.</numerusform>
+            <numerusform>Найдено %n станции. Снимите отметку с ненужных и исправьте названия (F2), затем добавьте их в свой список.</numerusform>
+            <numerusform>Найдено %n станций. Снимите отметку с ненужных и исправьте названия (F2), затем добавьте их в свой список.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list will hold the ticked stations in place of the built-in ones.</source>
+        <translation>Отмеченные станции займут в вашем списке место встроенных.</translation>
+    </message>
+    <message>
+        <source>Already in your list</source>
+        <translation>Уже есть в вашем списке</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the list</source>
+        <translation>&amp;Добавить в список</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Код %1</translation>
+    </message>
+    <message>
+        <source>the list would hold more than %1 stations: untick some</source>
+        <translation>в списке оказалось бы больше %1 станций: снимите отметку с некоторых</translation>
+    </message>
+    <message>
+        <source>Row %1: %2. Nothing was added.</source>
+        <translation>Строка %1: %2. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>No station is ticked: tick those to add, or close.</source>
+        <translation>Ни одна станция не отмечена: отметьте те, что добавить, или закройте окно.</translation>
+    </message>
+    <message>
+        <source>The station file has a fault now: nothing was added. Mend the file first.</source>
+        <translation>В файле станций сейчас ошибка: ничего не добавлено. Сначала исправьте файл.</translation>
+    </message>
+</context>
+<context>
+    <name>FindStationsOffer</name>
+    <message>
+        <source>Find stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>The settings name the carrier pin, and you keep no station list yet. Find the stations on your band now? The sweep tunes to every code once, in about %1 s.</source>
+        <translation>В настройках указан вывод несущей, а своего списка станций у вас ещё нет. Найти станции вашего диапазона сейчас? Поиск настроится на каждый код по разу, примерно за %1 с.</translation>
+    </message>
+    <message>
+        <source>&amp;Find stations...</source>
+        <translation>&amp;Найти станции...</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+</context>
+<context>
     <name>PortFallback</name>
     <message>
         <source>The panel now drives its built-in simulated receiver; restart it to use the port again.</source>
@@ -313,6 +407,22 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <source>Calibration</source>
         <translation>Калибровка</translation>
     </message>
+    <message>
+        <source>Seek u&amp;p</source>
+        <translation>Поиск ввер&amp;х</translation>
+    </message>
+    <message>
+        <source>Seek do&amp;wn</source>
+        <translation>Поиск вни&amp;з</translation>
+    </message>
+    <message>
+        <source>&amp;Find stations...</source>
+        <translation>На&amp;йти станции...</translation>
+    </message>
+    <message>
+        <source>&amp;Find stations: name the carrier pin in the settings first</source>
+        <translation>На&amp;йти станции: сначала укажите в настройках вывод несущей</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -445,10 +555,6 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <translation>Сканирование</translation>
     </message>
     <message>
-        <source>Scan the band upwards</source>
-        <translation>Сканировать диапазон вверх</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -479,6 +585,14 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     <message>
         <source>carrier at code %1</source>
         <translation>несущая на коде %1</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>Scan the band upwards; with Shift, downwards</source>
+        <translation>Сканировать диапазон вверх; с Shift — вниз</translation>
     </message>
 </context>
 <context>

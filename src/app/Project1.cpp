@@ -11,6 +11,7 @@
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
 #include "FileSizeSignal.h"
+#include "FindStationsOffer.h"
 #include "FirstPaintMark.h"
 #include "HandOver.h"
 #include "ParportFacts.h"
@@ -197,6 +198,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         Form1.showTrace();
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
+    OfferFindStations(Form1);
     const int status = app.exec();
     if (record && !record->save(sayOnStandardError))
         return status == 0 ? 1 : status;

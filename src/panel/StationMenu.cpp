@@ -98,6 +98,15 @@ void StationMenu::open(const QPoint& at) {
     add(tr("Move &down"), picked && current < table.size() - 1,
         [this, station] { move(station, 1); });
     add(tr("&This station is at … MHz"), picked, [this, station] { giveFrequency(station); });
+    if (band_.seek) {
+        menu_.addSeparator();
+        menu_.addAction(tr("Seek u&p"), this, [this] { band_.seek(1); });
+        menu_.addAction(tr("Seek do&wn"), this, [this] { band_.seek(-1); });
+        const bool canFind = band_.canFind();
+        add(canFind ? tr("&Find stations...")
+                    : tr("&Find stations: name the carrier pin in the settings first"),
+            canFind, [this] { band_.findStations(); });
+    }
     menu_.popup(at);
 }
 

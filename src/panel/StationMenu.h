@@ -46,6 +46,15 @@ public:
 
     QMenu& menu() { return menu_; }
 
+    // What the menu offers for the band beside the list: a seek up (1) or down (-1), and the
+    // sweep that finds the stations, which needs the carrier pin.
+    struct BandActions {
+        std::function<void(int direction)> seek;
+        std::function<void()> findStations;
+        std::function<bool()> canFind;
+    };
+    void offerBand(BandActions actions) { band_ = std::move(actions); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +88,7 @@ private:
     stations::StationBook& book_;
     stations::CalibrationInUse& calibration_;
     QMenu menu_;
+    BandActions band_;
     // The station removed last and its place, while the list is as the removal left it.
     std::optional<std::pair<stations::Station, int>> removed_;
 };

@@ -6,10 +6,12 @@
 #include "Form.h"
 #include "SampleStream.h"
 
+#include <QPointer>
 #include <optional>
 
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
+class FindStationsDialog;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -96,14 +98,20 @@ public:
     // The station list's names and codes: the built-in stations until the start-up gives it
     // the user's file.
     stations::StationBook* Stations;
-    // The receiver's carrier on a status pin, when the user's settings name one: Scan stops on
-    // the first code that shows it.
+    // The receiver's carrier on a status pin, when the user's settings name one: Scan is then
+    // a seek, which stops in the middle of the next carrier's run of codes.
     std::optional<stations::CarrierPin> Carrier;
     // The band in MHz, when the user's settings give a calibration: the gauge's tooltip, the
     // tuning line and the station menu then say the frequency of the byte sent.
     stations::CalibrationInUse* Calibration;
     // The line below the status line: the code, the byte sent and its frequency.
     QLabel* TuningLine;
+
+    // Scan up the band (1) or down it (-1), as Scan and Shift+Scan start it.
+    Q_INVOKABLE void seek(int direction);
+    // Opens "Find stations...", which sweeps the band for the carrier pin; one at a time.
+    void findStations();
+    FindStationsDialog* findStationsDialog() const;
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);
@@ -133,13 +141,25 @@ private:
     void describeControls();
     void bindEvents();
     void showStations();
+    QString frequencyName(int code) const;
     void showSample(const trace::MonitorSample& sample);
     void showStatusFact();
 
-    // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
-    bool scanStarted_ = false;
     // Set by a start as left: the close keeps the tuning for the next one.
     bool keepsTuning_ = false;
+    // One step of the scan in its direction, round the band's codes 1 to 254.
+    void scanStep();
+    // With a carrier pin: what the step's wait showed at the code tuned to. True when the seek
+    // has stopped, on the middle of the carrier's run.
+    bool seekFound(bool carrier);
+
+    // A seek first leaves the carrier it starts on, then looks for the next one, then crosses
+    // its run of codes to the far edge.
+    enum class SeekPhase { Leaving, Looking, Crossing };
+    int scanDirection_ = 1;
+    SeekPhase seekPhase_ = SeekPhase::Leaving;
+    int runStart_ = 0;
+    int runLength_ = 0;
 
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;
@@ -148,4 +168,5 @@ private:
     QString portWay_;
     QString portDetails_;
     QString sleepTimeLeft_;
+    QPointer<FindStationsDialog> findStations_;
 };

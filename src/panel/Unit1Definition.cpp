@@ -10,6 +10,7 @@
 #include "ComboBox.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
+#include "FindStationsDialog.h"
 #include "Fonts.h"
 #include "Gauge.h"
 #include "RichEdit.h"
@@ -31,6 +32,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -207,7 +209,9 @@ void TForm1::bindEvents() {
     onActivate = tk::Handler(this, &TForm1::FormActivate);
     connect(Stations, &stations::StationBook::tableChanged, this, &TForm1::showStations);
     connect(Calibration, &stations::CalibrationInUse::changed, this, &TForm1::showTuning);
-    new StationMenu(*ComboBox2, {*TrackBar1, *Gauge1, *CheckBox2}, *Stations, *Calibration);
+    (new StationMenu(*ComboBox2, {*TrackBar1, *Gauge1, *CheckBox2}, *Stations, *Calibration))
+        ->offerBand({[this](int direction) { seek(direction); }, [this] { findStations(); },
+                     [this] { return Carrier.has_value(); }});
     showTuning();
     TrackBar1->onChange = tk::Handler(this, &TForm1::TrackBar1Change);
     Timer1->onTimer = tk::Handler(this, &TForm1::Timer1Timer);
@@ -227,6 +231,9 @@ void TForm1::bindEvents() {
     Timer3->onTimer = tk::Handler(this, &TForm1::Timer3Timer);
     SpeedButton8->onClick = tk::Handler(this, &TForm1::SpeedButton8Click);
     SpeedButton7->onClick = tk::Handler(this, &TForm1::SpeedButton7Click);
+    // Shift+Scan from the keyboard: the click of Alt+S comes once the keys are up again.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_S), this),
+            &QShortcut::activated, this, [this] { seek(-1); });
     OfferTrace(this, {Edit1, ComboBox1->lineEdit()}, [this] { showTrace(); });
     new SleepTimeLeft(*Timer2, *SpinEdit1, [this](const QString& text) {
         sleepTimeLeft_ = text;
@@ -261,6 +268,39 @@ void TForm1::showTrace() {
     traceWindow_->show();
     traceWindow_->raise();
     traceWindow_->activateWindow();
+}
+
+void TForm1::findStations() {
+    if (!Carrier)
+        return;
+    if (findStations_ && findStations_->isVisible()) {
+        findStations_->raise();
+        findStations_->activateWindow();
+        return;
+    }
+    // The sweep has the tuning to itself.
+    Timer3->setEnabled(false);
+    findStations_ =
+        new FindStationsDialog(*this, *TrackBar1, TrackBar2->position(), *Carrier, *Stations,
+                               [this](int code) { return frequencyName(code); });
+    findStations_->setAttribute(Qt::WA_DeleteOnClose);
+    findStations_->open();
+}
+
+// A station found on a code is named for its frequency, where the calibration knows it: of the
+// byte the receiver got, "инв" applied.
+QString TForm1::frequencyName(int code) const {
+    const std::optional<stations::Calibration>& calibration = Calibration->calibration();
+    const stations::CodeFrequency frequency =
+        calibration ? calibration->frequencyOf(CheckBox2->isChecked() ? ~code & 0xFF : code)
+                    : stations::CodeFrequency{stations::CodeFrequency::Side::Below};
+    if (frequency.side != stations::CodeFrequency::Side::Within)
+        return QString();
+    return tr("%1 MHz").arg(stations::MegahertzText(frequency.kHz, frequency.decimals));
+}
+
+FindStationsDialog* TForm1::findStationsDialog() const {
+    return findStations_;
 }
 
 // The code and the byte are what the slider and the gauge hold; the frequency is the byte's,

@@ -67,6 +67,7 @@ void TForm1::describeControls() {
                  tr("Keep playing: no sleep delay"));
     giveShortcut(SpeedButton5, Qt::Key_M, tr("Mute"), tr("Mute the receiver, or sound it again"));
     giveShortcut(SpeedButton6, Qt::Key_P, tr("Power"), tr("Switch the receiver on or off"));
-    giveShortcut(SpeedButton7, Qt::Key_S, tr("Scan"), tr("Scan the band upwards"));
+    giveShortcut(SpeedButton7, Qt::Key_S, tr("Scan"),
+                 tr("Scan the band upwards; with Shift, downwards"));
     giveShortcut(SpeedButton8, Qt::Key_T, tr("Stop"), tr("Stop the scan"));
 }

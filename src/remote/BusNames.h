@@ -16,6 +16,8 @@ inline const QString PanelInterface = QStringLiteral("org.dorvikel.dorvikel.Pane
 // The Panel interface's method that raises the window; the commands' methods are in the
 // command table, but for --tune with a frequency, which becomes this one.
 inline const QString TuneFrequencyMethod = QStringLiteral("TuneFrequency");
+// Scan or Shift+Scan, for scripts: no option of the command line becomes it.
+inline const QString SeekMethod = QStringLiteral("Seek");
 inline const QString ActivateMethod = QStringLiteral("Activate");
 inline const QString NoSuchStationError =
     QStringLiteral("org.dorvikel.dorvikel.Error.NoSuchStation");

@@ -41,7 +41,10 @@ Controls::Controls(QWidget& window)
       status_(find<tk::StatusLine>(window, "StatusLine")),
       gauge_(find<tk::Gauge>(window, "Gauge1")), inversion_(find<QCheckBox>(window, "CheckBox2")),
       book_(find<stations::StationBook>(window, "Stations")),
-      calibration_(find<stations::CalibrationInUse>(window, "Calibration")) {}
+      calibration_(find<stations::CalibrationInUse>(window, "Calibration")) {
+    if (window.metaObject()->indexOfMethod("seek(int)") < 0)
+        throw std::logic_error("the window has no seek(int)");
+}
 
 bool Controls::poweredOn() const {
     return power_.tag() != 0;
@@ -100,6 +103,10 @@ void Controls::tuneTo(int code) const {
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&tuning_);
     if (slider && slider->valueInterface())
         slider->valueInterface()->setCurrentValue(code);
+}
+
+void Controls::seek(int direction) const {
+    QMetaObject::invokeMethod(&window_, "seek", Q_ARG(int, direction));
 }
 
 void Controls::raiseWindow() const {

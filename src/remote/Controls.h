@@ -59,6 +59,8 @@ public:
     void clickMute() const;
     void pickStation(int index) const;
     void tuneTo(int code) const;
+    // Scan up (1) or down (-1) the band, as Scan and Shift+Scan do.
+    void seek(int direction) const;
     void raiseWindow() const;
     // Closes the window as the user's close does, once the current event is over.
     void closeWindow() const;

@@ -62,6 +62,16 @@ void PanelAdaptor::PickStation(const QString& nameOrPlace) {
     object_.carryOut([this, index = *station] { player_.pickStation(index); });
 }
 
+void PanelAdaptor::Seek(const QString& direction) {
+    if (direction != QLatin1String("up") && direction != QLatin1String("down")) {
+        object_.refuse(QDBusError::InvalidArgs, QStringLiteral("A seek goes \"up\" or \"down\"."));
+        return;
+    }
+    object_.carryOut([this, down = direction == QLatin1String("down")] {
+        player_.controls().seek(down ? -1 : 1);
+    });
+}
+
 void PanelAdaptor::Activate(const QString& token) {
     if (!token.isEmpty() && !IsActivationToken(token)) {
         object_.refuse(QDBusError::InvalidArgs,

@@ -32,6 +32,8 @@ public slots:
     // frequency of the byte it sends, in MHz.
     void TuneFrequency(double megahertz, int& code, double& tuned);
     void PickStation(const QString& nameOrPlace);
+    // "up" or "down": Scan, or Shift+Scan; with a carrier pin a seek to the next station.
+    void Seek(const QString& direction);
     void SetPower(bool on) { powerAndMute_.setPower(on); }
     void SetMute(bool on) { powerAndMute_.setMute(on); }
     // Raise, with the activation token of the second start that asks (empty: none).

@@ -7,6 +7,7 @@
 #include "ComboBox.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
+#include "FindStationsDialog.h"
 #include "Gauge.h"
 #include "MprisAdaptors.h"
 #include "PanelAdaptor.h"
@@ -359,16 +360,20 @@ void PanelDriver::useStations(const std::vector<RunStation>& stations) {
 // The Menu key on the focused list, the item's letter, the name typed and Enter; a letter of a
 // disabled item leaves the menu open, and a name refused leaves the dialog asking again: Escape
 // closes either.
-void PanelDriver::useStationMenu(int item, const std::u16string& name) {
+void PanelDriver::useStationMenu(int item, const std::u16string& name, bool enter) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return;
-    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M,
-                                      Qt::Key_U, Qt::Key_D, Qt::Key_N};
+    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M, Qt::Key_U,
+                                      Qt::Key_D, Qt::Key_N, Qt::Key_F};
     QTest::keyClick(menu, letters[item]);
     if (QApplication::activePopupWidget() == menu) {
         QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    if (item == FindStations) {
+        sweepThenClose(enter);
         return;
     }
     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -384,6 +389,25 @@ void PanelDriver::useStationMenu(int item, const std::u16string& name) {
         QTest::keyClick(again->findChild<QLineEdit*>(), Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
+}
+
+// The whole sweep at the scan's speed, then Enter (the stations found added) or Escape to the
+// window that takes the keys; a dialog that stays (a name refused) is closed with Escape.
+void PanelDriver::sweepThenClose(bool enter) {
+    FindStationsDialog* dialog = form_->findStationsDialog();
+    if (!dialog)
+        return;
+    advance(256 * form_->TrackBar2->position());
+    const auto press = [dialog](Qt::Key key) {
+        if (dialog->isVisible())
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
+    };
+    if (closed())
+        return;
+    if (enter)
+        press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    QCoreApplication::processEvents();
 }
 
 void PanelDriver::useCarrier(const std::optional<RunCarrier>& carrier) {
@@ -595,7 +619,8 @@ void PanelDriver::act(const PanelAction& action) {
         QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(action.b);
         break;
     case PanelAction::Click:
-        QTest::mouseClick(speedButton(action.a), Qt::LeftButton);
+        QTest::mouseClick(speedButton(action.a), Qt::LeftButton,
+                          action.b ? Qt::ShiftModifier : Qt::NoModifier);
         break;
     case PanelAction::Shortcut: {
         // The button goes down at the key and comes up, clicked, at its timer.
@@ -640,13 +665,16 @@ void PanelDriver::act(const PanelAction& action) {
         QTest::mouseClick(action.a ? f.SpinEdit1->upButton() : f.SpinEdit1->downButton(),
                           Qt::LeftButton);
         break;
-    case PanelAction::StationMenu:
+    case PanelAction::StationMenu: {
         stationFile_.reset();
         giveFocus(f.ComboBox2);
-        useStationMenu(action.a, action.text);
+        // The sweep's timer, made with its dialog, runs on the run's clock as the window's do.
+        const tk::ScopedTimerEngine manualClock(timers_);
+        useStationMenu(action.a, action.text, action.b != 0);
         // The dialog gone, the desktop gives the activation back to the panel it belonged to.
         takeBackPanel();
         break;
+    }
     case PanelAction::StationKey:
         giveFocus(f.ComboBox2);
         QTest::keyClick(f.ComboBox2, action.a ? Qt::Key_Down : Qt::Key_Up);

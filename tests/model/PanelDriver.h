@@ -141,7 +141,8 @@ private:
     void runQueuedBoxes();
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
-    void useStationMenu(int item, const std::u16string& name);
+    void useStationMenu(int item, const std::u16string& name, bool enter);
+    void sweepThenClose(bool enter);
     void deleteLines(int count);
     void takeCallsFromOutside();
     void callFromOutside(int call, int value);

@@ -191,7 +191,9 @@ TEST(OptionTables, TheInstalledInterfaceDescriptionIsWhatThePanelServes) {
     QSet<QString> methods =
         Matches(described.join(u'\n'), QRegularExpression(QStringLiteral(R"(^method (\w+))"),
                                                           QRegularExpression::MultilineOption));
-    QSet<QString> commands{remote::ActivateMethod, remote::TuneFrequencyMethod};
+    // The methods no option of the table becomes by itself: the raise, the tune by frequency
+    // (one of --tune's two) and the seek.
+    QSet<QString> commands{remote::ActivateMethod, remote::TuneFrequencyMethod, remote::SeekMethod};
     for (const remote::CommandRow& row : remote::CommandRows())
         commands << QString::fromLatin1(row.busMethod);
     EXPECT_EQ(methods, commands);
