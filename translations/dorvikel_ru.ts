@@ -1222,6 +1222,10 @@ Mend the file, then give the frequency again.</source>
         <translation>неизвестен</translation>
     </message>
     <message>
+        <source>sent to %1</source>
+        <translation>послано в %1</translation>
+    </message>
+    <message>
         <source>Trigger of %1</source>
         <translation>Триггер: %1</translation>
     </message>
@@ -1346,6 +1350,10 @@ Mend the file, then give the frequency again.</source>
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>What the panel sent</source>
+        <translation>Что послала панель</translation>
     </message>
     <message>
         <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do, on an edge when one is near; Up and Down select a lane, Ctrl+Left and Ctrl+Right go to its previous and next edge, the Menu key sets its trigger</source>

@@ -181,7 +181,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
     if (!line.recordPath.isEmpty())
-        record.emplace(Form1.monitorSamples(), line.recordPath);
+        record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes());
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;

@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-RecordToFile::RecordToFile(trace::SampleStream& monitor, QString path)
+RecordToFile::RecordToFile(trace::SampleStream& monitor, QString path, trace::SampleStream* sent)
     : path_(std::move(path)),
       listening_(
-          monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); })) {}
+          monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); })) {
+    if (sent)
+        sentListening_ =
+            sent->listen([this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
+}
 
 bool RecordToFile::save(const std::function<void(const QString&)>& say) const {
     const std::optional<QString> problem = trace::SaveTrace(recording_, path_);

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -42,9 +43,19 @@ void TForm1::TrackBar1Change(QObject*) {
     int code = TrackBar1->position() & 0xFF;
     if (CheckBox2->isChecked())
         code = ~code & 0xFF;
-    io::OutPort(io::DataPort, code);
+    send(io::DataPort, code);
     Gauge1->setProgress(code);
     showTuning();
+}
+
+// The one way the window writes to the port: what it sent, and when, goes to the trace too,
+// with no port operation of its own.
+void TForm1::send(int port, int value) {
+    io::OutPort(port, value);
+    const trace::MonitorSample sent{port, static_cast<std::uint8_t>(value), Timer1->now()};
+    std::erase_if(lastSent_, [port](const trace::MonitorSample& s) { return s.port == port; });
+    lastSent_.push_back(sent);
+    sentBytes_.publish(sent);
 }
 
 void TForm1::Timer1Timer(QObject*) {
@@ -88,12 +99,12 @@ void TForm1::SpeedButton6Click(QObject*) {
     if (SpeedButton6->tag() == 0) {
         SpeedButton6->setFontColor(tk::clRed());
         Gauge1->setBackColor(tk::clLime());
-        io::OutPort(io::ControlPort, io::PowerOn);
+        send(io::ControlPort, io::PowerOn);
         SpeedButton6->setTag(1);
     } else {
         SpeedButton6->setFontColor(tk::clWindowText());
         Gauge1->setBackColor(tk::clWindow());
-        io::OutPort(io::ControlPort, io::PowerOff);
+        send(io::ControlPort, io::PowerOff);
         SpeedButton6->setTag(0);
     }
 }
@@ -117,7 +128,7 @@ void TForm1::SpeedButton4Click(QObject*) {
 }
 
 void TForm1::Timer2Timer(QObject*) {
-    io::OutPort(io::ControlPort, io::PowerOff);
+    send(io::ControlPort, io::PowerOff);
     close();
 }
 
@@ -125,11 +136,11 @@ void TForm1::Timer2Timer(QObject*) {
 // Power is pressed while muted, the sum carries past bit 3.
 void TForm1::SpeedButton5Click(QObject*) {
     if (SpeedButton5->tag() == 0) {
-        io::OutPort(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
+        send(io::ControlPort, io::InPort(io::ControlPort) - io::MuteStep);
         SpeedButton5->setFontColor(tk::clRed());
         SpeedButton5->setTag(1);
     } else {
-        io::OutPort(io::ControlPort, io::InPort(io::ControlPort) + io::MuteStep);
+        send(io::ControlPort, io::InPort(io::ControlPort) + io::MuteStep);
         SpeedButton5->setFontColor(tk::clWindowText());
         SpeedButton5->setTag(0);
     }

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <optional>
+#include <vector>
 
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
@@ -49,6 +50,9 @@ public:
 
     // Every read of the monitor (Timer1), for the display and anyone else who listens.
     trace::SampleStream& monitorSamples() { return monitorSamples_; }
+    // Every byte the panel writes to the data and the control register, when it writes it, on
+    // the monitor's clock.
+    trace::SampleStream& sentBytes() { return sentBytes_; }
 
     // The port's trace in a window of its own, made and recording from its first opening on;
     // opening it changes nothing of the panel.
@@ -144,6 +148,7 @@ private:
     QString frequencyName(int code) const;
     void showSample(const trace::MonitorSample& sample);
     void showStatusFact();
+    void send(int port, int value);
 
     // Set by a start as left: the close keeps the tuning for the next one.
     bool keepsTuning_ = false;
@@ -162,6 +167,9 @@ private:
     int runLength_ = 0;
 
     trace::SampleStream monitorSamples_;
+    trace::SampleStream sentBytes_;
+    // The last byte written to each register, for the trace window that opens late.
+    std::vector<trace::MonitorSample> lastSent_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
     traceview::TraceFileChooser* traceFiles_ = nullptr;

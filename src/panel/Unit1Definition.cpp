@@ -261,7 +261,7 @@ void TForm1::showStations() {
 
 void TForm1::showTrace() {
     if (!traceWindow_) {
-        traceWindow_ = new traceview::TraceWindow(monitorSamples_, this);
+        traceWindow_ = new traceview::TraceWindow(monitorSamples_, sentBytes_, lastSent_, this);
         traceWindow_->setFileChooser(
             [files = traceFiles_](QWidget* parent) { return files->choose(parent); });
     }

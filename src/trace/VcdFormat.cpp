@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VcdFormat.h"
 
+#include "SentWires.h"
 #include "WireNames.h"
 
 #include <QIODevice>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +42,13 @@ public:
             for (int bit = 0; bit < BitsPerPort; ++bit)
                 if (WireOf(port, bit).inverted)
                     inverted_[scope] |= static_cast<std::uint8_t>(1U << bit);
+        for (const Change& change : recording.sent())
+            if (!sentScopes_.contains(change.port))
+                sentScopes_.emplace(change.port, SentWiresOf(change.port));
+        for (auto& [port, wires] : sentScopes_) {
+            sentFirst_[port] = sentLevels_.size();
+            sentLevels_.resize(sentLevels_.size() + wires.size(), 'x');
+        }
     }
 
     void write() {
@@ -50,9 +59,19 @@ public:
             line('x' + codeOf(wire));
         gap_ = recording_.dropped() > 0 ? '1' : '0';
         line(gap_ + codeOf(gapWire()));
+        for (std::size_t wire = 0; wire < sentLevels_.size(); ++wire)
+            line('x' + codeOf(sentWire(wire)));
         line("$end");
-        for (const Change& change : recording_.changes())
+        // Both lists run in time: merged, the dump's times never go back.
+        const std::deque<Change>& sent = recording_.sent();
+        auto next = sent.begin();
+        for (const Change& change : recording_.changes()) {
+            for (; next != sent.end() && next->ms < change.ms; ++next)
+                writeSent(*next);
             writeChange(change);
+        }
+        for (; next != sent.end(); ++next)
+            writeSent(*next);
         line('#' + std::to_string(recording_.endMs()));
     }
 
@@ -62,6 +81,9 @@ private:
         std::string about = "DORVIKEL monitor trace: one scope a port read, one wire a bit, x "
                             "where the level is unknown; the wire gap is 1 where it is unknown "
                             "on every port";
+        if (!sentScopes_.empty())
+            about += "; a scope sent888 or sent890 for each register the panel wrote, one wire a "
+                     "pin, at the level last sent there";
         if (recording_.dropped() > 0)
             about += "; the oldest " + std::to_string(recording_.dropped()) +
                      " changes were dropped to keep the recording within its bound";
@@ -77,17 +99,43 @@ private:
                      WireOf(ports[scope], bit).name + " $end");
             line("$upscope $end");
         }
+        for (const auto& [port, wires] : sentScopes_) {
+            line("$scope module " + SentScopeOf(port) + " $end");
+            for (std::size_t wire = 0; wire < wires.size(); ++wire)
+                line("$var wire 1 " + codeOf(sentWire(sentFirst_.at(port) + wire)) + ' ' +
+                     wires[wire].name + " $end");
+            line("$upscope $end");
+        }
         line("$scope module monitor $end");
         line("$var wire 1 " + codeOf(gapWire()) + " gap $end");
         line("$upscope $end");
         line("$enddefinitions $end");
     }
 
-    void writeChange(const Change& change) {
-        if (change.ms != time_) {
-            time_ = change.ms;
+    void moveTo(std::int64_t ms) {
+        if (ms != time_) {
+            time_ = ms;
             line('#' + std::to_string(time_));
         }
+    }
+
+    void writeSent(const Change& change) {
+        moveTo(change.ms);
+        const std::vector<SentWire>& wires = sentScopes_.at(change.port);
+        const std::size_t first = sentFirst_.at(change.port);
+        for (std::size_t wire = 0; wire < wires.size(); ++wire) {
+            const bool high =
+                (((change.value >> wires[wire].bit) & 1) != 0) != wires[wire].inverted;
+            const char level = high ? '1' : '0';
+            if (sentLevels_[first + wire] != level) {
+                sentLevels_[first + wire] = level;
+                line(level + codeOf(sentWire(first + wire)));
+            }
+        }
+    }
+
+    void writeChange(const Change& change) {
+        moveTo(change.ms);
         const std::size_t scope = scopes_.at(change.port);
         if (change.mark == Mark::Gap) {
             setUnknown(scope);
@@ -116,6 +164,7 @@ private:
     }
 
     std::size_t gapWire() const { return levels_.size(); }
+    std::size_t sentWire(std::size_t index) const { return gapWire() + 1 + index; }
 
     void setGap(char level) {
         if (gap_ == level)
@@ -135,6 +184,9 @@ private:
     std::vector<char> levels_;                    // each wire's level as last written
     std::vector<std::uint8_t> inverted_;          // each scope's bits the port inverts
     std::optional<std::size_t> current_;          // the scope of the port being read
+    std::map<std::uint16_t, std::vector<SentWire>> sentScopes_; // register -> its pins' wires
+    std::map<std::uint16_t, std::size_t> sentFirst_; // register -> its first in sentLevels_
+    std::vector<char> sentLevels_;                   // each sent wire's level as last written
     char gap_ = '0';
     std::int64_t time_ = 0;
 };

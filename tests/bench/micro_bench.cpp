@@ -8,6 +8,7 @@
 #include "LaneEdges.h"
 #include "ManualTimerEngine.h"
 #include "RichEdit.h"
+#include "SentColumns.h"
 #include "SimulatedReceiver.h"
 #include "StrToInt.h"
 #include "Timer.h"
@@ -113,6 +114,31 @@ void TraceColumnsWholeHour(benchmark::State& state) {
         benchmark::DoNotOptimize(traceview::ColumnsOf(hour, blocks, 0, msPerColumn, 600));
 }
 BENCHMARK(TraceColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The sent lanes' columns of a frame showing the whole of an hour's scan at its fastest (a
+// tuning byte every millisecond) after one Power press, on 600 columns: the data register's
+// group and the control register's, as the trace window draws them at each frame: from the
+// blocks' summaries (1), or write by write (0).
+void SentColumnsWholeHour(benchmark::State& state) {
+    static const trace::Recording hour = [] {
+        trace::Recording recording;
+        recording.add({888, 0, std::chrono::milliseconds(0)});
+        recording.addSent({890, 0x3A, std::chrono::milliseconds(0)});
+        for (std::int64_t ms = 1; ms < 3'600'000; ++ms)
+            recording.addSent(
+                {888, static_cast<std::uint8_t>(ms & 0xFF), std::chrono::milliseconds(ms)});
+        return recording;
+    }();
+    traceview::SentBlocks blocks;
+    if (state.range(0) != 0)
+        blocks.catchUp(hour);
+    const double msPerColumn = static_cast<double>(hour.endMs()) / 600;
+    for (auto _ : state)
+        for (const std::uint16_t port : {888, 890})
+            benchmark::DoNotOptimize(
+                traceview::SentColumnsOf(hour, blocks, port, 0, msPerColumn, 600));
+}
+BENCHMARK(SentColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One read recorded and looked at by the trace window's trigger, a line toggling at each read:
 // no lane waiting (0), or another lane waiting for an edge that never comes (1), the trigger's

@@ -83,11 +83,14 @@ def labels(node, found):
 
 
 def check_trace_lanes(panel):
-    """The control register's lanes, read as a screen reader reads them, Power's byte 0x3A."""
+    """The control register's lanes, read as a screen reader reads them, Power's byte 0x3A: as
+    the monitor read it and as the panel sent it."""
     trace = wait_for("the trace window on the accessibility bus", lambda: the_trace(panel))
     expected = {"pin 1 nSTROBE": "high", "pin 14 nAUTOFEED": "low", "pin 16 nINIT": "low",
                 "pin 17 nSELECTIN": "low", "bit 4": "high", "bit 5": "high", "bit 6": "low",
-                "bit 7": "low"}
+                "bit 7": "low", "sent to 890, pin 1 nSTROBE": "high",
+                "sent to 890, pin 14 nAUTOFEED": "low", "sent to 890, pin 16 nINIT": "low",
+                "sent to 890, pin 17 nSELECTIN": "low"}
 
     def lanes():
         return {label.name: label.description for label in labels(trace, [])

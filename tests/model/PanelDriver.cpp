@@ -303,6 +303,8 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     });
     recordingReads_ = form_->monitorSamples().listen(
         [this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    recordingSent_ = form_->sentBytes().listen(
+        [this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
     openTraceWindow();
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
@@ -494,6 +496,7 @@ bool PanelDriver::reset() {
     trace_.take();
     recording_ = trace::Recording();
     recordedSeen_ = 0;
+    sentSeen_ = 0;
     openTraceWindow();
     errorReports_.clear();
     boxesShown_ = false;
@@ -765,7 +768,8 @@ void PanelDriver::act(const PanelAction& action) {
 void PanelDriver::openTraceWindow() {
     traceWindow_.reset();
     const tk::ScopedTimerEngine manualClock(timers_);
-    traceWindow_ = std::make_unique<traceview::TraceWindow>(form_->monitorSamples(), nullptr);
+    traceWindow_ = std::make_unique<traceview::TraceWindow>(
+        form_->monitorSamples(), form_->sentBytes(), std::vector<trace::MonitorSample>{}, nullptr);
 }
 
 // A right click on the lane's name opens its trigger menu, and the choice's letter picks it;
@@ -1000,6 +1004,12 @@ void PanelDriver::observeRecording() {
         seen_.recorded.push_back({c.ms, c.port, kind == RecordedChange::Gap ? 0 : c.value, kind});
     }
     recordedSeen_ = dropped + changes.size();
+    seen_.sent.clear();
+    const std::deque<trace::Change>& sent = recording_.sent();
+    const std::uint64_t sentDropped = recording_.sentDropped();
+    for (std::size_t i = std::max(sentSeen_, sentDropped) - sentDropped; i < sent.size(); ++i)
+        seen_.sent.push_back({sent[i].ms, sent[i].port, sent[i].value, RecordedChange::Sent});
+    sentSeen_ = sentDropped + sent.size();
     seen_.recordingEndMs = recording_.endMs();
     const traceview::TraceTrigger& trigger = traceWindow_->trigger();
     seen_.triggerArmed = trigger.state() == traceview::TraceTrigger::State::Armed;

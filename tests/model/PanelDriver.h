@@ -173,6 +173,8 @@ private:
     trace::Recording recording_;
     trace::Subscription recordingReads_;
     std::uint64_t recordedSeen_ = 0;
+    trace::Subscription recordingSent_;
+    std::uint64_t sentSeen_ = 0;
     // A trace window of the same stream, never shown, for its trigger; built anew for each run.
     std::unique_ptr<traceview::TraceWindow> traceWindow_;
     // The desktop's media controls and a second start's commands, as the bus delivers them:

@@ -137,6 +137,7 @@ void PanelModel::write(int port, int value) {
     else
         receiver_.write(port, value & 0xFF);
     trace_.write(port, value & 0xFF);
+    recording_.sent(port, value, now_);
     if (port == ControlPort)
         sentControl_ = value & 0xFF;
 }
@@ -182,6 +183,7 @@ void PanelModel::closeNotice() {
 void PanelModel::refresh() {
     seen_.trace = trace_.take();
     seen_.recorded = recording_.take();
+    seen_.sent = recording_.takeSent();
     seen_.recordingEndMs = recording_.endMs();
     for (const RecordedChange& change : seen_.recorded)
         trigger_.see(change);

@@ -37,7 +37,7 @@ private:
 // A change the recording of the monitor's reads keeps: its millisecond from the recording's
 // start, the port (its low 16 bits), the byte, and what changed.
 struct RecordedChange {
-    enum Kind { Level, Port, Gap };
+    enum Kind { Level, Port, Gap, Sent };
     std::int64_t ms = 0;
     int port = 0;
     int value = 0; // 0 for a gap: no level is known from there
@@ -76,6 +76,7 @@ struct PanelObservation {
     // The monitor's reads as a trace records them: the changes it kept in this step, and its
     // length, the millisecond after the last read.
     std::vector<RecordedChange> recorded; // this step's only
+    std::vector<RecordedChange> sent;     // what the panel wrote, as recorded: this step's only
     std::int64_t recordingEndMs = 0;
     // The trace window's trigger: waiting for an edge, or where the edge that fired it was.
     bool triggerArmed = false;

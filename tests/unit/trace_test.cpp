@@ -153,6 +153,125 @@ TEST(Trace, VcdMarksTheDroppedStartAsUnknown) {
     EXPECT_EQ(levels.at("pin_2_D0"), (Levels{{0, 'x'}, {1, '0'}, {2, '1'}}));
 }
 
+// A read of the monitor, or a byte the panel sent, at a moment in microseconds.
+struct Event {
+    bool sent;
+    int port;
+    int value;
+    std::int64_t us;
+};
+
+trace::Recording recordingWithSent(const std::vector<Event>& events) {
+    trace::Recording recording(1000);
+    for (const Event& event : events) {
+        const trace::MonitorSample sample{event.port, static_cast<std::uint8_t>(event.value),
+                                          std::chrono::microseconds(event.us)};
+        if (event.sent)
+            recording.addSent(sample);
+        else
+            recording.add(sample);
+    }
+    return recording;
+}
+
+std::string vcdOf(const trace::Recording& recording) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    trace::WriteVcd(recording, buffer);
+    return buffer.data().toStdString();
+}
+
+constexpr bool Monitor = false;
+constexpr bool Sent = true;
+
+struct SentCase {
+    const char* name;
+    std::vector<Event> events;
+    std::string csv;
+};
+
+class SentCases : public ::testing::TestWithParam<SentCase> {};
+
+TEST_P(SentCases, AreKeptBesideTheReadsAtTheMillisecondWritten) {
+    EXPECT_EQ(csvOf(recordingWithSent(GetParam().events)), GetParam().csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trace, SentCases,
+    ::testing::Values(
+        SentCase{"BetweenTwoReadsAtItsOwnMillisecond",
+                 {{Monitor, 888, 0, 10'000},
+                  {Monitor, 888, 0, 11'000},
+                  {Sent, 890, 0x3A, 11'600},
+                  {Monitor, 888, 0, 12'000}},
+                 "time_ms,port,value,mark\n0,888,0,\n1,890,58,sent\n3,,,end\n"},
+        SentCase{"BeforeTheFirstReadTheLastToEachRegisterIsItsLevelAtTheStart",
+                 {{Sent, 890, 0x3A, 1'000},
+                  {Sent, 888, 94, 2'000},
+                  {Sent, 890, 0x32, 3'000},
+                  {Monitor, 888, 94, 10'000}},
+                 "time_ms,port,value,mark\n0,888,94,\n0,890,58,sent\n0,888,94,sent\n"
+                 "0,890,50,sent\n1,,,end\n"},
+        // The sleep timer's last byte: the monitor never reads again, and the recording still
+        // ends with it.
+        SentCase{"TheLastWordAfterTheLastReadLengthensTheRecording",
+                 {{Monitor, 890, 0x3A, 0}, {Monitor, 890, 0x3A, 1'000}, {Sent, 890, 0x3B, 4'200}},
+                 "time_ms,port,value,mark\n0,890,58,\n4,890,59,sent\n5,,,end\n"},
+        SentCase{"RowsInTimeWhateverOrderTheyCame",
+                 {{Monitor, 888, 1, 0},
+                  {Sent, 888, 2, 1'500},
+                  {Sent, 888, 3, 1'700},
+                  {Monitor, 888, 1, 1'000},
+                  {Monitor, 888, 3, 2'000}},
+                 "time_ms,port,value,mark\n0,888,1,\n1,888,2,sent\n1,888,3,sent\n"
+                 "2,888,3,\n3,,,end\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the panel sent has scopes of its own, a wire a pin the register drives, named apart
+// from every monitored wire, at the pins' levels (the control register's inversions undone);
+// a register the panel never wrote has none.
+TEST(Trace, VcdGivesEachRegisterWrittenAScopeOfItsPinsLevels) {
+    const std::string vcd = vcdOf(recordingWithSent(std::vector<Event>{
+        {Monitor, 890, 0x3A, 0}, {Monitor, 890, 0x3A, 1'000}, {Sent, 890, 0x3B, 2'500}}));
+    EXPECT_NE(vcd.find("$scope module sent890 $end\n$var wire 1 * sent890_pin_1_nSTROBE $end\n"
+                       "$var wire 1 + sent890_pin_14_nAUTOFEED $end\n"
+                       "$var wire 1 , sent890_pin_16_nINIT $end\n"
+                       "$var wire 1 - sent890_pin_17_nSELECTIN $end\n$upscope $end\n"),
+              std::string::npos)
+        << vcd;
+    EXPECT_EQ(vcd.find("$scope module sent888"), std::string::npos) << vcd;
+    const auto levels = levelsOf(vcd);
+    // 0x3B: bits 0, 1 and 3 set; nSTROBE, nAUTOFEED and nSELECTIN inverted.
+    EXPECT_EQ(levels.at("sent890_pin_1_nSTROBE"), (Levels{{0, 'x'}, {2, '0'}}));
+    EXPECT_EQ(levels.at("sent890_pin_14_nAUTOFEED"), (Levels{{0, 'x'}, {2, '0'}}));
+    EXPECT_EQ(levels.at("sent890_pin_16_nINIT"), (Levels{{0, 'x'}, {2, '0'}}));
+    EXPECT_EQ(levels.at("sent890_pin_17_nSELECTIN"), (Levels{{0, 'x'}, {2, '0'}}));
+    // The monitor's wire of the same pin read 0x3A to the end: nSTROBE high.
+    EXPECT_EQ(levels.at("pin_1_nSTROBE"), (Levels{{0, 'x'}, {0, '1'}}));
+    EXPECT_TRUE(vcd.ends_with("\n#3\n")) << vcd;
+}
+
+TEST(Trace, VcdTimesNeverGoBackWhereSentBytesAndReadsInterleave) {
+    const std::string vcd = vcdOf(recordingWithSent(std::vector<Event>{{Monitor, 888, 0, 0},
+                                                                       {Monitor, 888, 0, 1'000},
+                                                                       {Sent, 888, 0xFF, 1'200},
+                                                                       {Monitor, 888, 0xFF, 2'000},
+                                                                       {Sent, 888, 0x01, 2'300},
+                                                                       {Monitor, 888, 0x01, 3'000},
+                                                                       {Sent, 888, 0x00, 5'000}}));
+    const auto levels = levelsOf(vcd);
+    EXPECT_EQ(levels.at("sent888_pin_2_D0"), (Levels{{0, 'x'}, {1, '1'}, {5, '0'}}));
+    EXPECT_EQ(levels.at("sent888_pin_9_D7"), (Levels{{0, 'x'}, {1, '1'}, {2, '0'}}));
+    EXPECT_EQ(levels.at("pin_9_D7"), (Levels{{0, 'x'}, {0, '0'}, {2, '1'}, {3, '0'}}));
+    std::int64_t time = 0;
+    std::istringstream in(vcd);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with('#')) {
+            EXPECT_GE(std::stoll(line.substr(1)), time) << line;
+            time = std::stoll(line.substr(1));
+        }
+}
+
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
