@@ -671,11 +671,16 @@ void PanelDriver::act(const PanelAction& action) {
     case PanelAction::StationMenu: {
         stationFile_.reset();
         giveFocus(f.ComboBox2);
+        const bool lostBefore = port_->way().fellBack();
         // The sweep's timer, made with its dialog, runs on the run's clock as the window's do.
         const tk::ScopedTimerEngine manualClock(timers_);
         useStationMenu(action.a, action.text, action.b != 0);
-        // The dialog gone, the desktop gives the activation back to the panel it belonged to.
-        takeBackPanel();
+        // The dialog gone, the desktop gives the activation back to the panel it belonged to;
+        // the notice of the port lost during a sweep came up over both and keeps it.
+        if (QWidget* shown = notice(); shown && !lostBefore)
+            shown->activateWindow();
+        else
+            takeBackPanel();
         break;
     }
     case PanelAction::StationKey:

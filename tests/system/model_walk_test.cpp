@@ -297,6 +297,14 @@ TEST(ModelWalk, TheTriggerFiresAtTheFirstEdgeChosenAfterItIsSet) {
     }
 }
 
+// The adapter pulled out before a sweep: the notice of the lost port comes up during the sweep,
+// over the dialog and the panel, and keeps the activation once Escape closes the dialog.
+TEST(ModelWalk, TheNoticeOfAPortLostDuringASweepKeepsTheActivation) {
+    PanelRun run(1, {act(PanelAction::Unplug), act(PanelAction::StationMenu, FindStations, 0)});
+    run.carrier = RunCarrier{12, true};
+    EXPECT_EQ(CheckAgainstModel(run), "");
+}
+
 // A window put back for the next run starts from that run's station list, not from the file the
 // With the carrier pin: a seek up from a station to the middle of the next one, and down twice,
 // round the bottom of the band; without it, Shift+Scan down round from 1 to 254; Find stations
