@@ -52,10 +52,6 @@
         <translation>--diagnose только сообщает о порте, и ни одна панель не выполнит --tune, --station, --power или --mute: уберите их или --diagnose</translation>
     </message>
     <message>
-        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file] [--trace]</source>
-        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off] [--record файл] [--trace]</translation>
-    </message>
-    <message>
         <source>Use the station list in this file instead of the one in $XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list).</source>
         <translation>Взять список станций из этого файла вместо $XDG_CONFIG_HOME/dorvikel/stations (список для дома и список для дачи).</translation>
     </message>
@@ -68,16 +64,32 @@
         <translation>--stations нужен путь к файлу со списком станций</translation>
     </message>
     <message>
-        <source>Record every change the port monitor reads, from start to close, and save it then in this file: a .vcd file (value change dump, for GTKWave or PulseView) or a .csv file (time in ms, port, value).</source>
-        <translation>Записывать каждое изменение, прочитанное монитором порта, от запуска до закрытия и тогда сохранить запись в этот файл: файл .vcd (дамп изменений значений, для GTKWave или PulseView) или файл .csv (время в мс, порт, значение).</translation>
-    </message>
-    <message>
-        <source>--record needs a file named .vcd or .csv, not &apos;%1&apos;</source>
-        <translation>--record требует файл с именем на .vcd или .csv, а не «%1»</translation>
-    </message>
-    <message>
         <source>Open the trace window at start: each line of the port read, high and low over time (also Ctrl+T in the window).</source>
         <translation>Открыть окно трассы при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
+    </message>
+    <message>
+        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file|-] [--record-gaps x|hold] [--trace]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off] [--record файл|-] [--record-gaps x|hold] [--trace]</translation>
+    </message>
+    <message>
+        <source>Record every change the port monitor reads, from start to close, and save it then in this file: a .vcd file (value change dump, for GTKWave or PulseView) or a .csv file (time in ms, port, value). With -, the value change dump goes to standard output as it is read, for a reader that shows it live: | shmidcat | gtkwave -v -I, or | sigrok-cli -I vcd -i -.</source>
+        <translation>Записывать каждое изменение, прочитанное монитором порта, от запуска до закрытия и тогда сохранить запись в этот файл: файл .vcd (дамп изменений значений, для GTKWave или PulseView) или файл .csv (время в мс, порт, значение). С - дамп изменений значений идёт на стандартный вывод по мере чтения, для программы, которая показывает его вживую: | shmidcat | gtkwave -v -I или | sigrok-cli -I vcd -i -.</translation>
+    </message>
+    <message>
+        <source>How a value change dump shows the ticks the monitor missed: x, unknown, as GTKWave draws it (the default), or hold, the last level held, for sigrok and PulseView, which draw x as 0. The wire monitor.gap is 1 through them either way.</source>
+        <translation>Как дамп изменений значений показывает такты, пропущенные монитором: x — неизвестно, как это рисует GTKWave (по умолчанию), или hold — удерживается последний уровень, для sigrok и PulseView, которые рисуют x как 0. Провод monitor.gap в обоих случаях равен 1 на всём пропуске.</translation>
+    </message>
+    <message>
+        <source>--record needs a file named .vcd or .csv, or - for standard output, not &apos;%1&apos;</source>
+        <translation>--record требует файл с именем на .vcd или .csv либо - для стандартного вывода, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--record-gaps takes x or hold, not &apos;%1&apos;</source>
+        <translation>--record-gaps принимает x или hold, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--record-gaps is for a value change dump (.vcd or -): a .csv recording marks each gap in a row of its own</source>
+        <translation>--record-gaps относится к дампу изменений значений (.vcd или -): запись .csv отмечает каждый пропуск отдельной строкой</translation>
     </message>
 </context>
 <context>
@@ -299,6 +311,33 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <source>dorvikel: the trace could not be saved anywhere, not even in the temporary directory %1.
 </source>
         <translation>dorvikel: запись не удалось сохранить нигде, даже во временном каталоге %1.
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordToStream</name>
+    <message>
+        <source>dorvikel: the program reading standard output took nothing of the recording for too long (8 MiB waited), so the recording to it ended; the panel goes on. Record again with a reader that keeps up.
+</source>
+        <translation>dorvikel: программа, читающая стандартный вывод, слишком долго ничего не забирала из записи (накопилось 8 МиБ), поэтому запись в неё прекращена; панель продолжает работу. Запишите снова с программой, которая успевает читать.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the program reading standard output did not take the end of the recording within a second; it ends without it.
+</source>
+        <translation>dorvikel: программа, читающая стандартный вывод, не забрала конец записи за секунду; запись заканчивается без него.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: standard output was closed (the program reading it ended), so the recording to it ended; the panel goes on. Start the panel again with --record to record anew.
+</source>
+        <translation>dorvikel: стандартный вывод закрыт (читавшая его программа завершилась), поэтому запись в него прекращена; панель продолжает работу. Чтобы записать заново, запустите панель снова с --record.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the recording could not be written to standard output (%1), so it ended; the panel goes on.
+</source>
+        <translation>dorvikel: запись не удалось вывести на стандартный вывод (%1), поэтому она прекращена; панель продолжает работу.
 </translation>
     </message>
 </context>

@@ -19,6 +19,7 @@
 #include "PortFallback.h"
 #include "ProgramFile.h"
 #include "RecordToFile.h"
+#include "RecordToStream.h"
 #include "Remarks.h"
 #include "Service.h"
 #include "SessionBus.h"
@@ -154,7 +155,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     translations.install();
     // A place where the trace cannot be saved is known now, not after an hour of recording,
     // and said first: before the notice about the port, which would bury it.
-    if (!line.recordPath.isEmpty())
+    const bool recordToFile =
+        !line.recordPath.isEmpty() && line.recordPath != RecordToStandardOutput;
+    if (recordToFile)
         if (const std::optional<QString> problem = trace::TraceFileProblem(line.recordPath)) {
             sayOnStandardError(QStringLiteral("dorvikel: ") + *problem + u'\n');
             return 1;
@@ -180,11 +183,17 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     UseUserStations(Form1, line.stationsPath);
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
-    if (!line.recordPath.isEmpty())
-        record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes());
+    if (recordToFile)
+        record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes(),
+                       line.recordGaps);
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
+    // Only once this is the panel: a start that hands over writes no header to its reader.
+    std::optional<RecordToStream> stream;
+    if (!recordToFile && !line.recordPath.isEmpty())
+        stream.emplace(Form1.monitorSamples(), &Form1.sentBytes(), line.recordGaps,
+                       sayOnStandardError);
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
@@ -200,6 +209,8 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         ShowAccessNotice(&Form1, notice);
     OfferFindStations(Form1);
     const int status = app.exec();
+    if (stream)
+        stream->finish();
     if (record && !record->save(sayOnStandardError))
         return status == 0 ? 1 : status;
     return status;

@@ -4,6 +4,7 @@
 
 #include "Recording.h"
 #include "SampleStream.h"
+#include "VcdWriter.h"
 
 #include <QString>
 #include <functional>
@@ -14,7 +15,8 @@
 // or a removed folder. With `sent`, the bytes the panel writes are recorded beside the reads.
 class RecordToFile {
 public:
-    RecordToFile(trace::SampleStream& monitor, QString path, trace::SampleStream* sent = nullptr);
+    RecordToFile(trace::SampleStream& monitor, QString path, trace::SampleStream* sent = nullptr,
+                 trace::GapLevels gaps = trace::GapLevels::Unknown);
 
     // Saves the recording; says on `say` what went wrong and where the trace went instead.
     // False if it could not be saved where asked.
@@ -22,6 +24,7 @@ public:
 
 private:
     QString path_;
+    trace::GapLevels gaps_;
     trace::Recording recording_;
     trace::Subscription listening_;
     trace::Subscription sentListening_;

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
-// one log append at a given fill, the trace's columns of a full recording on one screen, the
-// trigger's look at each read and the longest search for an edge.
+// one log append at a given fill, the trace's columns of a full recording on one screen, a full
+// recording saved as VCD, one read into the live recording's dump, the trigger's look at each
+// read and the longest search for an edge.
 #include "ChangeBlocks.h"
 #include "LaneColumns.h"
 #include "LaneEdges.h"
+#include "LiveVcd.h"
 #include "ManualTimerEngine.h"
 #include "RichEdit.h"
 #include "SentColumns.h"
@@ -14,9 +16,11 @@
 #include "Timer.h"
 #include "TraceTrigger.h"
 #include "Unit1.h"
+#include "VcdFormat.h"
 #include "io.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -139,6 +143,34 @@ void SentColumnsWholeHour(benchmark::State& state) {
                 traceview::SentColumnsOf(hour, blocks, port, 0, msPerColumn, 600));
 }
 BENCHMARK(SentColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full recording (an hour of a line toggling every millisecond) saved as a value change dump
+// into memory: the work at close, without the disk.
+void SaveVcdWholeHour(benchmark::State& state) {
+    trace::Recording hour;
+    for (std::int64_t ms = 0; ms < 3'600'000; ++ms)
+        hour.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        trace::WriteVcd(hour, out);
+        benchmark::DoNotOptimize(out.size());
+    }
+}
+BENCHMARK(SaveVcdWholeHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One read of a line toggling every millisecond into --record -'s dump, with the dump taken
+// at the screen's pace (each 33rd read): what the live recording adds to a tick.
+void LiveVcdRead(benchmark::State& state) {
+    trace::LiveVcd live(trace::GapLevels::Unknown);
+    std::int64_t ms = 0;
+    for (auto _ : state) {
+        live.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+        if (++ms % 33 == 0)
+            benchmark::DoNotOptimize(live.take());
+    }
+}
+BENCHMARK(LiveVcdRead);
 
 // One read recorded and looked at by the trace window's trigger, a line toggling at each read:
 // no lane waiting (0), or another lane waiting for an edge that never comes (1), the trigger's

@@ -54,17 +54,19 @@ std::vector<Lane> lanesOf(int port) {
     const std::map<int, int> invertedBits{{888, 0x00}, {889, 0x80}, {890, 0x0B}};
     std::vector<Lane> lanes;
     for (int bit = 0; bit < 8; ++bit)
-        lanes.push_back({pins.at(port)[bit], port, bit, ((invertedBits.at(port) >> bit) & 1) != 0});
+        lanes.push_back({QStringLiteral("p%1_").arg(port) + pins.at(port)[bit], port, bit,
+                         ((invertedBits.at(port) >> bit) & 1) != 0});
     return lanes;
 }
 
 // The pins a register the panel writes drives, as the sent scopes' wires.
 std::vector<Lane> sentLanesOf(int port) {
     std::vector<Lane> lanes;
+    const QString monitored = QStringLiteral("p%1_").arg(port);
     for (const Lane& lane : lanesOf(port))
-        if (lane.name.startsWith(QStringLiteral("pin_")))
-            lanes.push_back(
-                {QStringLiteral("sent%1_").arg(port) + lane.name, port, lane.bit, lane.inverted});
+        if (lane.name.startsWith(monitored + QStringLiteral("pin_")))
+            lanes.push_back({QStringLiteral("sent%1_").arg(port) + lane.name.mid(monitored.size()),
+                             port, lane.bit, lane.inverted});
     return lanes;
 }
 
@@ -175,10 +177,15 @@ SigrokReading readWithSigrok(const QString& path) {
     return reading;
 }
 
-TEST_F(TraceTools, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
+// As a reader that draws x as 0 shows them: with the gaps held, a gap's levels are the last
+// read's, so no edge appears where the monitor missed ticks; the gap lane marks them either way.
+class TraceToolsGaps : public TraceTools, public ::testing::WithParamInterface<trace::GapLevels> {};
+
+TEST_P(TraceToolsGaps, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
+    const bool held = GetParam() == trace::GapLevels::Held;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("known.vcd"));
-    const RecordToFile record(form->monitorSamples(), path, &form->sentBytes());
+    const RecordToFile record(form->monitorSamples(), path, &form->sentBytes(), GetParam());
     playKnownSequence();
     ASSERT_TRUE(record.save([](const QString& text) { ADD_FAILURE() << text.toStdString(); }));
 
@@ -201,14 +208,18 @@ TEST_F(TraceTools, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
     ASSERT_EQ(reading.channels, names);
     ASSERT_EQ(static_cast<std::int64_t>(reading.rows.size()), endMs());
     int gapMs = 0;
+    std::optional<Read> lastRead;
     for (std::int64_t ms = 0; ms < endMs(); ++ms) {
         const std::optional<Read> read = readAt(ms);
         gapMs += read ? 0 : 1;
+        if (read)
+            lastRead = read;
+        const std::optional<Read> shown = held ? lastRead : read;
         QStringList expected;
         // sigrok shows an unknown level (x) as 0: the gap lane tells them apart.
         for (const Lane& lane : lanes)
-            expected << ((read && read->port == lane.port &&
-                          (((read->value >> lane.bit) & 1) != 0) != lane.inverted)
+            expected << ((shown && shown->port == lane.port &&
+                          (((shown->value >> lane.bit) & 1) != 0) != lane.inverted)
                              ? QStringLiteral("1")
                              : QStringLiteral("0"));
         // What was sent holds from its millisecond, through the monitor's gaps too.
@@ -222,6 +233,47 @@ TEST_F(TraceTools, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
         EXPECT_EQ(reading.rows[static_cast<std::size_t>(ms)], expected) << "at " << ms << " ms";
     }
     EXPECT_EQ(gapMs, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trace, TraceToolsGaps,
+                         ::testing::Values(trace::GapLevels::Unknown, trace::GapLevels::Held),
+                         [](const auto& info) {
+                             return info.param == trace::GapLevels::Held ? "Held" : "Unknown";
+                         });
+
+// The port box typed into a digit at a time, as a user types 632 to 641: the monitor reads 6,
+// 63 and 64 on the way, fourteen ports in all with 888. A reader that drops the scopes (sigrok,
+// PulseView) still sees every wire under a name of its own.
+TEST_F(TraceTools, SigrokSeesADistinctNameForEveryWireOfAManyPortRecording) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ports.vcd"));
+    const RecordToFile record(form->monitorSamples(), path);
+    ticks(2);
+    for (int port = 632; port <= 641; ++port) {
+        form->ComboBox1->lineEdit()->selectAll();
+        for (const QChar digit : QString::number(port)) {
+            QTest::keyClicks(form->ComboBox1->lineEdit(), digit);
+            ticks(1);
+        }
+    }
+    ASSERT_TRUE(record.save([](const QString& text) { ADD_FAILURE() << text.toStdString(); }));
+
+    int status = -1;
+    const QString shown = run(QStringLiteral("sigrok-cli"),
+                              {QStringLiteral("-I"), QStringLiteral("vcd"), QStringLiteral("-i"),
+                               path, QStringLiteral("--show")},
+                              &status);
+    ASSERT_EQ(status, 0) << shown.toStdString();
+    QStringList names;
+    for (const QString& line : shown.split(u'\n'))
+        if (line.startsWith(QStringLiteral("- ")) && line.endsWith(QStringLiteral(": logic")))
+            names << line.mid(2, line.size() - 2 - 7);
+    EXPECT_EQ(names.size(), 14 * 8 + 1) << shown.toStdString();
+    QStringList distinct = names;
+    distinct.removeDuplicates();
+    EXPECT_EQ(distinct, names);
+    EXPECT_TRUE(names.contains(QStringLiteral("p63_bit_0"))) << names.join(u' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("p641_bit_7"))) << names.join(u' ').toStdString();
 }
 
 TEST_F(TraceTools, TheCsvHoldsEachReadAsTheLevelAtItsMillisecondAndGapsAsUnknown) {
@@ -290,7 +342,7 @@ TEST_F(TraceTools, TheSleepTimersLastByteIsTheRecordingsLastWord) {
     ASSERT_TRUE(record.save([](const QString& text) { ADD_FAILURE() << text.toStdString(); }));
 
     const SigrokReading reading = readWithSigrok(path);
-    const auto read = reading.channels.indexOf(QStringLiteral("pin_1_nSTROBE"));
+    const auto read = reading.channels.indexOf(QStringLiteral("p890_pin_1_nSTROBE"));
     const auto sent = reading.channels.indexOf(QStringLiteral("sent890_pin_1_nSTROBE"));
     ASSERT_GE(read, 0) << reading.channels.join(u' ').toStdString();
     ASSERT_GE(sent, 0) << reading.channels.join(u' ').toStdString();
