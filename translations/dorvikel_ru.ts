@@ -1272,6 +1272,62 @@ Mend the file, then give the frequency again.</source>
         <source>sent to %1</source>
         <translation>послано в %1</translation>
     </message>
+    <message>
+        <source>Trigger of %1</source>
+        <translation>Триггер: %1</translation>
+    </message>
+    <message>
+        <source>&amp;No trigger</source>
+        <translation>&amp;Без триггера</translation>
+    </message>
+    <message>
+        <source>Stop at a &amp;rising edge</source>
+        <translation>Остановить на &amp;нарастающем фронте</translation>
+    </message>
+    <message>
+        <source>Stop at a &amp;falling edge</source>
+        <translation>Остановить на &amp;спадающем фронте</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;either edge</source>
+        <translation>Остановить на &amp;любом фронте</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>нарастающий фронт</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>спадающий фронт</translation>
+    </message>
+    <message>
+        <source>either edge</source>
+        <translation>любой фронт</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Trigger on %1 waits: End follows the port again and arms it</source>
+        <translation>Триггер (%1) ждёт: End снова следует за портом и взводит его</translation>
+    </message>
+    <message>
+        <source>Trigger armed: %1</source>
+        <translation>Триггер взведён: %1</translation>
+    </message>
+    <message>
+        <source>Triggered at %1 ms by %2 %3; End follows the port and arms it again</source>
+        <translation>Триггер сработал на %1 мс: %2, %3; End снова следует за портом и взводит его</translation>
+    </message>
+    <message>
+        <source>No trigger: Up and Down select a lane, the Menu key or a right click sets its trigger</source>
+        <translation>Триггера нет: Вверх и Вниз выбирают дорожку, клавиша меню или щелчок правой кнопкой задаёт её триггер</translation>
+    </message>
 </context>
 <context>
     <name>traceview::TraceCanvas</name>
@@ -1319,10 +1375,6 @@ Mend the file, then give the frequency again.</source>
         <translation>Временная диаграмма порта</translation>
     </message>
     <message>
-        <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do</source>
-        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает показ, Home переходит к началу, End снова следует за портом; A и B ставят метки измерения в середину, как щелчок и Shift+щелчок</translation>
-    </message>
-    <message>
         <source>Port %1: no read</source>
         <translation>Порт %1: нет чтения</translation>
     </message>
@@ -1349,6 +1401,10 @@ Mend the file, then give the frequency again.</source>
     <message>
         <source>What the panel sent</source>
         <translation>Что послала панель</translation>
+    </message>
+    <message>
+        <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do, on an edge when one is near; Up and Down select a lane, Ctrl+Left and Ctrl+Right go to its previous and next edge, the Menu key sets its trigger</source>
+        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает показ, Home переходит к началу, End снова следует за портом; A и B ставят метки измерения в середину, как щелчок и Shift+щелчок, на фронт, если он рядом; Вверх и Вниз выбирают дорожку, Ctrl+Влево и Ctrl+Вправо переходят к её предыдущему и следующему фронту, клавиша меню задаёт её триггер</translation>
     </message>
 </context>
 </TS>

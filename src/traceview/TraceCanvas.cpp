@@ -3,14 +3,18 @@
 #include "TraceCanvas.h"
 
 #include "LaneColumns.h"
+#include "LaneEdges.h"
 #include "TimeScale.h"
 
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 namespace traceview {
 namespace {
@@ -25,6 +29,13 @@ constexpr int TickPx = 4;
 constexpr int NoLevel = -1;
 constexpr double ScrollStep = 0.125;
 constexpr double ZoomStep = 2;
+// A mark placed this near a lane's edge goes onto it.
+constexpr double SnapPx = 5;
+// Where the trigger's edge sits across the stopped view: what led to it matters most.
+constexpr double TriggerAcross = 0.75;
+// An edge brought to the middle sits this little past it, so that the middle's whole
+// millisecond, where A and B go, is the edge's.
+constexpr double JustPastMs = 1e-6;
 
 const QColor LevelColor(0, 110, 0);
 // Unknown stretches are a plain pale band: a patterned brush costs the raster engine a
@@ -32,6 +43,8 @@ const QColor LevelColor(0, 110, 0);
 const QColor UnknownColor(250, 210, 210);
 const QColor PortMarkColor(0, 70, 200);
 const QColor MeasureColor(200, 0, 120);
+const QColor TriggerColor(220, 110, 0);
+constexpr int SelectedTintAlpha = 40;
 
 // Halfway from the background to the palette's mid tone: plainly not a lane's level, in a
 // light and a dark palette alike.
@@ -85,6 +98,56 @@ void TraceCanvas::setPaused(bool paused) {
     changed();
 }
 
+void TraceCanvas::stopAtTrigger(std::int64_t ms) {
+    triggerMark_ = ms;
+    span_.showAt(static_cast<double>(ms), TriggerAcross);
+    changed();
+}
+
+void TraceCanvas::clearTriggerMark() {
+    if (triggerMark_) {
+        triggerMark_.reset();
+        update();
+    }
+}
+
+bool TraceCanvas::stale() const {
+    const std::int64_t end = recording_.endMs();
+    return end > paintedEndMs_ && span_.rightMs(end) > static_cast<double>(paintedEndMs_);
+}
+
+int TraceCanvas::laneAt(double y) const {
+    const LaneLayout layout = lanes();
+    for (int lane = 0; lane < layout.laneCount(); ++lane)
+        if (y >= layout.laneTop(lane) && y < layout.laneTop(lane) + layout.laneHeight())
+            return lane;
+    return lane_;
+}
+
+// Where the selected lane's menu opens when asked for by key.
+QPoint TraceCanvas::selectedLaneCorner() const {
+    const LaneLayout layout = lanes();
+    return mapToGlobal(QPoint(0, layout.laneTop(lane_) + layout.laneHeight() / 2));
+}
+
+// The mark at `ms` (a point across the view), on the lane's nearest edge when one is close.
+std::int64_t TraceCanvas::markAt(double ms, int lane) const {
+    if (const auto edge = NearestEdge(recording_, lane, ms, SnapPx * span_.msPerPixel()))
+        return *edge;
+    return static_cast<std::int64_t>(std::floor(ms));
+}
+
+void TraceCanvas::goToEdge(bool next) {
+    const std::int64_t end = recording_.endMs();
+    // While following, the middle may be before the recording's start: the latest read is
+    // where the user is.
+    const std::int64_t from = span_.following() ? end : span_.msAt(width() / 2.0, end);
+    const std::optional<std::int64_t> edge =
+        next ? NextEdge(recording_, lane_, from) : PreviousEdge(recording_, lane_, from);
+    if (edge)
+        span_.showAt(static_cast<double>(*edge) + JustPastMs, 0.5);
+}
+
 void TraceCanvas::changed() {
     update();
     emit viewChanged();
@@ -97,13 +160,31 @@ void TraceCanvas::resizeEvent(QResizeEvent* event) {
 
 void TraceCanvas::keyPressEvent(QKeyEvent* event) {
     const std::int64_t end = recording_.endMs();
-    const std::int64_t middle = span_.msAt(width() / 2.0, end);
+    const double middle = span_.leftMs(end) + width() / 2.0 * span_.msPerPixel();
+    const bool byEdge = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        emit laneMenuRequested(lane_, selectedLaneCorner());
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
-        span_.scroll(-ScrollStep, end);
+        if (byEdge)
+            goToEdge(false);
+        else
+            span_.scroll(-ScrollStep, end);
         break;
     case Qt::Key_Right:
-        span_.scroll(ScrollStep, end);
+        if (byEdge)
+            goToEdge(true);
+        else
+            span_.scroll(ScrollStep, end);
+        break;
+    case Qt::Key_Up:
+        lane_ = std::max(lane_ - 1, 0);
+        break;
+    case Qt::Key_Down:
+        lane_ = std::min(lane_ + 1, PortBits - 1);
         break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -122,10 +203,10 @@ void TraceCanvas::keyPressEvent(QKeyEvent* event) {
         span_.follow();
         break;
     case Qt::Key_A:
-        span_.markA = middle;
+        span_.markA = markAt(middle, lane_);
         break;
     case Qt::Key_B:
-        span_.markB = middle;
+        span_.markB = markAt(middle, lane_);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -134,12 +215,25 @@ void TraceCanvas::keyPressEvent(QKeyEvent* event) {
     changed();
 }
 
+void TraceCanvas::focusInEvent(QFocusEvent* event) {
+    focusingClick_ = event->reason() == Qt::MouseFocusReason;
+    QWidget::focusInEvent(event);
+}
+
 void TraceCanvas::mousePressEvent(QMouseEvent* event) {
+    const bool focusing = std::exchange(focusingClick_, false);
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const std::int64_t at = span_.msAt(event->position().x(), recording_.endMs());
+    lane_ = laneAt(event->position().y());
+    // Clicking into the canvas to use its keys must not wipe a measurement.
+    if (focusing) {
+        changed();
+        return;
+    }
+    const double ms = span_.leftMs(recording_.endMs()) + event->position().x() * span_.msPerPixel();
+    const std::int64_t at = markAt(ms, lane_);
     if (event->modifiers() & Qt::ShiftModifier)
         span_.markB = at;
     else
@@ -162,9 +256,20 @@ void TraceCanvas::wheelEvent(QWheelEvent* event) {
     changed();
 }
 
+void TraceCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        emit laneMenuRequested(lane_, selectedLaneCorner());
+        return;
+    }
+    lane_ = laneAt(event->pos().y());
+    changed();
+    emit laneMenuRequested(lane_, event->globalPos());
+}
+
 void TraceCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::int64_t end = recording_.endMs();
+    paintedEndMs_ = end;
     blocks_.catchUp(recording_);
     const std::vector<Column> columns =
         ColumnsOf(recording_, blocks_, span_.leftMs(end), span_.msPerPixel(), width());
@@ -173,7 +278,26 @@ void TraceCanvas::paintEvent(QPaintEvent*) {
     paintOtherPorts(painter, columns, layout);
     paintPortMarks(painter, columns, layout);
     paintScale(painter, end, layout);
+    paintSelectedLane(painter, layout);
+    paintTriggerMark(painter, end, layout);
     paintMeasuringMarks(painter, end, layout);
+}
+
+void TraceCanvas::paintSelectedLane(QPainter& painter, const LaneLayout& layout) const {
+    // A tint, not a frame: a frame's lines would read as the lane's levels.
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlpha(SelectedTintAlpha);
+    painter.fillRect(0, layout.laneTop(lane_), width(), layout.laneHeight(), tint);
+}
+
+void TraceCanvas::paintTriggerMark(QPainter& painter, std::int64_t endMs,
+                                   const LaneLayout& layout) const {
+    if (!triggerMark_)
+        return;
+    painter.setPen(QPen(TriggerColor, 2));
+    const int x = static_cast<int>(span_.xOf(static_cast<double>(*triggerMark_), endMs));
+    painter.drawLine(x, 0, x, layout.lanesBottom());
+    painter.drawText(x + 3, painter.fontMetrics().ascent(), QStringLiteral("T"));
 }
 
 void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& columns,

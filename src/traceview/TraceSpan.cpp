@@ -47,6 +47,11 @@ void TraceSpan::toStart(std::int64_t endMs) {
     rightMs_ = width_ * msPerPixel_;
 }
 
+void TraceSpan::showAt(double ms, double fraction) {
+    following_ = false;
+    rightMs_ = ms + (1 - fraction) * width_ * msPerPixel_;
+}
+
 double TraceSpan::widestMsPerPixel(std::int64_t endMs) const {
     return std::max(static_cast<double>(endMs), FirstViewMs) / width_;
 }

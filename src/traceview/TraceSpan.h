@@ -33,6 +33,9 @@ public:
     // By a fraction of the view: negative is back in time. Scrolling pauses the view.
     void scroll(double fraction, std::int64_t endMs);
     void toStart(std::int64_t endMs);
+    // Stops the view with `ms` at `fraction` of its width from the left, however near either
+    // end of the recording it is.
+    void showAt(double ms, double fraction);
     // Below 1 zooms in, about the view's middle (its right edge while following).
     void zoom(double factor, std::int64_t endMs);
 

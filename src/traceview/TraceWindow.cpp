@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "Event.h"
 #include "LaneColumns.h"
+#include "LaneNameAccessible.h"
 #include "LaneNameColumn.h"
 #include "LaneNames.h"
 #include "SentCanvas.h"
@@ -13,11 +14,14 @@
 #include "TraceCanvas.h"
 #include "TraceFile.h"
 #include "TraceFileChooser.h"
+#include "TriggerMenu.h"
+#include "TriggerStatus.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -53,8 +57,11 @@ TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();
-    listening_ =
-        monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    listening_ = monitor.listen([this](const trace::MonitorSample& sample) {
+        recording_.add(sample);
+        if (const std::optional<std::int64_t> fired = trigger_.watch(recording_))
+            canvas_->stopAtTrigger(*fired);
+    });
     for (const trace::MonitorSample& byte : sentBefore)
         recording_.addSent(byte);
     sentListening_ =
@@ -65,6 +72,8 @@ TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent
     frames_->setEnabled(false);
     frames_->onTimer = [this](QObject*) { refresh(); };
     connect(canvas_, &TraceCanvas::viewChanged, this, &TraceWindow::showMeasure);
+    connect(canvas_, &TraceCanvas::viewChanged, this, &TraceWindow::followChanged);
+    connect(canvas_, &TraceCanvas::laneMenuRequested, this, &TraceWindow::openTriggerMenu);
     connect(canvas_, &TraceCanvas::viewChanged, sentCanvas_, qOverload<>(&QWidget::update));
     connect(pause_, &QPushButton::toggled, canvas_, &TraceCanvas::setPaused);
     connect(save_, &QPushButton::clicked, this,
@@ -95,8 +104,16 @@ void TraceWindow::createControls() {
     canvas_->setAccessibleDescription(
         tr("Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows "
            "again; A and B place the measuring marks at the middle, as a click and a Shift+click "
-           "do"));
+           "do, on an edge when one is near; Up and Down select a lane, Ctrl+Left and "
+           "Ctrl+Right go to its previous and next edge, the Menu key sets its trigger"));
     names_ = new LaneNameColumn(canvas_, this);
+    for (int bit = 0; bit < 8; ++bit) {
+        QLabel* lane = names_->lane(bit);
+        lane->setContextMenuPolicy(Qt::CustomContextMenu);
+        LaneNameAccessible::describe(lane);
+        connect(lane, &QLabel::customContextMenuRequested, this,
+                [this, lane, bit](QPoint at) { openTriggerMenu(bit, lane->mapToGlobal(at)); });
+    }
     sentCanvas_ = new SentCanvas(recording_, canvas_->span(), this);
     sentCanvas_->setObjectName(QStringLiteral("TraceSentCanvas"));
     sentCanvas_->setAccessibleName(tr("What the panel sent"));
@@ -114,6 +131,9 @@ void TraceWindow::createControls() {
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
+    triggerState_ = plainLabel(this);
+    triggerState_->setObjectName(QStringLiteral("TraceTrigger"));
+    triggerState_->setWordWrap(true);
     keys_ = plainLabel(this);
     keys_->setObjectName(QStringLiteral("TraceKeys"));
     keys_->setWordWrap(true);
@@ -125,6 +145,7 @@ void TraceWindow::createControls() {
     layout->addLayout(top);
     layout->addLayout(diagram);
     layout->addWidget(measure_);
+    layout->addWidget(triggerState_);
     layout->addWidget(keys_);
     layout->addStretch(1);
     setTabOrder(canvas_, pause_);
@@ -202,7 +223,8 @@ void TraceWindow::refresh() {
     } else {
         setIfChanged(byte_, tr("No read yet"));
     }
-    if (canvas_->span().following()) {
+    showTrigger();
+    if (canvas_->span().following() || canvas_->stale()) {
         canvas_->update();
         sentCanvas_->update();
     }
@@ -224,6 +246,31 @@ void TraceWindow::refreshSentLevels(std::int64_t ms) {
             ++lane;
         }
     }
+}
+
+// Following the port arms the trigger; stopping the view by hand holds it.
+void TraceWindow::followChanged() {
+    const bool following = canvas_->span().following();
+    trigger_.setFollowing(following, recording_);
+    if (following)
+        canvas_->clearTriggerMark();
+    showTrigger();
+}
+
+void TraceWindow::openTriggerMenu(int lane, QPoint at) {
+    const QString name = LaneName(PortAt(recording_, recording_.endMs() - 1).value_or(-1), lane);
+    QMenu* menu = NewTriggerMenu(
+        name, trigger_.choice(lane),
+        [this, lane](TriggerEdge edge) {
+            trigger_.choose(lane, edge, recording_);
+            showTrigger();
+        },
+        this);
+    menu->popup(at);
+}
+
+void TraceWindow::showTrigger() {
+    setIfChanged(triggerState_, TriggerStatus(trigger_, recording_));
 }
 
 void TraceWindow::showMeasure() {

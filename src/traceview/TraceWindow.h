@@ -4,6 +4,7 @@
 
 #include "Recording.h"
 #include "SampleStream.h"
+#include "TraceTrigger.h"
 
 #include <QWidget>
 #include <functional>
@@ -46,6 +47,7 @@ public:
 
     TraceCanvas* canvas() const { return canvas_; }
     QLabel* lane(int bit) const;
+    const TraceTrigger& trigger() const { return trigger_; }
     SentCanvas* sentCanvas() const { return sentCanvas_; }
     // The names of the lanes of what was sent, the data register's first.
     const std::vector<QLabel*>& sentLanes() const;
@@ -64,10 +66,14 @@ private:
     void fitHelp(int windowWidth);
     void fitToScreen();
     void showMeasure();
+    void followChanged();
+    void openTriggerMenu(int lane, QPoint at);
+    void showTrigger();
     void refreshSentLevels(std::int64_t ms);
     void save();
 
     trace::Recording recording_;
+    TraceTrigger trigger_;
     trace::Subscription listening_;
     trace::Subscription sentListening_;
     FileChooser chooseFile_;
@@ -80,6 +86,7 @@ private:
     QSize refused_;
     QLabel* byte_ = nullptr;
     QLabel* measure_ = nullptr;
+    QLabel* triggerState_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* save_ = nullptr;
     tk::Timer* frames_ = nullptr;

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
 // one log append at a given fill, the trace's columns of a full recording on one screen, a full
-// recording saved as VCD, and one read into the live recording's dump.
+// recording saved as VCD, one read into the live recording's dump, the trigger's look at each
+// read and the longest search for an edge.
 #include "ChangeBlocks.h"
 #include "LaneColumns.h"
+#include "LaneEdges.h"
 #include "LiveVcd.h"
 #include "ManualTimerEngine.h"
 #include "RichEdit.h"
@@ -12,6 +14,7 @@
 #include "SimulatedReceiver.h"
 #include "StrToInt.h"
 #include "Timer.h"
+#include "TraceTrigger.h"
 #include "Unit1.h"
 #include "VcdFormat.h"
 #include "io.h"
@@ -91,16 +94,22 @@ void LogAppend(benchmark::State& state) {
 }
 BENCHMARK(LogAppend)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(100);
 
-// The columns of a frame showing the whole of a full recording (an hour of a line toggling
-// every millisecond) on 600 columns: read from the blocks' summaries (1), or change by change
-// (0), as the trace window would at each frame.
-void TraceColumnsWholeHour(benchmark::State& state) {
+// A full recording: an hour of bit 0 toggling every millisecond, made once.
+const trace::Recording& HourOfToggles() {
     static const trace::Recording hour = [] {
         trace::Recording recording;
         for (std::int64_t ms = 0; ms < 3'600'000; ++ms)
             recording.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
         return recording;
     }();
+    return hour;
+}
+
+// The columns of a frame showing the whole of a full recording (an hour of a line toggling
+// every millisecond) on 600 columns: read from the blocks' summaries (1), or change by change
+// (0), as the trace window would at each frame.
+void TraceColumnsWholeHour(benchmark::State& state) {
+    const trace::Recording& hour = HourOfToggles();
     traceview::ChangeBlocks blocks;
     if (state.range(0) != 0)
         blocks.catchUp(hour);
@@ -162,6 +171,32 @@ void LiveVcdRead(benchmark::State& state) {
     }
 }
 BENCHMARK(LiveVcdRead);
+
+// One read recorded and looked at by the trace window's trigger, a line toggling at each read:
+// no lane waiting (0), or another lane waiting for an edge that never comes (1), the trigger's
+// cost at every read while armed.
+void TriggerWatchingEachRead(benchmark::State& state) {
+    trace::Recording recording;
+    traceview::TraceTrigger trigger;
+    if (state.range(0) != 0)
+        trigger.choose(7, traceview::TriggerEdge::Either, recording);
+    std::int64_t ms = 0;
+    for (auto _ : state) {
+        recording.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+        ++ms;
+        benchmark::DoNotOptimize(trigger.watch(recording));
+    }
+}
+BENCHMARK(TriggerWatchingEachRead)->Arg(0)->Arg(1);
+
+// Ctrl+Right on a lane that never changes, through an hour of another line toggling every
+// millisecond: the longest search for the next edge a key can ask for.
+void NextEdgeThroughAnHour(benchmark::State& state) {
+    const trace::Recording& hour = HourOfToggles();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(traceview::NextEdge(hour, 7, 0));
+}
+BENCHMARK(NextEdgeThroughAnHour)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -54,10 +54,12 @@ TRACE_TITLE = "Port trace - DORVIKEL"
 
 
 def panel_controls(panel):
-    """The main window's controls, not the trace window's."""
+    """The main window's controls, not the trace window's nor those of a dialog made ahead and
+    not shown."""
     found = []
     for window in panel:
-        if window is not None and window.name != TRACE_TITLE:
+        if (window is not None and window.name != TRACE_TITLE and
+                window.getState().contains(pyatspi.STATE_SHOWING)):
             controls(window, found)
     return found
 
@@ -97,6 +99,66 @@ def check_trace_lanes(panel):
     wait_for("the trace's lanes to read Power's byte", lambda: lanes() == expected)
 
 
+def do_action(control, name):
+    action = control.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) == name:
+            action.doAction(index)
+            return
+    fail("%r has no %s action; it has %s" % (control.name, name,
+                                             [action.getName(i) for i in range(action.nActions)]))
+
+
+def menu_items(node, found):
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                               pyatspi.ROLE_RADIO_MENU_ITEM):
+            found.append(child)
+        else:
+            menu_items(child, found)
+    return found
+
+
+def check_trace_trigger(panel, power):
+    """nSTROBE's trigger set from its name's menu; Power off makes the pin fall and fires it."""
+    trace = the_trace(panel)
+    strobe = [label for label in labels(trace, []) if label.name == "pin 1 nSTROBE"][0]
+    # A popup menu is no child of the application: a screen reader meets it as it is shown.
+    shown = []
+
+    def heard(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            shown.append(event.source)
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+    do_action(strobe, "ShowMenu")
+    loop = GLib.MainLoop()
+    GLib.timeout_add(50, lambda: loop.quit() if shown else True)
+    GLib.timeout_add(5000, loop.quit)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
+    if not shown:
+        fail("no trigger menu was shown for pin 1 nSTROBE")
+    if shown[0].name != "Trigger of pin 1 nSTROBE":
+        fail("the menu shown is %r" % shown[0].name)
+    items = [item for item in menu_items(shown[0], []) if item.name == "Stop at a falling edge"]
+    if not items:
+        fail("the trigger menu offers %s" % [item.name for item in menu_items(shown[0], [])])
+    press(items[0])
+
+    def trigger_says(start):
+        def check():
+            said = [label.name for label in labels(trace, []) if label.name.startswith(start)]
+            return said[0] if said else None
+        return check
+
+    wait_for("the trigger to be armed", trigger_says("Trigger armed: pin 1 nSTROBE falling"))
+    press(power)
+    return wait_for("the trigger to fire on nSTROBE's fall", trigger_says("Triggered at "))
+
+
 def by_name(found, name):
     for control in found:
         if control.name == name:
@@ -110,12 +172,7 @@ def text_of(control):
 
 
 def press(control):
-    action = control.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index) == "Press":
-            action.doAction(index)
-            return
-    fail("%r has no Press action" % control.name)
+    do_action(control, "Press")
 
 
 def checked(control):
@@ -208,10 +265,12 @@ def main():
     described = by_name(found, "Tuning code sent")
     wait_for("the gauge to say %r" % said, lambda: described.description == said)
 
+    fired = check_trace_trigger(panel, power)
+
     print("atspi: %d controls named and described; Power (%s) pressed, the display and the "
           "trace's lanes read 58; the sleep timer's on and of each latched alone; the slider "
-          "set to 40 tuned the gauge, which announced it and said the code and the byte sent" %
-          (len(found), keys))
+          "set to 40 tuned the gauge, which announced it and said the code and the byte sent; "
+          "nSTROBE's trigger set from its menu: %s" % (len(found), keys, fired))
 
 
 main()

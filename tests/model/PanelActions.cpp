@@ -85,6 +85,8 @@ bool OnThePanel(PanelAction::Kind kind) {
     case PanelAction::Close:
     case PanelAction::NoticeKey:
     case PanelAction::ErrorBoxes:
+    case PanelAction::TraceTrigger: // the trace window's own
+    case PanelAction::TraceFollow:
         return false;
     default:
         return true;
@@ -210,6 +212,10 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             if (action.a == SaveCode || action.a == Rename)
                 action.text = typed(in, NameLetters);
             break;
+        case PanelAction::TraceTrigger:
+            action.a = in.next() % 8;
+            action.b = in.next() % TriggerEdgeCount;
+            break;
         case PanelAction::Close:
             // Rarely: nothing happens after it.
             if (in.next() % 8 != 0)
@@ -246,13 +252,13 @@ std::string utf8(const std::u16string& text) {
 
 std::string Describe(const PanelAction& action) {
     static const char* const names[] = {
-        "slider key",   "slider set",   "click",        "check",         "type port",
-        "type spin",    "spin key",     "station key",  "tab",           "clear log",
-        "fill log",     "advance",      "drag",         "click station", "type display",
-        "type station", "spin arrow",   "slider click", "wheel",         "pick port",
-        "close",        "delete lines", "busy",         "remote",        "shortcut",
-        "hold arrow",   "hold channel", "unplug",       "notice key",    "error boxes",
-        "station menu", "list wheel"};
+        "slider key",   "slider set",   "click",         "check",         "type port",
+        "type spin",    "spin key",     "station key",   "tab",           "clear log",
+        "fill log",     "advance",      "drag",          "click station", "type display",
+        "type station", "spin arrow",   "slider click",  "wheel",         "pick port",
+        "close",        "delete lines", "busy",          "remote",        "shortcut",
+        "hold arrow",   "hold channel", "unplug",        "notice key",    "error boxes",
+        "station menu", "list wheel",   "trace trigger", "trace follow"};
     static_assert(std::size(names) == PanelAction::KindCount);
     static const char* const calls[] = {"Play",    "Pause",    "PlayPause", "Stop",
                                         "Next",    "Previous", "power on",  "power off",
@@ -340,6 +346,11 @@ std::string Describe(const PanelAction& action) {
             out << (action.b ? ", then Enter" : ", then Escape");
         if (action.a == SaveCode || action.a == Rename)
             out << " \"" << utf8(action.text) << '"';
+        break;
+    }
+    case PanelAction::TraceTrigger: {
+        static const char* const edges[] = {"none", "rising", "falling", "either"};
+        out << " lane " << action.a << ' ' << edges[action.b];
         break;
     }
     case PanelAction::Remote:

@@ -48,6 +48,9 @@ struct PanelAction {
                       // b: for Find stations, 1 for Enter once the sweep is over, 0 for Escape
         ListWheel,    // a: 1 for the port box, 2 for the station list; b: notches of the mouse
                       // wheel over its text, up if positive
+        TraceTrigger, // a: lane 0 to 7 of the trace window; b: the trigger (TriggerEdges) chosen
+                      // by its letter in the menu a right click on the lane's name opens
+        TraceFollow,  // End in the trace window's diagram: it follows the port again
         KindCount
     };
     Kind kind = Tab;
@@ -84,6 +87,9 @@ enum StationMenuItems {
     FindStations,
     StationMenuItemCount
 };
+
+// A lane's trigger menu, in the order the action's b counts its items.
+enum TriggerEdges { NoTrigger, RisingEdge, FallingEdge, EitherEdge, TriggerEdgeCount };
 
 // What the desktop's media controls and a second start ask of the panel, in the order the
 // action's a counts them.

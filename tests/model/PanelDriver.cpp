@@ -22,6 +22,8 @@
 #include "StationMenu.h"
 #include "StatusLine.h"
 #include "Timer.h"
+#include "TraceCanvas.h"
+#include "TraceWindow.h"
 #include "TrackBar.h"
 #include "TurnWheel.h"
 #include "Unit1.h"
@@ -34,6 +36,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -302,6 +305,7 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
         [this](const trace::MonitorSample& sample) { recording_.add(sample); });
     recordingSent_ = form_->sentBytes().listen(
         [this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
+    openTraceWindow();
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
     plugIn();
@@ -327,6 +331,7 @@ PanelDriver::~PanelDriver() {
     bus_.reset();
     player_.reset();
     controls_.reset();
+    traceWindow_.reset();
     form_.reset();
 }
 
@@ -492,6 +497,7 @@ bool PanelDriver::reset() {
     recording_ = trace::Recording();
     recordedSeen_ = 0;
     sentSeen_ = 0;
+    openTraceWindow();
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
@@ -665,11 +671,16 @@ void PanelDriver::act(const PanelAction& action) {
     case PanelAction::StationMenu: {
         stationFile_.reset();
         giveFocus(f.ComboBox2);
+        const bool lostBefore = port_->way().fellBack();
         // The sweep's timer, made with its dialog, runs on the run's clock as the window's do.
         const tk::ScopedTimerEngine manualClock(timers_);
         useStationMenu(action.a, action.text, action.b != 0);
-        // The dialog gone, the desktop gives the activation back to the panel it belonged to.
-        takeBackPanel();
+        // The dialog gone, the desktop gives the activation back to the panel it belonged to;
+        // the notice of the port lost during a sweep came up over both and keeps it.
+        if (QWidget* shown = notice(); shown && !lostBefore)
+            shown->activateWindow();
+        else
+            takeBackPanel();
         break;
     }
     case PanelAction::StationKey:
@@ -743,6 +754,12 @@ void PanelDriver::act(const PanelAction& action) {
     case PanelAction::NoticeKey:
         pressInNotice(action.a != 0);
         break;
+    case PanelAction::TraceTrigger:
+        setTrigger(action.a, action.b);
+        break;
+    case PanelAction::TraceFollow:
+        QTest::keyClick(traceWindow_->canvas(), Qt::Key_End);
+        break;
     case PanelAction::ErrorBoxes:
         boxesShown_ = true;
         underBoxMs_ = action.a;
@@ -750,6 +767,32 @@ void PanelDriver::act(const PanelAction& action) {
         break;
     default:
         break;
+    }
+}
+
+void PanelDriver::openTraceWindow() {
+    traceWindow_.reset();
+    const tk::ScopedTimerEngine manualClock(timers_);
+    traceWindow_ = std::make_unique<traceview::TraceWindow>(
+        form_->monitorSamples(), form_->sentBytes(), std::vector<trace::MonitorSample>{}, nullptr);
+}
+
+// A right click on the lane's name opens its trigger menu, and the choice's letter picks it;
+// the menu gone, the desktop gives the activation back to the window that had it.
+void PanelDriver::setTrigger(int lane, int edge) {
+    QWidget* active = QApplication::activeWindow();
+    QLabel* name = traceWindow_->lane(lane);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            name->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(name, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return;
+    static const Qt::Key letters[] = {Qt::Key_N, Qt::Key_R, Qt::Key_F, Qt::Key_E};
+    QTest::keyClick(menu, letters[edge]);
+    if (active) {
+        active->activateWindow();
+        awaitFocus(active);
     }
 }
 
@@ -973,4 +1016,7 @@ void PanelDriver::observeRecording() {
         seen_.sent.push_back({sent[i].ms, sent[i].port, sent[i].value, RecordedChange::Sent});
     sentSeen_ = sentDropped + sent.size();
     seen_.recordingEndMs = recording_.endMs();
+    const traceview::TraceTrigger& trigger = traceWindow_->trigger();
+    seen_.triggerArmed = trigger.state() == traceview::TraceTrigger::State::Armed;
+    seen_.triggeredAtMs = trigger.firedMs();
 }

@@ -37,6 +37,10 @@ class Player;
 // events: key presses, mouse clicks, drags and the wheel to the controls, values set through
 // the accessibility interface. It starts as the model does, in the run's locale, with the time
 // of day moving with the manual clock from 09:05:07.
+namespace traceview {
+class TraceWindow;
+}
+
 class PanelDriver : public QObject {
 public:
     explicit PanelDriver(RunLocale locale);
@@ -144,6 +148,8 @@ private:
     void callFromOutside(int call, int value);
     bool closed() const;
     void observeRecording();
+    void openTraceWindow();
+    void setTrigger(int lane, int edge);
     tk::SpeedButton* speedButton(int number) const;
     int positionAt(const tk::TrackBar* slider, int x) const;
 
@@ -169,6 +175,8 @@ private:
     std::uint64_t recordedSeen_ = 0;
     trace::Subscription recordingSent_;
     std::uint64_t sentSeen_ = 0;
+    // A trace window of the same stream, never shown, for its trigger; built anew for each run.
+    std::unique_ptr<traceview::TraceWindow> traceWindow_;
     // The desktop's media controls and a second start's commands, as the bus delivers them:
     // to the adaptors, which answer for the window (no bus here to carry a reply).
     std::unique_ptr<remote::Controls> controls_;

@@ -185,6 +185,10 @@ void PanelModel::refresh() {
     seen_.recorded = recording_.take();
     seen_.sent = recording_.takeSent();
     seen_.recordingEndMs = recording_.endMs();
+    for (const RecordedChange& change : seen_.recorded)
+        trigger_.see(change);
+    seen_.triggerArmed = trigger_.armed();
+    seen_.triggeredAtMs = trigger_.firedMs();
     seen_.logFrom = logFrom_;
     logFrom_ = NoLogChange;
     seen_.gaugeBack = powerTag_ ? "clLime" : "clWindow";
@@ -440,6 +444,12 @@ void PanelModel::act(const PanelAction& action) {
     case PanelAction::ErrorBoxes:
         boxesShown_ = true;
         underBoxMs_ = action.a;
+        break;
+    case PanelAction::TraceTrigger:
+        trigger_.choose(action.a, action.b);
+        break;
+    case PanelAction::TraceFollow:
+        trigger_.follow();
         break;
     default:
         break;

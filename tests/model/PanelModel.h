@@ -5,6 +5,7 @@
 #include "PanelActions.h"
 #include "PanelObservation.h"
 #include "RecordingModel.h"
+#include "TriggerModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -138,6 +139,7 @@ private:
     std::vector<std::u16string> boxesQueued_;
     Trace trace_;
     RecordingModel recording_;
+    TriggerModel trigger_;
     std::int64_t now_ = 0;
     int tuning_ = 0;
     int speed_ = 100;

@@ -136,6 +136,11 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
     if (expected.recordingEndMs != seen.recordingEndMs)
         return differs("the recording's length in ms", expected.recordingEndMs,
                        seen.recordingEndMs);
+    if (expected.triggerArmed != seen.triggerArmed)
+        return differs("the trace's trigger armed", expected.triggerArmed, seen.triggerArmed);
+    if (expected.triggeredAtMs != seen.triggeredAtMs)
+        return differs("the trace's trigger fired at ms", expected.triggeredAtMs.value_or(-1),
+                       seen.triggeredAtMs.value_or(-1));
     if (auto d = firstOf("log line", expected.log, seen.log, quoted,
                          std::min(expected.logFrom, seen.logFrom));
         !d.empty())

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct PanelObservation {
     std::vector<RecordedChange> recorded; // this step's only
     std::vector<RecordedChange> sent;     // what the panel wrote, as recorded: this step's only
     std::int64_t recordingEndMs = 0;
+    // The trace window's trigger: waiting for an edge, or where the edge that fired it was.
+    bool triggerArmed = false;
+    std::optional<std::int64_t> triggeredAtMs;
     std::vector<std::u16string> log;
     // The log's lines from this one on may have changed since the side's last observation; those
     // before it did not (NoLogChange: none did). After a step that matched, lines that neither

@@ -251,6 +251,60 @@ TEST(ModelWalk, TheRecordingKeepsEachChangeAtItsMillisecondWithThePortsAndTheGap
     EXPECT_EQ(predicted.back().recordingEndMs, 18);
 }
 
+// The trace window's trigger, on the real window's stream and in the model, against what was
+// worked out by hand: "+" tunes to 1, read at 3 ms, D0's rise fires the trigger once; End arms
+// it again, and "-" back to 1 at 7 ms is D0's rise and D1's fall at once. A port named anew is
+// no edge, though 889's BUSY is high where 888's D7 was low.
+TEST(ModelWalk, TheTriggerFiresAtTheFirstEdgeChosenAfterItIsSet) {
+    using A = PanelAction;
+    struct Step {
+        PanelAction action;
+        bool armed;
+        std::optional<std::int64_t> fired;
+    };
+    const std::vector<Step> steps = {
+        {act(A::Advance, 3), false, std::nullopt},
+        {act(A::TraceTrigger, 0, RisingEdge), true, std::nullopt},
+        {act(A::Click, 1), true, std::nullopt},
+        {act(A::Advance, 2), false, 3},
+        {act(A::Click, 1), false, 3},
+        {act(A::Advance, 2), false, 3},
+        {act(A::TraceFollow), true, std::nullopt},
+        {act(A::TraceTrigger, 1, FallingEdge), true, std::nullopt},
+        {act(A::Click, 2), true, std::nullopt},
+        {act(A::Advance, 2), false, 7},
+        {act(A::TraceFollow), true, std::nullopt},
+        {act(A::TraceTrigger, 0, NoTrigger), true, std::nullopt},
+        {act(A::TraceTrigger, 1, NoTrigger), false, std::nullopt},
+        {act(A::TraceTrigger, 7, EitherEdge), true, std::nullopt},
+        {act(A::TypePort, 0, 0, u"889"), true, std::nullopt},
+        {act(A::Advance, 3), true, std::nullopt},
+    };
+    PanelRun run;
+    for (const Step& step : steps)
+        run.actions.push_back(step.action);
+    PanelDriver panel(RunLocale::C);
+    const std::vector<PanelObservation> seen = play(panel, run);
+    PanelModel model(RunLocale::C);
+    model.observed();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("after step " + std::to_string(i + 1) + ": " + Describe(steps[i].action));
+        model.apply(steps[i].action);
+        for (const PanelObservation* side : {&seen[i + 1], &model.observed()}) {
+            EXPECT_EQ(side->triggerArmed, steps[i].armed);
+            EXPECT_EQ(side->triggeredAtMs, steps[i].fired);
+        }
+    }
+}
+
+// The adapter pulled out before a sweep: the notice of the lost port comes up during the sweep,
+// over the dialog and the panel, and keeps the activation once Escape closes the dialog.
+TEST(ModelWalk, TheNoticeOfAPortLostDuringASweepKeepsTheActivation) {
+    PanelRun run(1, {act(PanelAction::Unplug), act(PanelAction::StationMenu, FindStations, 0)});
+    run.carrier = RunCarrier{12, true};
+    EXPECT_EQ(CheckAgainstModel(run), "");
+}
+
 // A window put back for the next run starts from that run's station list, not from the file the
 // With the carrier pin: a seek up from a station to the middle of the next one, and down twice,
 // round the bottom of the band; without it, Shift+Scan down round from 1 to 254; Find stations
