@@ -1403,8 +1403,8 @@ Mend the file, then give the frequency again.</source>
         <translation>Что послала панель</translation>
     </message>
     <message>
-        <source>Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows again; A and B place the measuring marks at the middle, as a click and a Shift+click do, on an edge when one is near; Up and Down select a lane, Ctrl+Left and Ctrl+Right go to its previous and next edge, the Menu key sets its trigger</source>
-        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает показ, Home переходит к началу, End снова следует за портом; A и B ставят метки измерения в середину, как щелчок и Shift+щелчок, на фронт, если он рядом; Вверх и Вниз выбирают дорожку, Ctrl+Влево и Ctrl+Вправо переходят к её предыдущему и следующему фронту, клавиша меню задаёт её триггер</translation>
+        <source>Arrows scroll, + and - zoom, Space pauses, Home: the start, End: follow again; A and B: the marks at the middle (a click, a Shift+click), onto a near edge; Up, Down: a lane; Ctrl+Left, Ctrl+Right: its edges; the Menu key: its trigger</source>
+        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает; Home: к началу, End: снова за портом; A и B: метки в середину (щелчок, Shift+щелчок), на ближний фронт; Вверх, Вниз: дорожка; Ctrl+Влево, Ctrl+Вправо: её фронты; клавиша меню: её триггер</translation>
     </message>
 </context>
 </TS>

@@ -102,10 +102,9 @@ void TraceWindow::createControls() {
     canvas_->setObjectName(QStringLiteral("TraceCanvas"));
     canvas_->setAccessibleName(tr("Trace of the port"));
     canvas_->setAccessibleDescription(
-        tr("Arrows scroll, + and - zoom, Space pauses, Home goes to the start and End follows "
-           "again; A and B place the measuring marks at the middle, as a click and a Shift+click "
-           "do, on an edge when one is near; Up and Down select a lane, Ctrl+Left and "
-           "Ctrl+Right go to its previous and next edge, the Menu key sets its trigger"));
+        tr("Arrows scroll, + and - zoom, Space pauses, Home: the start, End: follow again; A and "
+           "B: the marks at the middle (a click, a Shift+click), onto a near edge; Up, Down: a "
+           "lane; Ctrl+Left, Ctrl+Right: its edges; the Menu key: its trigger"));
     names_ = new LaneNameColumn(canvas_, this);
     for (int bit = 0; bit < 8; ++bit) {
         QLabel* lane = names_->lane(bit);
@@ -144,8 +143,12 @@ void TraceWindow::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(diagram);
-    layout->addWidget(measure_);
-    layout->addWidget(triggerState_);
+    // The measurement and the trigger's state side by side: a line less, so that the window
+    // still fits a small screen at scale 2.
+    auto* states = new QHBoxLayout;
+    states->addWidget(measure_, 1);
+    states->addWidget(triggerState_, 1);
+    layout->addLayout(states);
     layout->addWidget(keys_);
     layout->addStretch(1);
     setTabOrder(canvas_, pause_);
