@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
-// one log append at a given fill, and the trace's columns of a full recording on one screen.
+// one log append at a given fill, the trace's columns of a full recording on one screen, and a
+// Power press on the device way when the disk is slow.
 #include "ChangeBlocks.h"
+#include "FakeSystemCalls.h"
+#include "FallbackPort.h"
 #include "LaneColumns.h"
 #include "ManualTimerEngine.h"
+#include "PortAccess.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
+#include "SpeedButton.h"
 #include "StrToInt.h"
 #include "Timer.h"
 #include "Unit1.h"
@@ -17,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -104,6 +110,32 @@ void TraceColumnsWholeHour(benchmark::State& state) {
         benchmark::DoNotOptimize(traceview::ColumnsOf(hour, blocks, 0, msPerColumn, 600));
 }
 BENCHMARK(TraceColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A disk that takes 50 ms to replace a file, as a busy one may for its sync.
+class SlowDisk : public FakeSystemCalls {
+public:
+    int replaceFile(const char* path, const std::string& bytes) override {
+        std::this_thread::sleep_for(50ms);
+        return FakeSystemCalls::replaceFile(path, bytes);
+    }
+};
+
+// One press of Power on the device way, as the window's thread spends it: the control byte sent
+// and the lines handed over to be kept on that slow disk.
+void PowerPressSlowDisk(benchmark::State& state) {
+    SlowDisk calls;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    calls.variables["HOME"] = "/home/ann";
+    io::FallbackPort port(
+        io::OpenChosenAccess(calls, {io::PortWay::Parport, io::ParportPath}).backend);
+    io::ScopedPortBackend usePort(port);
+    tk::ManualTimerEngine timers;
+    tk::ScopedTimerEngine useTimers(timers);
+    TForm1 form;
+    for (auto _ : state)
+        form.SpeedButton6Click(form.SpeedButton6);
+}
+BENCHMARK(PowerPressSlowDisk)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
