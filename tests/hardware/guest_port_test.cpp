@@ -30,6 +30,7 @@
 //                                                           start in a run of its own
 //   dorvikel_guest_port_test --gtest_filter='AsLeft.*'      the same, for a start as left
 #include "Capabilities.h"
+#include "KeptWrites.h"
 #include "PinLevels.h"
 #include "PortAccess.h"
 #include "PortServer.h"
@@ -460,6 +461,7 @@ TEST_F(AsLeft, TheDeviceKeepsTheTuningBesideTheLines) {
     device.backend->write(io::ControlPort, io::PowerOn);
     device.backend->write(io::ControlPort, device.backend->read(io::ControlPort) - io::MuteStep);
     EXPECT_EQ(controlLines(), 0x02) << pins(controlLines());
+    io::SettleKeptWrites();
     std::ifstream kept(std::string(std::getenv("XDG_STATE_HOME")) +
                        "/dorvikel/dev-parport0.control");
     const std::string text((std::istreambuf_iterator<char>(kept)), {});

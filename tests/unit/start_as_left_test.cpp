@@ -9,6 +9,7 @@
 #include "FakeSystemCalls.h"
 #include "FallbackPort.h"
 #include "Gauge.h"
+#include "KeptWrites.h"
 #include "ManualTimerEngine.h"
 #include "Player.h"
 #include "PortAccess.h"
@@ -281,6 +282,7 @@ TEST_F(StartAsLeft, TheControlsGoOnFromWhereTheReceiverWasAndTheCloseKeepsTheTun
     QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
     EXPECT_THAT(deviceWrites(), ElementsAre("PPWDATA 196", "PPWCONTROL 10", "PPWCONTROL 11"));
+    io::SettleKeptWrites();
     EXPECT_EQ(calls.files[Kept], "0x0B\ndata 0xC4 inverted\n");
     EXPECT_EQ(shown(), (Shown{59, true, 196, false, false}));
 
