@@ -6,6 +6,7 @@
 #include "ChangeBlocks.h"
 #include "FakeSystemCalls.h"
 #include "FallbackPort.h"
+#include "KeptWrites.h"
 #include "LaneColumns.h"
 #include "ManualTimerEngine.h"
 #include "PortAccess.h"
@@ -121,7 +122,7 @@ public:
 };
 
 // One press of Power on the device way, as the window's thread spends it: the control byte sent
-// and the lines handed over to be kept on that slow disk.
+// and the lines handed over to be kept on that slow disk, by the writer's own thread.
 void PowerPressSlowDisk(benchmark::State& state) {
     SlowDisk calls;
     calls.openResult = FakeSystemCalls::DeviceFd;
@@ -132,8 +133,13 @@ void PowerPressSlowDisk(benchmark::State& state) {
     tk::ManualTimerEngine timers;
     tk::ScopedTimerEngine useTimers(timers);
     TForm1 form;
-    for (auto _ : state)
+    for (auto _ : state) {
         form.SpeedButton6Click(form.SpeedButton6);
+        // Each press meets a writer with nothing left to do, as presses a second apart do.
+        state.PauseTiming();
+        io::SettleKeptWrites();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(PowerPressSlowDisk)->Iterations(20)->Unit(benchmark::kMillisecond);
 
