@@ -102,6 +102,10 @@ for platform in offscreen xvfb; do
         phase "$platform" scan "$seconds"
         phase "$platform" log
         phase "$platform" memory
+        for dialog in save ports trace; do
+            phase "$platform" "dialog-$dialog"
+            phase "$platform" "dialog-$dialog" unprepared
+        done
         for _ in 1 2 3; do
             phase "$platform" startup-empty "$(date +%s%N)"
             phase "$platform" startup-label "$(date +%s%N)"

@@ -209,6 +209,13 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     </message>
 </context>
 <context>
+    <name>SleepTimeLeft</name>
+    <message>
+        <source>switches off at %1, in %2 min</source>
+        <translation>выключится в %1, через %2 мин</translation>
+    </message>
+</context>
+<context>
     <name>StationMenu</name>
     <message>
         <source>Station list</source>
@@ -466,6 +473,10 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     <message>
         <source>Scan goes on over every code as without the file until it is mended.</source>
         <translation>Пока файл не исправлен, сканирование проходит все коды, как без него.</translation>
+    </message>
+    <message>
+        <source>The settings in use stay as they are until the file is mended.</source>
+        <translation>Пока файл не исправлен, действуют прежние настройки.</translation>
     </message>
 </context>
 <context>

@@ -188,8 +188,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
     // The icon is drawn by the desktop, not in the window; reading it loads the SVG engine.
-    AfterFirstPaint(Form1, [] {
+    AfterFirstPaint(Form1, [&Form1] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
+        Form1.prepareAhead();
     });
     MarkFirstPaintWhenAsked(Form1);
     Form1.show();

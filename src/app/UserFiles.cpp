@@ -3,7 +3,7 @@
 #include "UserFiles.h"
 
 #include "FileNotice.h"
-#include "SettingsFile.h"
+#include "SettingsInUse.h"
 #include "SimulatedReceiver.h"
 #include "StandardStreams.h"
 #include "StationBook.h"
@@ -37,13 +37,25 @@ void UseUserStations(TForm1& form, const QString& path) {
 }
 
 void UseUserSettings(TForm1& form, const QString& path) {
-    const stations::SettingsReading reading = stations::ReadSettingsFile(path);
-    if (!reading.fault.isEmpty())
-        tell(*new FileNotice(form),
-             reading.fault + u'\n' +
-                 QCoreApplication::translate("UserFiles", "Scan goes on over every code as without "
-                                                          "the file until it is mended."));
-    form.Carrier = reading.carrier;
-    if (reading.startAsLeft)
+    auto* settings = new stations::SettingsInUse(&form);
+    settings->setObjectName(QStringLiteral("Settings"));
+    QObject::connect(settings, &stations::SettingsInUse::settingsChanged, &form,
+                     [&form, settings] { form.Carrier = settings->settings().carrier; });
+    auto* notice = new FileNotice(form);
+    QObject::connect(settings, &stations::SettingsInUse::problem, notice,
+                     [notice](const QString& fault, bool first) {
+                         tell(*notice,
+                              fault + u'\n' +
+                                  (first ? QCoreApplication::translate(
+                                               "UserFiles", "Scan goes on over every code as "
+                                                            "without the file until it is mended.")
+                                         : QCoreApplication::translate(
+                                               "UserFiles", "The settings in use stay as they are "
+                                                            "until the file is mended.")));
+                     });
+    QObject::connect(settings, &stations::SettingsInUse::mended, notice, &FileNotice::mended);
+    settings->useFile(path);
+    // A way to start: what the file says at start, whatever it says later.
+    if (settings->settings().startAsLeft)
         form.showReceiverAsLeft();
 }

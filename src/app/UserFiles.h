@@ -14,6 +14,7 @@ class TForm1;
 // cannot be written is told the same way.
 void UseUserStations(TForm1& form, const QString& path);
 
-// Gives the window the carrier's status pin from the user's settings file, if it names one, and
-// shows the receiver as the last run left it when the file asks for that start.
+// Gives the window the carrier's status pin from the user's settings file, if it names one,
+// and follows the file from then on; shows the receiver as the last run left it when the file
+// asks for that start as the panel starts.
 void UseUserSettings(TForm1& form, const QString& path);

@@ -29,8 +29,9 @@ namespace stations {
 class StationBook;
 }
 namespace traceview {
+class TraceFileChooser;
 class TraceWindow;
-}
+} // namespace traceview
 
 // The main window: the controls hold all of the panel's state, and each handler turns one
 // event into port traffic, log lines or timer settings.
@@ -50,6 +51,12 @@ public:
     // opening it changes nothing of the panel.
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
+
+    // Makes the trace's file dialog, which stops the event loop for tens of milliseconds while
+    // it is made and first drawn, ahead of its first opening, so that a recording the user
+    // saves loses no ticks to it. For once the window has painted, where the start stands
+    // still anyway.
+    void prepareAhead();
 
     // "start = as left": the controls show the receiver as the last run left it, told by the
     // way to the port and written to it not at all; where the way cannot tell, the window
@@ -122,6 +129,7 @@ private:
     void bindEvents();
     void showStations();
     void showSample(const trace::MonitorSample& sample);
+    void showStatusFact();
 
     // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
     bool scanStarted_ = false;
@@ -131,4 +139,8 @@ private:
     trace::SampleStream monitorSamples_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
+    traceview::TraceFileChooser* traceFiles_ = nullptr;
+    QString portWay_;
+    QString portDetails_;
+    QString sleepTimeLeft_;
 };

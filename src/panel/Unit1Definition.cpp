@@ -12,12 +12,14 @@
 #include "Fonts.h"
 #include "Gauge.h"
 #include "RichEdit.h"
+#include "SleepTimeLeft.h"
 #include "SpeedButton.h"
 #include "SpinEdit.h"
 #include "StationBook.h"
 #include "StationMenu.h"
 #include "StatusLine.h"
 #include "Timer.h"
+#include "TraceFileChooser.h"
 #include "TraceOpening.h"
 #include "TraceWindow.h"
 #include "TrackBar.h"
@@ -174,6 +176,8 @@ void TForm1::createControls() {
     CheckBox2 =
         place(new QCheckBox(QStringLiteral("инв"), GroupBox1), "CheckBox2", {52, 44, 40, 17});
 
+    traceFiles_ = new traceview::TraceFileChooser(*this);
+
     StatusLine = place(new tk::StatusLine(this), "StatusLine", {4, 233, 325, StatusLineHeight});
     Timer1->setErrorNotice(new tk::FieldErrorNotice(ComboBox1, Edit1, StatusLine, PortBoxAlert));
     RichEdit1->setGapLine(&TForm1::logGapLine);
@@ -216,6 +220,10 @@ void TForm1::bindEvents() {
     SpeedButton8->onClick = tk::Handler(this, &TForm1::SpeedButton8Click);
     SpeedButton7->onClick = tk::Handler(this, &TForm1::SpeedButton7Click);
     OfferTrace(this, {Edit1, ComboBox1->lineEdit()}, [this] { showTrace(); });
+    new SleepTimeLeft(*Timer2, *SpinEdit1, [this](const QString& text) {
+        sleepTimeLeft_ = text;
+        showStatusFact();
+    });
 }
 
 // The list's items follow the stations in use. The station the list showed stays shown, at
@@ -237,13 +245,32 @@ void TForm1::showStations() {
 }
 
 void TForm1::showTrace() {
-    if (!traceWindow_)
+    if (!traceWindow_) {
         traceWindow_ = new traceview::TraceWindow(monitorSamples_, this);
+        traceWindow_->setFileChooser(
+            [files = traceFiles_](QWidget* parent) { return files->choose(parent); });
+    }
     traceWindow_->show();
     traceWindow_->raise();
     traceWindow_->activateWindow();
 }
 
+void TForm1::prepareAhead() {
+    traceFiles_->makeAhead();
+}
+
 void TForm1::showPortWay(const QString& way, const QString& details) {
-    StatusLine->setFact(tr("Port: %1").arg(way), details);
+    portWay_ = tr("Port: %1").arg(way);
+    portDetails_ = details;
+    showStatusFact();
+}
+
+// The sleep timer's time left comes first: it is short and changes, where the port's way is
+// long enough to be cut at the line's end.
+void TForm1::showStatusFact() {
+    QStringList parts;
+    for (const QString& part : {sleepTimeLeft_, portWay_})
+        if (!part.isEmpty())
+            parts.append(part);
+    StatusLine->setFact(parts.join(QStringLiteral(" · ")), portDetails_);
 }

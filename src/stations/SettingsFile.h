@@ -19,6 +19,8 @@ struct SettingsReading {
     // "start = as left": the panel starts showing the receiver as the last run left it.
     bool startAsLeft = false;
     QString fault; // the file, the line and what is wrong; empty when none
+
+    bool operator==(const SettingsReading&) const = default;
 };
 
 // One setting the file may hold. Adding a setting is adding its row, its field in

@@ -6,14 +6,12 @@
 #include "StationFile.h"
 #include "Words.h"
 
-#include <QFileInfo>
 #include <utility>
 
 namespace stations {
 
 StationBook::StationBook(QObject* parent) : QObject(parent), table_(BuiltInStations()) {
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &StationBook::readFile);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &StationBook::readFile);
+    connect(&file_, &FollowedFile::changed, this, &StationBook::readFile);
 }
 
 void StationBook::useFile(const QString& path) {
@@ -39,12 +37,12 @@ void StationBook::change(const StationTable& table) {
                        "as it was; the window keeps the change.")
                  .arg(path_, *failure));
     use(table);
-    follow();
+    file_.follow(path_);
 }
 
 void StationBook::readFile() {
     const StationFileReading reading = ReadStationFile(path_);
-    follow();
+    file_.follow(path_);
     const bool newFault = !reading.fault.isEmpty() && reading.fault != fault_;
     const bool wasFault = !fault_.isEmpty();
     fault_ = reading.fault;
@@ -63,16 +61,6 @@ void StationBook::readFile() {
     }
     if (takenIn || wasFault)
         over();
-}
-
-// The folder too: an editor that saves by renaming a new file over the old one ends the
-// watch on the old file, and a file made anew is seen only there.
-void StationBook::follow() {
-    const QString folder = QFileInfo(path_).absolutePath();
-    for (const QString& watched : {folder, path_})
-        if (QFileInfo::exists(watched) && !watcher_.files().contains(watched) &&
-            !watcher_.directories().contains(watched))
-            watcher_.addPath(watched);
 }
 
 void StationBook::use(const StationTable& table) {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FollowedFile.h"
 #include "Station.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -42,7 +42,6 @@ signals:
 
 private:
     void readFile();
-    void follow();
     void use(const StationTable& table);
     void tell(const QString& text);
     void over();
@@ -54,7 +53,7 @@ private:
     QString path_;
     QString fault_;
     bool told_ = false; // a problem was told and is not over yet
-    QFileSystemWatcher watcher_;
+    FollowedFile file_;
 };
 
 } // namespace stations

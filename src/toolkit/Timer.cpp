@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Timer.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tk {
@@ -53,12 +54,19 @@ void Timer::end() {
 void Timer::restart() {
     if (!engine_)
         return;
-    if (!running()) {
+    if (!running())
         engine_->stop(this);
-        return;
+    else {
+        deadline_ = deadlineAfter(engine_->now(), intervalMs_);
+        engine_->start(this);
     }
-    deadline_ = deadlineAfter(engine_->now(), intervalMs_);
-    engine_->start(this);
+    emit scheduleChanged();
+}
+
+std::optional<Nanos> Timer::timeLeft() const {
+    if (!engine_ || !running())
+        return std::nullopt;
+    return std::max(deadline_ - engine_->now(), Nanos(0));
 }
 
 // The interval on the engine's clock, held at the clock's end instead of overflowing.

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 namespace tk {
 
@@ -39,7 +40,14 @@ public:
     // the tick comes late, so ticks are exactly one interval apart unless slots were skipped.
     Nanos tickTime() const { return tickTime_; }
 
+    // How long until the next tick on the engine's clock; none while the timer does not run.
+    std::optional<Nanos> timeLeft() const;
+
     NotifyEvent onTimer;
+
+signals:
+    // Enabled, Interval or the end changed what is due: a count restarted or stopped.
+    void scheduleChanged();
 
 private:
     friend class TimerEngine;

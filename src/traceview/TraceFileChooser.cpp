@@ -5,9 +5,11 @@
 #include "TraceFile.h"
 #include "TraceWindow.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace traceview {
 namespace {
@@ -27,19 +29,71 @@ bool mayReplace(QWidget* parent, const QString& title, const QString& path) {
     return box.exec() == QMessageBox::Yes;
 }
 
+QString title() {
+    return TraceWindow::tr("Save the trace");
+}
+
+QString vcdType() {
+    return TraceWindow::tr("Value change dump (*.vcd)");
+}
+
+QString csvType() {
+    return TraceWindow::tr("Comma-separated values (*.csv)");
+}
+
+// The name chosen of the type chosen, its ending added where it has none.
+QString withEnding(QWidget* parent, const QString& path, const QString& type) {
+    if (path.isEmpty() || trace::FormatOfFile(path))
+        return path;
+    const QString ended =
+        path + (type == csvType() ? QStringLiteral(".csv") : QStringLiteral(".vcd"));
+    return mayReplace(parent, title(), ended) ? ended : QString();
+}
+
 } // namespace
 
 QString ChooseTraceFile(QWidget* parent) {
-    const QString title = TraceWindow::tr("Save the trace");
-    const QString vcd = TraceWindow::tr("Value change dump (*.vcd)");
-    const QString csv = TraceWindow::tr("Comma-separated values (*.csv)");
+    const QString vcd = vcdType();
     QString type = vcd;
-    QString path = QFileDialog::getSaveFileName(parent, title, QStringLiteral("trace.vcd"),
-                                                vcd + QStringLiteral(";;") + csv, &type);
-    if (path.isEmpty() || trace::FormatOfFile(path))
-        return path;
-    const QString ended = path + (type == csv ? QStringLiteral(".csv") : QStringLiteral(".vcd"));
-    return mayReplace(parent, title, ended) ? ended : QString();
+    const QString path =
+        QFileDialog::getSaveFileName(parent, title(), QStringLiteral("trace.vcd"),
+                                     vcd + QStringLiteral(";;") + csvType(), &type);
+    return withEnding(parent, path, type);
+}
+
+TraceFileChooser::TraceFileChooser(QWidget& owner) : QObject(&owner), owner_(owner) {}
+
+void TraceFileChooser::makeAhead() {
+    if (dialog_)
+        return;
+    // In the working folder first, as a dialog of its own would open, not in the last folder
+    // any dialog of the program visited.
+    dialog_ = new QFileDialog(&owner_, title(), QDir::currentPath());
+    dialog_->setObjectName(QStringLiteral("TraceFileDialog"));
+    dialog_->setAcceptMode(QFileDialog::AcceptSave);
+    dialog_->setNameFilters({vcdType(), csvType()});
+    dialog_->selectFile(QStringLiteral("trace.vcd"));
+    // Laid out, styled, with a window of its own and drawn once: what its first showing would
+    // cost, all but the drawing on the screen.
+    dialog_->ensurePolished();
+    dialog_->adjustSize();
+    dialog_->winId();
+    dialog_->grab();
+}
+
+QString TraceFileChooser::choose(QWidget* parent) {
+    makeAhead();
+    // Over the window asking, as a dialog of its own would open.
+    QWidget* asking = parent->window();
+    dialog_->move(asking->frameGeometry().center() - dialog_->rect().center());
+    dialog_->windowHandle()->setTransientParent(asking->windowHandle());
+    const bool accepted = dialog_->exec() == QDialog::Accepted;
+    const QString path = dialog_->selectedFiles().value(0);
+    const QString type = dialog_->selectedNameFilter();
+    // Ready for the next asking now, while nothing waits for it.
+    dialog_->selectNameFilter(vcdType());
+    dialog_->selectFile(QStringLiteral("trace.vcd"));
+    return accepted ? withEnding(parent, path, type) : QString();
 }
 
 } // namespace traceview

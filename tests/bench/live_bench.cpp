@@ -12,6 +12,12 @@
 //   startup-panel, startup-empty, startup-label  time from the start of the process to the
 //            first paint of the panel, of an empty QWidget window, or of a window of one label
 //   memory   peak resident memory once the log is full
+//   dialog-save, dialog-ports, dialog-trace  the monitor's ticks missed while "Save..." of the
+//            trace window, the port box's list or the trace window opens, each the first time in
+//            a new window, beside the ticks missed over the same span with nothing opened, and
+//            those missed while the window makes them ahead, as the start-up does; with
+//            "unprepared", nothing made ahead
+#include "ComboBox.h"
 #include "Edit.h"
 #include "PortServer.h"
 #include "Recording.h"
@@ -21,6 +27,7 @@
 #include "SystemCalls.h"
 #include "SystemTimers.h"
 #include "Timer.h"
+#include "TraceWindow.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 #include "WindowPorts.h"
@@ -28,10 +35,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -44,6 +53,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -310,6 +320,61 @@ void memory() {
     std::printf("memory_peak_kib %ld\n", statusKiB("VmHWM:"));
 }
 
+// The schedule's slots the monitor skipped while the loop ran for a span, and the longest
+// time between two reads in ms: each read carries its slot, so a slot between two reads' is a
+// tick missed. `act` runs a little into the span, so that a stall it causes lies between reads.
+std::pair<std::int64_t, double> ticksMissedOver(TForm1& form, std::chrono::milliseconds span,
+                                                const std::function<void()>& act = {}) {
+    std::vector<std::chrono::nanoseconds> seen;
+    seen.reserve(static_cast<std::size_t>(span.count()) * 2);
+    const trace::Subscription reading = form.monitorSamples().listen(
+        [&seen](const trace::MonitorSample& sample) { seen.push_back(sample.time); });
+    if (act)
+        QTimer::singleShot(20ms, &form, act);
+    runLoop(span);
+    if (seen.size() < 2)
+        return {-1, -1};
+    const std::int64_t due = (seen.back() - seen.front()) / 1ms + 1;
+    std::chrono::nanoseconds longest{0};
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        longest = std::max(longest, seen[i] - seen[i - 1]);
+    return {due - static_cast<std::int64_t>(seen.size()),
+            std::chrono::duration<double, std::milli>(longest).count()};
+}
+
+void printMissed(const char* name, const char* what, std::pair<std::int64_t, double> missed) {
+    std::printf("%s_%smissed_ticks %lld\n", name, what, static_cast<long long>(missed.first));
+    std::printf("%s_%slongest_gap_ms %.2f\n", name, what, missed.second);
+}
+
+// Opens one of the panel's dialogs the first time in a new window, with the monitor running,
+// and prints the ticks it missed over the opening, beside those missed over the same span with
+// nothing opened and those missed while the window makes its dialogs ahead, as the start-up
+// does once it has painted; or, not `ahead`, with nothing made ahead, as before the start-up
+// made them. The dialog is closed again once the span is over.
+void dialog(const char* name, bool ahead, const std::function<void(TForm1&)>& open,
+            const std::function<void(TForm1&)>& close,
+            const std::function<void(TForm1&)>& before = {}) {
+    TForm1 form;
+    form.show();
+    runLoop(200ms);
+    constexpr auto span = 400ms;
+    if (ahead)
+        printMissed(name, "ahead_", ticksMissedOver(form, span, [&form] { form.prepareAhead(); }));
+    if (before)
+        before(form);
+    runLoop(300ms);
+    printMissed(name, "idle_", ticksMissedOver(form, span));
+    QTimer::singleShot(span, &form, [&form, &close] { close(form); });
+    printMissed(name, "", ticksMissedOver(form, span, [&form, &open] { open(form); }));
+    runLoop(100ms);
+}
+
+void closeModal(TForm1&) {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -323,6 +388,7 @@ int main(int argc, char** argv) {
     const std::chrono::seconds span(argc > 2 ? std::atoi(argv[2]) : 10);
     if (phase.startsWith(QStringLiteral("startup")) && argc < 3)
         phase.clear();
+    const bool ahead = !(argc > 2 && std::strcmp(argv[2], "unprepared") == 0);
     if (phase == "monitor")
         monitor(span);
     else if (phase == "scan")
@@ -339,9 +405,29 @@ int main(int argc, char** argv) {
                    "startup_one_label", std::atoll(argv[2]));
     else if (phase == "memory")
         memory();
+    else if (phase.startsWith(QStringLiteral("dialog-")) && argc > 2 &&
+             std::strcmp(argv[2], "unprepared") != 0) {
+        std::fprintf(stderr, "dorvikel_live %s [unprepared]\n", argv[1]);
+        return 2;
+    } else if (phase == "dialog-save")
+        dialog(
+            (ahead ? "dialog_save" : "dialog_save_unprepared"), ahead,
+            [](TForm1& form) {
+                form.traceWindow()->findChild<QPushButton*>(QStringLiteral("TraceSave"))->click();
+            },
+            closeModal, [](TForm1& form) { form.showTrace(); });
+    else if (phase == "dialog-ports")
+        dialog((ahead ? "dialog_ports" : "dialog_ports_unprepared"), ahead,
+               [](TForm1& form) { form.ComboBox1->showPopup(); },
+               [](TForm1& form) { form.ComboBox1->hidePopup(); });
+    else if (phase == "dialog-trace")
+        dialog((ahead ? "dialog_trace" : "dialog_trace_unprepared"), ahead,
+               [](TForm1& form) { form.showTrace(); },
+               [](TForm1& form) { form.traceWindow()->close(); });
     else {
         std::fprintf(stderr,
                      "usage: dorvikel_live monitor|scan|log|memory [seconds]\n"
+                     "       dorvikel_live dialog-save|dialog-ports|dialog-trace [unprepared]\n"
                      "       dorvikel_live startup-panel|startup-empty|startup-label STARTED_NS\n");
         return 2;
     }

@@ -947,7 +947,23 @@ std::u16string PanelModel::status() const {
                u" data line(s) not recorded. Delete some of the log to resume recording.";
     if (callFailure_)
         return *callFailure_;
-    return simulated_ ? SimulatedWay : DeviceWay;
+    const std::u16string& way = simulated_ ? SimulatedWay : DeviceWay;
+    // A closed window's timers have ended, the sleep timer's with them.
+    return sleep_.running() && !seen_.closed ? sleepTimeLeft() + u" · " + way : way;
+}
+
+// While the sleep timer runs: the minute of the day it switches off, and the minutes left
+// counted up (this program's words).
+std::u16string PanelModel::sleepTimeLeft() const {
+    constexpr std::int64_t MsPerMinute = 60'000;
+    const std::int64_t minuteOfDay = (StartSecond * 1000 + sleep_.due) / MsPerMinute % (24 * 60);
+    const std::int64_t minutesLeft = (sleep_.due - now_ + MsPerMinute - 1) / MsPerMinute;
+    const auto two = [](std::int64_t n) {
+        return std::u16string{static_cast<char16_t>(u'0' + n / 10),
+                              static_cast<char16_t>(u'0' + n % 10)};
+    };
+    return u"switches off at " + two(minuteOfDay / 60) + timeSeparator(locale_) +
+           two(minuteOfDay % 60) + u", in " + decimal(minutesLeft) + u" min";
 }
 
 // The loop idle: to each moment a timer falls due, in turn. Timers due at the same moment tick

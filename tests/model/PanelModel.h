@@ -102,6 +102,7 @@ private:
     void read(int port, int& value);
     void write(int port, int value);
     std::u16string status() const;
+    std::u16string sleepTimeLeft() const;
 
     // Windows other than the panel.
     static bool touchesPanel(PanelAction::Kind kind);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -88,6 +89,42 @@ TEST_F(StationsProgram, AFaultInTheSettingsIsToldWithItsLineAndTheScanStaysAsItW
                               "11, 12, 13 or 15\nScan goes on over every code as without the "
                               "file until it is mended.\n"))
         << told.toStdString();
+    EXPECT_TRUE(run->terminate());
+}
+
+// A settings file edited while the panel runs is read again: each new fault is told once, on
+// standard error as beside the panel, however often the file is written with it.
+TEST_F(StationsProgram, ASettingsFileEditedWhileThePanelRunsIsReadAgain) {
+    const QString settings = config.filePath("dorvikel/settings");
+    auto run = start({});
+    ASSERT_TRUE(run->started());
+    QString told;
+    const auto toldTimes = [&](const QString& fault) {
+        told += run->standardError();
+        return told.count("dorvikel: " + settings + fault);
+    };
+    // As an editor saves: a new file renamed over the old one.
+    const auto save = [&](const QByteArray& text) {
+        writeList(settings + ".new", text);
+        ASSERT_EQ(::rename(QFile::encodeName(settings + ".new").constData(),
+                           QFile::encodeName(settings).constData()),
+                  0);
+    };
+    RunEventLoop(500ms);
+    save("carrier = pin 14 high\n");
+    EXPECT_TRUE(WaitUntil([&] { return toldTimes(", line 1: pin 14") == 1; }, 10s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("The settings in use stay as they are until the file is mended.\n"))
+        << told.toStdString();
+    save("carrier = pin 14 high\n");
+    save("\ncarrier = pin 10 loud\n");
+    EXPECT_TRUE(WaitUntil([&] { return toldTimes(", line 2: the carrier is") == 1; }, 10s))
+        << told.toStdString();
+    EXPECT_EQ(toldTimes(", line 1: pin 14"), 1);
+    save("carrier = pin 10 high\n");
+    RunEventLoop(500ms);
+    EXPECT_TRUE(keepsRunning(*run));
+    EXPECT_EQ(toldTimes(", line"), 2) << told.toStdString();
     EXPECT_TRUE(run->terminate());
 }
 
