@@ -115,8 +115,10 @@ protected:
                 power, muted};
     }
 
-    // The device's own requests that reached the port: a write is any PPW.
+    // The device's own requests that reached the port: a write is any PPW. Read once the kept
+    // lines' writer has done what it was handed, as it calls the same fake.
     std::vector<std::string> deviceWrites() const {
+        io::SettleKeptWrites();
         std::vector<std::string> writes;
         for (const std::string& call : calls.calls)
             if (call.rfind("PPW", 0) == 0)
@@ -282,7 +284,6 @@ TEST_F(StartAsLeft, TheControlsGoOnFromWhereTheReceiverWasAndTheCloseKeepsTheTun
     QTest::mouseClick(form->SpeedButton5, Qt::LeftButton);
     QTest::mouseClick(form->SpeedButton6, Qt::LeftButton);
     EXPECT_THAT(deviceWrites(), ElementsAre("PPWDATA 196", "PPWCONTROL 10", "PPWCONTROL 11"));
-    io::SettleKeptWrites();
     EXPECT_EQ(calls.files[Kept], "0x0B\ndata 0xC4 inverted\n");
     EXPECT_EQ(shown(), (Shown{59, true, 196, false, false}));
 
