@@ -94,11 +94,9 @@ END {
         for (d = 0; d < 3; d++) {
             dialog = d == 0 ? "save" : (d == 1 ? "ports" : "trace")
             stats(need(pl ".dialog_" dialog "_idle_missed_ticks")); idle = range("%d")
-            stats(need(pl ".dialog_" dialog "_unprepared_missed_ticks")); unprepared = range("%d")
-            # What making the dialogs ahead costs, once, is given beside the one made ahead.
-            stats(need(pl ".dialog_" dialog "_ahead_missed_ticks")); ahead = d == 0 ? "; while made ahead after the first paint " range("%d") : ""
+            stats(need(pl ".dialog_" dialog "_again_missed_ticks")); again = range("%d")
             stats(need(pl ".dialog_" dialog "_missed_ticks"))
-            row("Monitor ticks missed while " (d == 0 ? "\"Save...\"" : (d == 1 ? "the port list" : "the trace window")) " opens, " pl, range("%d"), "nothing opened " idle "; nothing made ahead " unprepared ahead, "<= 1", verdict(0, 1))
+            row("Monitor ticks missed while " (d == 0 ? "\"Save...\"" : (d == 1 ? "the port list" : "the trace window")) " first opens, " pl, range("%d"), "nothing opened " idle "; opened again " again, "<= 1", verdict(0, 1))
         }
         stats(need(pl ".memory_peak_kib"))
         lo /= 1024; hi /= 1024; med /= 1024

@@ -104,7 +104,6 @@ for platform in offscreen xvfb; do
         phase "$platform" memory
         for dialog in save ports trace; do
             phase "$platform" "dialog-$dialog"
-            phase "$platform" "dialog-$dialog" unprepared
         done
         for _ in 1 2 3; do
             phase "$platform" startup-empty "$(date +%s%N)"

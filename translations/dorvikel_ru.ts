@@ -52,10 +52,6 @@
         <translation>--diagnose только сообщает о порте, и ни одна панель не выполнит --tune, --station, --power или --mute: уберите их или --diagnose</translation>
     </message>
     <message>
-        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file] [--trace]</source>
-        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off] [--record файл] [--trace]</translation>
-    </message>
-    <message>
         <source>Use the station list in this file instead of the one in $XDG_CONFIG_HOME/dorvikel/stations (a home list and a cottage list).</source>
         <translation>Взять список станций из этого файла вместо $XDG_CONFIG_HOME/dorvikel/stations (список для дома и список для дачи).</translation>
     </message>
@@ -68,16 +64,32 @@
         <translation>--stations нужен путь к файлу со списком станций</translation>
     </message>
     <message>
-        <source>Record every change the port monitor reads, from start to close, and save it then in this file: a .vcd file (value change dump, for GTKWave or PulseView) or a .csv file (time in ms, port, value).</source>
-        <translation>Записывать каждое изменение, прочитанное монитором порта, от запуска до закрытия и тогда сохранить запись в этот файл: файл .vcd (дамп изменений значений, для GTKWave или PulseView) или файл .csv (время в мс, порт, значение).</translation>
-    </message>
-    <message>
-        <source>--record needs a file named .vcd or .csv, not &apos;%1&apos;</source>
-        <translation>--record требует файл с именем на .vcd или .csv, а не «%1»</translation>
-    </message>
-    <message>
         <source>Open the trace window at start: each line of the port read, high and low over time (also Ctrl+T in the window).</source>
         <translation>Открыть окно трассы при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
+    </message>
+    <message>
+        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file|-] [--record-gaps x|hold] [--trace]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off] [--record файл|-] [--record-gaps x|hold] [--trace]</translation>
+    </message>
+    <message>
+        <source>Record every change the port monitor reads, from start to close, and save it then in this file: a .vcd file (value change dump, for GTKWave or PulseView) or a .csv file (time in ms, port, value). With -, the value change dump goes to standard output as it is read, for a reader that shows it live: | shmidcat | gtkwave -v -I, or | sigrok-cli -I vcd -i -.</source>
+        <translation>Записывать каждое изменение, прочитанное монитором порта, от запуска до закрытия и тогда сохранить запись в этот файл: файл .vcd (дамп изменений значений, для GTKWave или PulseView) или файл .csv (время в мс, порт, значение). С - дамп изменений значений идёт на стандартный вывод по мере чтения, для программы, которая показывает его вживую: | shmidcat | gtkwave -v -I или | sigrok-cli -I vcd -i -.</translation>
+    </message>
+    <message>
+        <source>How a value change dump shows the ticks the monitor missed: x, unknown, as GTKWave draws it (the default), or hold, the last level held, for sigrok and PulseView, which draw x as 0. The wire monitor.gap is 1 through them either way.</source>
+        <translation>Как дамп изменений значений показывает такты, пропущенные монитором: x — неизвестно, как это рисует GTKWave (по умолчанию), или hold — удерживается последний уровень, для sigrok и PulseView, которые рисуют x как 0. Провод monitor.gap в обоих случаях равен 1 на всём пропуске.</translation>
+    </message>
+    <message>
+        <source>--record needs a file named .vcd or .csv, or - for standard output, not &apos;%1&apos;</source>
+        <translation>--record требует файл с именем на .vcd или .csv либо - для стандартного вывода, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--record-gaps takes x or hold, not &apos;%1&apos;</source>
+        <translation>--record-gaps принимает x или hold, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--record-gaps is for a value change dump (.vcd or -): a .csv recording marks each gap in a row of its own</source>
+        <translation>--record-gaps относится к дампу изменений значений (.vcd или -): запись .csv отмечает каждый пропуск отдельной строкой</translation>
     </message>
 </context>
 <context>
@@ -152,6 +164,100 @@
     </message>
 </context>
 <context>
+    <name>FindStationsDialog</name>
+    <message>
+        <source>Find stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>Every code is tuned to in turn and the carrier pin read after each step&apos;s wait. The tuning goes back to where it was at the end.</source>
+        <translation>Приёмник настраивается на каждый код по очереди, и после ожидания каждого шага читается вывод несущей. В конце настройка возвращается туда, где была.</translation>
+    </message>
+    <message>
+        <source>Code reached</source>
+        <translation>Пройденный код</translation>
+    </message>
+    <message>
+        <source>Code %v of 255</source>
+        <translation>Код %v из 255</translation>
+    </message>
+    <message>
+        <source>Stations found</source>
+        <translation>Найденные станции</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Станция</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>No code showed a carrier. Is the receiver on, and is the carrier pin in the settings the one its carrier signal is wired to?</source>
+        <translation>Ни на одном коде не было несущей. Включён ли приёмник, и тот ли вывод несущей указан в настройках, к которому подведён её сигнал?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n station(s) found. Untick those you do not want and edit the names (F2), then add them to your list.</source>
+        <translation>
+            <numerusform>Найдена %n станция. Снимите отметку с ненужных и исправьте названия (F2), затем добавьте их в свой список.</numerusform>
+            <numerusform>Найдено %n станции. Снимите отметку с ненужных и исправьте названия (F2), затем добавьте их в свой список.</numerusform>
+            <numerusform>Найдено %n станций. Снимите отметку с ненужных и исправьте названия (F2), затем добавьте их в свой список.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list will hold the ticked stations in place of the built-in ones.</source>
+        <translation>Отмеченные станции займут в вашем списке место встроенных.</translation>
+    </message>
+    <message>
+        <source>Already in your list</source>
+        <translation>Уже есть в вашем списке</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the list</source>
+        <translation>&amp;Добавить в список</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Код %1</translation>
+    </message>
+    <message>
+        <source>the list would hold more than %1 stations: untick some</source>
+        <translation>в списке оказалось бы больше %1 станций: снимите отметку с некоторых</translation>
+    </message>
+    <message>
+        <source>Row %1: %2. Nothing was added.</source>
+        <translation>Строка %1: %2. Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>No station is ticked: tick those to add, or close.</source>
+        <translation>Ни одна станция не отмечена: отметьте те, что добавить, или закройте окно.</translation>
+    </message>
+    <message>
+        <source>The station file has a fault now: nothing was added. Mend the file first.</source>
+        <translation>В файле станций сейчас ошибка: ничего не добавлено. Сначала исправьте файл.</translation>
+    </message>
+</context>
+<context>
+    <name>FindStationsOffer</name>
+    <message>
+        <source>Find stations</source>
+        <translation>Поиск станций</translation>
+    </message>
+    <message>
+        <source>The settings name the carrier pin, and you keep no station list yet. Find the stations on your band now? The sweep tunes to every code once, in about %1 s.</source>
+        <translation>В настройках указан вывод несущей, а своего списка станций у вас ещё нет. Найти станции вашего диапазона сейчас? Поиск настроится на каждый код по разу, примерно за %1 с.</translation>
+    </message>
+    <message>
+        <source>&amp;Find stations...</source>
+        <translation>&amp;Найти станции...</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Не сейчас</translation>
+    </message>
+</context>
+<context>
     <name>PortFallback</name>
     <message>
         <source>The panel now drives its built-in simulated receiver; restart it to use the port again.</source>
@@ -205,6 +311,33 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <source>dorvikel: the trace could not be saved anywhere, not even in the temporary directory %1.
 </source>
         <translation>dorvikel: запись не удалось сохранить нигде, даже во временном каталоге %1.
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordToStream</name>
+    <message>
+        <source>dorvikel: the program reading standard output took nothing of the recording for too long (8 MiB waited), so the recording to it ended; the panel goes on. Record again with a reader that keeps up.
+</source>
+        <translation>dorvikel: программа, читающая стандартный вывод, слишком долго ничего не забирала из записи (накопилось 8 МиБ), поэтому запись в неё прекращена; панель продолжает работу. Запишите снова с программой, которая успевает читать.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the program reading standard output did not take the end of the recording within a second; it ends without it.
+</source>
+        <translation>dorvikel: программа, читающая стандартный вывод, не забрала конец записи за секунду; запись заканчивается без него.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: standard output was closed (the program reading it ended), so the recording to it ended; the panel goes on. Start the panel again with --record to record anew.
+</source>
+        <translation>dorvikel: стандартный вывод закрыт (читавшая его программа завершилась), поэтому запись в него прекращена; панель продолжает работу. Чтобы записать заново, запустите панель снова с --record.
+</translation>
+    </message>
+    <message>
+        <source>dorvikel: the recording could not be written to standard output (%1), so it ended; the panel goes on.
+</source>
+        <translation>dorvikel: запись не удалось вывести на стандартный вывод (%1), поэтому она прекращена; панель продолжает работу.
 </translation>
     </message>
 </context>
@@ -288,6 +421,46 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     <message>
         <source>The station list changed since the removal: nothing was put back. Save the station again from its code.</source>
         <translation>Список станций изменился после удаления: ничего не возвращено. Сохраните станцию снова по её коду.</translation>
+    </message>
+    <message>
+        <source>&amp;Save code %1 (%2) as a station...</source>
+        <translation>&amp;Сохранить код %1 (%2) как станцию...</translation>
+    </message>
+    <message>
+        <source>&amp;This station is at … MHz</source>
+        <translation>&amp;Эта станция на … МГц</translation>
+    </message>
+    <message>
+        <source>This station is at … MHz</source>
+        <translation>Эта станция на … МГц</translation>
+    </message>
+    <message>
+        <source>Frequency of %1 (code %2, sent %3) in MHz, as 101.4:</source>
+        <translation>Частота станции %1 (код %2, послано %3) в МГц, например 101.4:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a frequency from 30 to 300 MHz.</source>
+        <translation>«%1» — не частота от 30 до 300 МГц.</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Seek u&amp;p</source>
+        <translation>Поиск ввер&amp;х</translation>
+    </message>
+    <message>
+        <source>Seek do&amp;wn</source>
+        <translation>Поиск вни&amp;з</translation>
+    </message>
+    <message>
+        <source>&amp;Find stations...</source>
+        <translation>На&amp;йти станции...</translation>
+    </message>
+    <message>
+        <source>&amp;Find stations: name the carrier pin in the settings first</source>
+        <translation>На&amp;йти станции: сначала укажите в настройках вывод несущей</translation>
     </message>
 </context>
 <context>
@@ -421,10 +594,6 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <translation>Сканирование</translation>
     </message>
     <message>
-        <source>Scan the band upwards</source>
-        <translation>Сканировать диапазон вверх</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -456,6 +625,14 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
         <source>carrier at code %1</source>
         <translation>несущая на коде %1</translation>
     </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>Scan the band upwards; with Shift, downwards</source>
+        <translation>Сканировать диапазон вверх; с Shift — вниз</translation>
+    </message>
 </context>
 <context>
     <name>TraceOpening</name>
@@ -466,6 +643,17 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     <message>
         <source>Trace of the port</source>
         <translation>Трасса порта</translation>
+    </message>
+</context>
+<context>
+    <name>TuningFacts</name>
+    <message>
+        <source>code %1, sent %2 (inverted)</source>
+        <translation>код %1, послано %2 (инвертировано)</translation>
+    </message>
+    <message>
+        <source>code %1, sent %2</source>
+        <translation>код %1, послано %2</translation>
     </message>
 </context>
 <context>
@@ -683,10 +871,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
 <context>
     <name>remote</name>
     <message>
-        <source>Tune to this code, 0 to 255, as the tuning slider does.</source>
-        <translation>Настроить на этот код, от 0 до 255, как это делает движок настройки.</translation>
-    </message>
-    <message>
         <source>code</source>
         <translation>код</translation>
     </message>
@@ -717,30 +901,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
     <message>
         <source>--%1 takes on or off, not &apos;%2&apos;</source>
         <translation>--%1 принимает on или off, а не «%2»</translation>
-    </message>
-    <message>
-        <source>
-Commands go to the panel already running in this session, or to a new one when
-none runs; a second start without them brings the running panel to the front.
-  dorvikel --station Классик       pick a station by its name
-  dorvikel --station 3 --power on  the third station, the receiver on
-  dorvikel --tune 94 --mute off    tune to code 94, the sound on
-A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):
-  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
-or with a systemd user timer:
-  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
-</source>
-        <translation>
-Команды получает панель, уже запущенная в этом сеансе, или новая, если её нет;
-повторный запуск без команд выводит запущенную панель на передний план.
-  dorvikel --station Классик       выбрать станцию по имени
-  dorvikel --station 3 --power on  третья станция, приёмник включён
-  dorvikel --tune 94 --mute off    настроить на код 94, звук включён
-Будильник в 7:00 по будням через cron (crontab -e; в пути ваш номер пользователя):
-  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
-или через таймер systemd пользователя:
-  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
-</translation>
     </message>
     <message>
         <source>dorvikel: a panel is already running in this session; it is brought to the front.
@@ -803,6 +963,54 @@ or with a systemd user timer:
 </source>
         <translation>dorvikel: в этом сеансе уже работает панель, а %1 принимает только новая панель: сначала закройте работающую или уберите этот параметр (Ctrl+T в работающей панели открывает её трассу).
 </translation>
+    </message>
+    <message>
+        <source>--tune needs a frequency from 30 to 300 MHz, as 101.4MHz, not &apos;%1&apos;</source>
+        <translation>--tune требует частоту от 30 до 300 МГц, например 101.4MHz, а не «%1»</translation>
+    </message>
+    <message>
+        <source>
+Commands go to the panel already running in this session, or to a new one when
+none runs; a second start without them brings the running panel to the front.
+  dorvikel --station Классик       pick a station by its name
+  dorvikel --station 3 --power on  the third station, the receiver on
+  dorvikel --tune 94 --mute off    tune to code 94, the sound on
+  dorvikel --tune 101.4MHz         the code nearest 101.4 MHz, by the calibration
+A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):
+  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
+or with a systemd user timer:
+  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
+</source>
+        <translation>
+Команды получает панель, уже запущенная в этом сеансе, или новая, если её нет;
+повторный запуск без команд выводит запущенную панель на передний план.
+  dorvikel --station Классик       выбрать станцию по имени
+  dorvikel --station 3 --power on  третья станция, приёмник включён
+  dorvikel --tune 94 --mute off    настроить на код 94, звук включён
+  dorvikel --tune 101.4MHz         код, ближайший к 101.4 МГц, по калибровке
+Будильник в 7:00 по будням через cron (crontab -e; в пути ваш номер пользователя):
+  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on
+или через таймер systemd пользователя:
+  systemd-run --user --on-calendar=&apos;07:00&apos; dorvikel --station 3 --power on
+</translation>
+    </message>
+    <message>
+        <source>Tune to this code, 0 to 255, as the tuning slider does; or, with a calibration in the settings, to the code nearest a frequency, as 101.4MHz.</source>
+        <translation>Настроить на этот код, от 0 до 255, как это делает движок настройки; или, если в настройках есть калибровка, на код, ближайший к частоте, например 101.4MHz.</translation>
+    </message>
+    <message>
+        <source>dorvikel: tuned to code %1, ≈ %2 MHz.
+</source>
+        <translation>dorvikel: настроено на код %1, ≈ %2 МГц.
+</translation>
+    </message>
+    <message>
+        <source>No calibration is set, so no frequency can be tuned to: give the settings a line such as &apos;calibration = 12:100.2 57:101.4 231:104.8&apos;, or tune by code.</source>
+        <translation>Калибровка не задана, поэтому настроиться на частоту нельзя: добавьте в настройки строку вида «calibration = 12:100.2 57:101.4 231:104.8» или настраивайтесь по коду.</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the calibration, which knows %2 to %3 MHz.</source>
+        <translation>%1 МГц — вне калибровки, которая знает частоты от %2 до %3 МГц.</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1131,76 @@ or with a systemd user timer:
         <source>the start is &apos;as left&apos;, not &apos;%1&apos;: without the line the panel starts as its window is defined</source>
         <translation>запуск задаётся как «as left», а не «%1»: без этой строки панель запускается такой, какой задано её окно</translation>
     </message>
+    <message>
+        <source>codes %1 and %2 are both at %3 MHz: each point needs a frequency of its own</source>
+        <translation>коды %1 и %2 оба на %3 МГц: у каждой точки должна быть своя частота</translation>
+    </message>
+    <message>
+        <source>the frequency rises from code %1 to code %2 but falls from code %2 to code %3: it must go one way along the codes</source>
+        <translation>частота растёт от кода %1 к коду %2, но падает от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
+    </message>
+    <message>
+        <source>the frequency falls from code %1 to code %2 but rises from code %2 to code %3: it must go one way along the codes</source>
+        <translation>частота падает от кода %1 к коду %2, но растёт от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
+    </message>
+    <message>
+        <source>below %1 MHz</source>
+        <translation>ниже %1 МГц</translation>
+    </message>
+    <message>
+        <source>above %1 MHz</source>
+        <translation>выше %1 МГц</translation>
+    </message>
+    <message>
+        <source>≈ %1 MHz</source>
+        <translation>≈ %1 МГц</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a point: a point is a code, a colon and the frequency in MHz, as &apos;57:101.4&apos;</source>
+        <translation>«%1» — не точка: точка — это код, двоеточие и частота в МГц, например «57:101.4»</translation>
+    </message>
+    <message>
+        <source>the code %1 in &apos;%2&apos; is not from 0 to 255</source>
+        <translation>код %1 в «%2» — не от 0 до 255</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos; is not a frequency from 30 to 300 MHz, as 101.4</source>
+        <translation>«%1» в «%2» — не частота от 30 до 300 МГц, например 101.4</translation>
+    </message>
+    <message>
+        <source>a calibration needs at least two points, as &apos;12:100.2 231:104.8&apos;</source>
+        <translation>калибровке нужны хотя бы две точки, например «12:100.2 231:104.8»</translation>
+    </message>
+    <message>
+        <source>code %1 is given twice</source>
+        <translation>код %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>No settings file is in use: the calibration was not kept.</source>
+        <translation>Файл настроек не используется: калибровка не сохранена.</translation>
+    </message>
+    <message>
+        <source>The settings file has a fault, so it was not changed: %1
+Mend the file, then give the frequency again.</source>
+        <translation>В файле настроек ошибка, поэтому он не изменён: %1
+Исправьте файл, затем укажите частоту снова.</translation>
+    </message>
+    <message>
+        <source>Code %1 at %2 MHz is noted. A calibration needs two points: give one more station its frequency, and both are written to the settings.</source>
+        <translation>Код %1 на %2 МГц запомнен. Калибровке нужны две точки: укажите частоту ещё одной станции, и обе будут записаны в настройки.</translation>
+    </message>
+    <message>
+        <source>Code %1 at %2 MHz does not fit the calibration, so nothing was written: %3.</source>
+        <translation>Код %1 на %2 МГц не подходит к калибровке, поэтому ничего не записано: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. The calibration was not changed.</source>
+        <translation>%1 не удаётся записать: %2. Калибровка не изменена.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and the panel never writes through one: put a copy of the settings in the link&apos;s place</source>
+        <translation>это символическая ссылка, а панель никогда не пишет через ссылку: положите на её место копию настроек</translation>
+    </message>
 </context>
 <context>
     <name>tk::ErrorReport</name>
@@ -981,6 +1259,10 @@ or with a systemd user timer:
     <message>
         <source>unknown</source>
         <translation>неизвестен</translation>
+    </message>
+    <message>
+        <source>sent to %1</source>
+        <translation>послано в %1</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1337,10 @@ or with a systemd user timer:
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>What the panel sent</source>
+        <translation>Что послала панель</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@ CommandLine mistake(const QString& message) {
     result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
                     Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] "
                               "[--tune code | --station name] [--power on|off] [--mute on|off] "
-                              "[--record file] [--trace]") +
+                              "[--record file|-] [--record-gaps x|hold] [--trace]") +
                     u'\n';
     return result;
 }
@@ -104,6 +104,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     const QCommandLineOption simulate = OptionOf(NewPanelOptionOf("simulate"));
     const QCommandLineOption stations = OptionOf(NewPanelOptionOf("stations"));
     const QCommandLineOption record = OptionOf(NewPanelOptionOf("record"));
+    const QCommandLineOption recordGaps = OptionOf(NewPanelOptionOf("record-gaps"));
     const QCommandLineOption trace = OptionOf(NewPanelOptionOf("trace"));
     parser.addOptions({help, version, diagnose});
     for (const NewPanelOption& row : NewPanelOptions())
@@ -136,9 +137,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (parser.isSet(device) && parser.value(device).isEmpty())
         return mistake(Words::tr("--device needs the path of a parallel-port device, such as "
                                  "/dev/parport1"));
-    if (parser.isSet(record) && !trace::FormatOfFile(parser.value(record)))
-        return mistake(Words::tr("--record needs a file named .vcd or .csv, not '%1'")
+    const bool toStandardOutput = parser.value(record) == RecordToStandardOutput;
+    if (parser.isSet(record) && !toStandardOutput && !trace::FormatOfFile(parser.value(record)))
+        return mistake(Words::tr("--record needs a file named .vcd or .csv, or - for standard "
+                                 "output, not '%1'")
                            .arg(tk::Visible(parser.value(record))));
+    const QString gaps = parser.value(recordGaps);
+    if (parser.isSet(recordGaps) && gaps != QStringLiteral("x") && gaps != QStringLiteral("hold"))
+        return mistake(Words::tr("--record-gaps takes x or hold, not '%1'").arg(tk::Visible(gaps)));
+    if (parser.isSet(recordGaps) &&
+        trace::FormatOfFile(parser.value(record)) == trace::TraceFormat::Csv)
+        return mistake(Words::tr("--record-gaps is for a value change dump (.vcd or -): a .csv "
+                                 "recording marks each gap in a row of its own"));
     CommandLine result;
     if (const std::optional<QString> wrong = commands.read(parser, result.commands))
         return mistake(*wrong);
@@ -169,6 +179,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                               ? parser.value(stations)
                               : stations::ConfigFilePath(QStringLiteral("stations"));
     result.recordPath = parser.value(record);
+    if (gaps == QStringLiteral("hold"))
+        result.recordGaps = trace::GapLevels::Held;
     result.trace = parser.isSet(trace);
     for (const NewPanelOption& row : NewPanelOptions())
         if (parser.isSet(QString::fromLatin1(row.name)))

@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "PortAccess.h"
+#include "VcdWriter.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,14 +18,18 @@ struct CommandLine {
     QString answer; // for standard output with exit code 0, else for standard error
     // --device's path is kept as the bytes given: it need not be text in the locale's encoding.
     io::PortChoice port;
-    bool diagnose = false;       // --diagnose: report on the port and end, without a window
-    QString stationsPath;        // --stations, or the station list in the configuration folder
-    bool stationsGiven = false;  // --stations itself
-    QString recordPath;          // --record: the monitor's reads saved there at close
+    bool diagnose = false;      // --diagnose: report on the port and end, without a window
+    QString stationsPath;       // --stations, or the station list in the configuration folder
+    bool stationsGiven = false; // --stations itself
+    QString recordPath;         // --record: the monitor's reads saved there at close
+    trace::GapLevels recordGaps = trace::GapLevels::Unknown; // --record-gaps
     bool trace = false;          // --trace: the trace window opened at start
     QStringList newPanelOptions; // those given of the options only a new panel takes
     remote::Commands commands;   // for the running panel, or the new one
 };
+
+// --record's name for standard output: the dump written there as the reads come.
+inline constexpr QStringView RecordToStandardOutput = u"-";
 
 // Exit status for a mistake on the command line, as for any command-line program.
 inline constexpr int UsageError = 2;

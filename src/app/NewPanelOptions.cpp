@@ -29,7 +29,17 @@ constexpr std::array Rows{
         QT_TRANSLATE_NOOP("CommandLine",
                           "Record every change the port monitor reads, from start to close, and "
                           "save it then in this file: a .vcd file (value change dump, for GTKWave "
-                          "or PulseView) or a .csv file (time in ms, port, value).")},
+                          "or PulseView) or a .csv file (time in ms, port, value). With -, the "
+                          "value change dump goes to standard output as it is read, for a reader "
+                          "that shows it live: | shmidcat | gtkwave -v -I, or | sigrok-cli -I vcd "
+                          "-i -.")},
+    NewPanelOption{
+        "record-gaps", "x|hold",
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "How a value change dump shows the ticks the monitor missed: x, "
+                          "unknown, as GTKWave draws it (the default), or hold, the last level "
+                          "held, for sigrok and PulseView, which draw x as 0. The wire "
+                          "monitor.gap is 1 through them either way.")},
     NewPanelOption{"trace", nullptr,
                    QT_TRANSLATE_NOOP("CommandLine",
                                      "Open the trace window at start: each line of the port read, "

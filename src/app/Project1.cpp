@@ -11,6 +11,7 @@
 #include "DisplayGuard.h"
 #include "FallbackPort.h"
 #include "FileSizeSignal.h"
+#include "FindStationsOffer.h"
 #include "FirstPaintMark.h"
 #include "HandOver.h"
 #include "ParportFacts.h"
@@ -18,6 +19,7 @@
 #include "PortFallback.h"
 #include "ProgramFile.h"
 #include "RecordToFile.h"
+#include "RecordToStream.h"
 #include "Remarks.h"
 #include "Service.h"
 #include "SessionBus.h"
@@ -153,7 +155,9 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     translations.install();
     // A place where the trace cannot be saved is known now, not after an hour of recording,
     // and said first: before the notice about the port, which would bury it.
-    if (!line.recordPath.isEmpty())
+    const bool recordToFile =
+        !line.recordPath.isEmpty() && line.recordPath != RecordToStandardOutput;
+    if (recordToFile)
         if (const std::optional<QString> problem = trace::TraceFileProblem(line.recordPath)) {
             sayOnStandardError(QStringLiteral("dorvikel: ") + *problem + u'\n');
             return 1;
@@ -179,18 +183,23 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     UseUserStations(Form1, line.stationsPath);
     UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
-    if (!line.recordPath.isEmpty())
-        record.emplace(Form1.monitorSamples(), line.recordPath);
+    if (recordToFile)
+        record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes(),
+                       line.recordGaps);
     remote::Service remote(Form1, remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
+    // Only once this is the panel: a start that hands over writes no header to its reader.
+    std::optional<RecordToStream> stream;
+    if (!recordToFile && !line.recordPath.isEmpty())
+        stream.emplace(Form1.monitorSamples(), &Form1.sentBytes(), line.recordGaps,
+                       sayOnStandardError);
     Form1.showPortWay(way, notice);
     FollowPortFallback(port, Form1);
     CloseOnTerminationSignals(&Form1);
     // The icon is drawn by the desktop, not in the window; reading it loads the SVG engine.
     AfterFirstPaint(Form1, [&Form1] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
-        Form1.prepareAhead();
     });
     MarkFirstPaintWhenAsked(Form1);
     Form1.show();
@@ -198,7 +207,10 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         Form1.showTrace();
     if (!notice.isEmpty())
         ShowAccessNotice(&Form1, notice);
+    OfferFindStations(Form1);
     const int status = app.exec();
+    if (stream)
+        stream->finish();
     if (record && !record->save(sayOnStandardError))
         return status == 0 ? 1 : status;
     return status;

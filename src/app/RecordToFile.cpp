@@ -9,13 +9,18 @@
 #include <QDir>
 #include <QFileInfo>
 
-RecordToFile::RecordToFile(trace::SampleStream& monitor, QString path)
-    : path_(std::move(path)),
+RecordToFile::RecordToFile(trace::SampleStream& monitor, QString path, trace::SampleStream* sent,
+                           trace::GapLevels gaps)
+    : path_(std::move(path)), gaps_(gaps),
       listening_(
-          monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); })) {}
+          monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); })) {
+    if (sent)
+        sentListening_ =
+            sent->listen([this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
+}
 
 bool RecordToFile::save(const std::function<void(const QString&)>& say) const {
-    const std::optional<QString> problem = trace::SaveTrace(recording_, path_);
+    const std::optional<QString> problem = trace::SaveTrace(recording_, path_, gaps_);
     if (!problem)
         return true;
     say(QStringLiteral("dorvikel: ") + *problem + u'\n');
@@ -24,7 +29,7 @@ bool RecordToFile::save(const std::function<void(const QString&)>& say) const {
     filewrite::FileWriter spare = filewrite::FileWriter::Fresh(
         QFile::encodeName(QDir::tempPath()).toStdString(), "dorvikel-trace-",
         QFile::encodeName(u'.' + QFileInfo(path_).suffix().toLower()).toStdString());
-    if (format && !trace::WriteTrace(recording_, *format, spare)) {
+    if (format && !trace::WriteTrace(recording_, *format, spare, gaps_)) {
         say(QCoreApplication::translate("RecordToFile",
                                         "dorvikel: the trace was saved in %1 instead.\n")
                 .arg(QFile::decodeName(QByteArray::fromStdString(spare.path()))));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserFiles.h"
 
+#include "CalibrationInUse.h"
 #include "FileNotice.h"
 #include "SettingsInUse.h"
 #include "SimulatedReceiver.h"
@@ -39,8 +40,11 @@ void UseUserStations(TForm1& form, const QString& path) {
 void UseUserSettings(TForm1& form, const QString& path) {
     auto* settings = new stations::SettingsInUse(&form);
     settings->setObjectName(QStringLiteral("Settings"));
-    QObject::connect(settings, &stations::SettingsInUse::settingsChanged, &form,
-                     [&form, settings] { form.Carrier = settings->settings().carrier; });
+    QObject::connect(settings, &stations::SettingsInUse::settingsChanged, &form, [&form, settings] {
+        form.Carrier = settings->settings().carrier;
+        form.Calibration->use(settings->settings().calibration);
+    });
+    form.Calibration->keepIn(path);
     auto* notice = new FileNotice(form);
     QObject::connect(settings, &stations::SettingsInUse::problem, notice,
                      [notice](const QString& fault, bool first) {

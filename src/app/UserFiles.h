@@ -14,7 +14,8 @@ class TForm1;
 // cannot be written is told the same way.
 void UseUserStations(TForm1& form, const QString& path);
 
-// Gives the window the carrier's status pin from the user's settings file, if it names one,
-// and follows the file from then on; shows the receiver as the last run left it when the file
-// asks for that start as the panel starts.
+// Gives the window the carrier's status pin and the calibration from the user's settings file,
+// where it gives them, follows the file from then on, and keeps a calibration made in the
+// window there; shows the receiver as the last run left it when the file asks for that start
+// as the panel starts.
 void UseUserSettings(TForm1& form, const QString& path);

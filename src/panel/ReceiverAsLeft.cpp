@@ -24,6 +24,7 @@ void TForm1::showReceiverAsLeft() {
         CheckBox2->setChecked(left->inverted);
         TrackBar1->loadPosition(left->inverted ? ~*left->data & 0xFF : *left->data);
         Gauge1->setProgress(*left->data);
+        showTuning();
     }
     if (left && left->powerOn()) {
         SpeedButton6->setFontColor(tk::clRed());

@@ -2,17 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StationMenu.h"
 
+#include "CalibrationInUse.h"
 #include "ComboBox.h"
 #include "ErrorReport.h"
+#include "Gauge.h"
 #include "StationBook.h"
 #include "StationNames.h"
 #include "TrackBar.h"
+#include "TuningFacts.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace {
 
@@ -31,9 +36,10 @@ bool menuKey(const QEvent* event) {
 
 } // namespace
 
-StationMenu::StationMenu(tk::ComboBox& list, const tk::TrackBar& tuning,
-                         stations::StationBook& book)
-    : QObject(&list), list_(list), tuning_(tuning), book_(book), menu_(&list) {
+StationMenu::StationMenu(tk::ComboBox& list, Tuning tuning, stations::StationBook& book,
+                         stations::CalibrationInUse& calibration)
+    : QObject(&list), list_(list), tuning_(tuning), book_(book), calibration_(calibration),
+      menu_(&list) {
     menu_.setObjectName(QStringLiteral("StationMenu"));
     menu_.setAccessibleName(tr("Station list"));
     list.installEventFilter(this);
@@ -65,8 +71,10 @@ void StationMenu::open(const QPoint& at) {
     // What the menu names is what its items act on, whatever the list or the tuning becomes
     // while it is open.
     const stations::Station station = picked ? table[current] : stations::Station{};
-    const int code = tuning_.position();
+    const int code = tuning_.slider.position();
     const QString name = itemText(station.name);
+    const QString mhz =
+        TuningFacts::frequency(calibration_.calibration(), tuning_.gauge.progress());
     if (!book_.editable())
         menu_.addAction(tr("The station file has a fault: mend it to change the list"))
             ->setEnabled(false);
@@ -79,8 +87,9 @@ void StationMenu::open(const QPoint& at) {
             [this] { undoRemove(); });
         menu_.addSeparator();
     }
-    add(tr("&Save code %1 as a station...").arg(code), table.size() < stations::MostStations,
-        [this, code] { saveCode(code); });
+    add(mhz.isEmpty() ? tr("&Save code %1 as a station...").arg(code)
+                      : tr("&Save code %1 (%2) as a station...").arg(QString::number(code), mhz),
+        table.size() < stations::MostStations, [this, code] { saveCode(code); });
     add(picked ? tr("&Rename %1...").arg(name) : tr("&Rename..."), picked,
         [this, station] { rename(station); });
     add(picked ? tr("Re&move %1").arg(name) : tr("Re&move"), picked && table.size() > 1,
@@ -88,6 +97,16 @@ void StationMenu::open(const QPoint& at) {
     add(tr("Move &up"), picked && current > 0, [this, station] { move(station, -1); });
     add(tr("Move &down"), picked && current < table.size() - 1,
         [this, station] { move(station, 1); });
+    add(tr("&This station is at … MHz"), picked, [this, station] { giveFrequency(station); });
+    if (band_.seek) {
+        menu_.addSeparator();
+        menu_.addAction(tr("Seek u&p"), this, [this] { band_.seek(1); });
+        menu_.addAction(tr("Seek do&wn"), this, [this] { band_.seek(-1); });
+        const bool canFind = band_.canFind();
+        add(canFind ? tr("&Find stations...")
+                    : tr("&Find stations: name the carrier pin in the settings first"),
+            canFind, [this] { band_.findStations(); });
+    }
     menu_.popup(at);
 }
 
@@ -170,6 +189,50 @@ void StationMenu::move(const stations::Station& station, int by) {
     table.swapItemsAt(*place, *place + by);
     book_.change(table);
     showChange(*place + by);
+}
+
+void StationMenu::giveFrequency(const stations::Station& station, const QString& typed,
+                                const QString& fault) {
+    const int byte = tuning_.inversion.isChecked() ? ~station.code & 0xFF : station.code;
+    auto* dialog = new QInputDialog(list_.window());
+    dialog->setObjectName(QStringLiteral("StationFrequency"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("This station is at … MHz"));
+    const QString prompt =
+        tr("Frequency of %1 (code %2, sent %3) in MHz, as 101.4:")
+            .arg(station.name, QString::number(station.code), QString::number(byte));
+    dialog->setLabelText(fault.isEmpty() ? prompt : fault + u'\n' + prompt);
+    // The frequency the calibration gives the station now, to correct rather than retype.
+    const std::optional<stations::Calibration>& calibration = calibration_.calibration();
+    const bool known =
+        calibration && calibration->frequencyOf(byte).side == stations::CodeFrequency::Side::Within;
+    dialog->setTextValue(
+        fault.isEmpty() && known
+            ? stations::MegahertzText(calibration->frequencyOf(byte).kHz, calibration->decimals())
+            : typed);
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this, station, byte](const QString& text) {
+                const std::optional<int> kHz = stations::ParseMegahertz(text.trimmed());
+                if (!kHz) {
+                    giveFrequency(station, text,
+                                  tr("'%1' is not a frequency from 30 to 300 MHz.").arg(text));
+                    return;
+                }
+                const stations::PointOutcome outcome = calibration_.setPoint(byte, *kHz);
+                if (outcome.kind == stations::PointOutcome::Kind::Refused) {
+                    tk::ErrorReport::show(outcome.message);
+                } else if (outcome.kind == stations::PointOutcome::Kind::Kept) {
+                    auto* box = new QMessageBox(QMessageBox::Information, tr("Calibration"),
+                                                outcome.message, QMessageBox::Ok, list_.window());
+                    box->setObjectName(QStringLiteral("CalibrationKept"));
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->setTextFormat(Qt::PlainText);
+                    box->open();
+                }
+            });
+    dialog->open();
 }
 
 void StationMenu::askName(const QString& title, const QString& prompt, const QString& name,

@@ -6,10 +6,13 @@
 #include "Form.h"
 #include "SampleStream.h"
 
+#include <QPointer>
 #include <optional>
+#include <vector>
 
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
+class FindStationsDialog;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -26,8 +29,9 @@ class Timer;
 class TrackBar;
 } // namespace tk
 namespace stations {
+class CalibrationInUse;
 class StationBook;
-}
+} // namespace stations
 namespace traceview {
 class TraceFileChooser;
 class TraceWindow;
@@ -46,23 +50,25 @@ public:
 
     // Every read of the monitor (Timer1), for the display and anyone else who listens.
     trace::SampleStream& monitorSamples() { return monitorSamples_; }
+    // Every byte the panel writes to the data and the control register, when it writes it, on
+    // the monitor's clock.
+    trace::SampleStream& sentBytes() { return sentBytes_; }
 
     // The port's trace in a window of its own, made and recording from its first opening on;
     // opening it changes nothing of the panel.
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
 
-    // Makes the trace's file dialog, which stops the event loop for tens of milliseconds while
-    // it is made and first drawn, ahead of its first opening, so that a recording the user
-    // saves loses no ticks to it. For once the window has painted, where the start stands
-    // still anyway.
-    void prepareAhead();
-
     // "start = as left": the controls show the receiver as the last run left it, told by the
     // way to the port and written to it not at all; where the way cannot tell, the window
     // stays as its table says. From then on, and at the close, the tuning is kept for the next
     // start. Only before the window is first shown, and once.
     void showReceiverAsLeft();
+
+    // Says the code, the byte sent and its frequency again: the slider's change does, and so
+    // must whatever sets the gauge without sending (a start as left, a window put back to its
+    // start).
+    void showTuning();
 
     QFrame* Panel1;
     tk::RichEdit* RichEdit1;
@@ -96,9 +102,20 @@ public:
     // The station list's names and codes: the built-in stations until the start-up gives it
     // the user's file.
     stations::StationBook* Stations;
-    // The receiver's carrier on a status pin, when the user's settings name one: Scan stops on
-    // the first code that shows it.
+    // The receiver's carrier on a status pin, when the user's settings name one: Scan is then
+    // a seek, which stops in the middle of the next carrier's run of codes.
     std::optional<stations::CarrierPin> Carrier;
+    // The band in MHz, when the user's settings give a calibration: the gauge's tooltip, the
+    // tuning line and the station menu then say the frequency of the byte sent.
+    stations::CalibrationInUse* Calibration;
+    // The line below the status line: the code, the byte sent and its frequency.
+    QLabel* TuningLine;
+
+    // Scan up the band (1) or down it (-1), as Scan and Shift+Scan start it.
+    Q_INVOKABLE void seek(int direction);
+    // Opens "Find stations...", which sweeps the band for the carrier pin; one at a time.
+    void findStations();
+    FindStationsDialog* findStationsDialog() const;
 
     void TrackBar1Change(QObject* Sender);
     void Timer1Timer(QObject* Sender);
@@ -128,19 +145,36 @@ private:
     void describeControls();
     void bindEvents();
     void showStations();
+    QString frequencyName(int code) const;
     void showSample(const trace::MonitorSample& sample);
     void showStatusFact();
+    void send(int port, int value);
 
-    // Set by Scan: the step after it moves on from a carrier the last scan stopped at.
-    bool scanStarted_ = false;
     // Set by a start as left: the close keeps the tuning for the next one.
     bool keepsTuning_ = false;
+    // One step of the scan in its direction, round the band's codes 1 to 254.
+    void scanStep();
+    // With a carrier pin: what the step's wait showed at the code tuned to. True when the seek
+    // has stopped, on the middle of the carrier's run.
+    bool seekFound(bool carrier);
+
+    // A seek first leaves the carrier it starts on, then looks for the next one, then crosses
+    // its run of codes to the far edge.
+    enum class SeekPhase { Leaving, Looking, Crossing };
+    int scanDirection_ = 1;
+    SeekPhase seekPhase_ = SeekPhase::Leaving;
+    int runStart_ = 0;
+    int runLength_ = 0;
 
     trace::SampleStream monitorSamples_;
+    trace::SampleStream sentBytes_;
+    // The last byte written to each register, for the trace window that opens late.
+    std::vector<trace::MonitorSample> lastSent_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
     traceview::TraceFileChooser* traceFiles_ = nullptr;
     QString portWay_;
     QString portDetails_;
     QString sleepTimeLeft_;
+    QPointer<FindStationsDialog> findStations_;
 };

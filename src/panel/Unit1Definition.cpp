@@ -5,10 +5,12 @@
 // is set, so building the window raises no events and writes to no port.
 #include "Unit1.h"
 
+#include "CalibrationInUse.h"
 #include "Colors.h"
 #include "ComboBox.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
+#include "FindStationsDialog.h"
 #include "Fonts.h"
 #include "Gauge.h"
 #include "RichEdit.h"
@@ -23,12 +25,14 @@
 #include "TraceOpening.h"
 #include "TraceWindow.h"
 #include "TrackBar.h"
+#include "TuningFacts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -111,6 +115,7 @@ void TForm1::createControls() {
     ComboBox2->setText(StationPrompt());
     Stations = new stations::StationBook(this);
     Stations->setObjectName(QStringLiteral("Stations"));
+    Calibration = new stations::CalibrationInUse(this);
     showStations();
 
     TrackBar1 = place(new tk::TrackBar(Panel1), "TrackBar1", {2, 159, 215, 25});
@@ -180,6 +185,9 @@ void TForm1::createControls() {
 
     StatusLine = place(new tk::StatusLine(this), "StatusLine", {4, 233, 325, StatusLineHeight});
     Timer1->setErrorNotice(new tk::FieldErrorNotice(ComboBox1, Edit1, StatusLine, PortBoxAlert));
+    TuningLine =
+        place(new QLabel(this), "TuningLine", {4, 233 + StatusLineHeight, 325, StatusLineHeight});
+    TuningLine->setTextFormat(Qt::PlainText);
     RichEdit1->setGapLine(&TForm1::logGapLine);
     connect(RichEdit1, &tk::RichEdit::noticeChanged, StatusLine,
             [this](const QString& notice) { StatusLine->setAlert(LogFullAlert, notice); });
@@ -193,14 +201,18 @@ void TForm1::createControls() {
     setTabOrder(SpinEdit1, TrackBar2);
     setTabOrder(TrackBar2, TrackBar1);
 
-    // The definition's fixed size, with the status line below it.
-    setFixedSize(329, 233 + StatusLineHeight);
+    // The definition's fixed size, with the status line and the tuning line below it.
+    setFixedSize(329, 233 + 2 * StatusLineHeight);
 }
 
 void TForm1::bindEvents() {
     onActivate = tk::Handler(this, &TForm1::FormActivate);
     connect(Stations, &stations::StationBook::tableChanged, this, &TForm1::showStations);
-    new StationMenu(*ComboBox2, *TrackBar1, *Stations);
+    connect(Calibration, &stations::CalibrationInUse::changed, this, &TForm1::showTuning);
+    (new StationMenu(*ComboBox2, {*TrackBar1, *Gauge1, *CheckBox2}, *Stations, *Calibration))
+        ->offerBand({[this](int direction) { seek(direction); }, [this] { findStations(); },
+                     [this] { return Carrier.has_value(); }});
+    showTuning();
     TrackBar1->onChange = tk::Handler(this, &TForm1::TrackBar1Change);
     Timer1->onTimer = tk::Handler(this, &TForm1::Timer1Timer);
     display_ =
@@ -219,6 +231,9 @@ void TForm1::bindEvents() {
     Timer3->onTimer = tk::Handler(this, &TForm1::Timer3Timer);
     SpeedButton8->onClick = tk::Handler(this, &TForm1::SpeedButton8Click);
     SpeedButton7->onClick = tk::Handler(this, &TForm1::SpeedButton7Click);
+    // Shift+Scan from the keyboard: the click of Alt+S comes once the keys are up again.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_S), this),
+            &QShortcut::activated, this, [this] { seek(-1); });
     OfferTrace(this, {Edit1, ComboBox1->lineEdit()}, [this] { showTrace(); });
     new SleepTimeLeft(*Timer2, *SpinEdit1, [this](const QString& text) {
         sleepTimeLeft_ = text;
@@ -246,7 +261,7 @@ void TForm1::showStations() {
 
 void TForm1::showTrace() {
     if (!traceWindow_) {
-        traceWindow_ = new traceview::TraceWindow(monitorSamples_, this);
+        traceWindow_ = new traceview::TraceWindow(monitorSamples_, sentBytes_, lastSent_, this);
         traceWindow_->setFileChooser(
             [files = traceFiles_](QWidget* parent) { return files->choose(parent); });
     }
@@ -255,8 +270,52 @@ void TForm1::showTrace() {
     traceWindow_->activateWindow();
 }
 
-void TForm1::prepareAhead() {
-    traceFiles_->makeAhead();
+void TForm1::findStations() {
+    if (!Carrier)
+        return;
+    if (findStations_ && findStations_->isVisible()) {
+        findStations_->raise();
+        findStations_->activateWindow();
+        return;
+    }
+    // The sweep has the tuning to itself.
+    Timer3->setEnabled(false);
+    findStations_ =
+        new FindStationsDialog(*this, *TrackBar1, TrackBar2->position(), *Carrier, *Stations,
+                               [this](int code) { return frequencyName(code); });
+    findStations_->setAttribute(Qt::WA_DeleteOnClose);
+    findStations_->open();
+}
+
+// A station found on a code is named for its frequency, where the calibration knows it: of the
+// byte the receiver got, "инв" applied.
+QString TForm1::frequencyName(int code) const {
+    const std::optional<stations::Calibration>& calibration = Calibration->calibration();
+    const stations::CodeFrequency frequency =
+        calibration ? calibration->frequencyOf(CheckBox2->isChecked() ? ~code & 0xFF : code)
+                    : stations::CodeFrequency{stations::CodeFrequency::Side::Below};
+    if (frequency.side != stations::CodeFrequency::Side::Within)
+        return QString();
+    return tr("%1 MHz").arg(stations::MegahertzText(frequency.kHz, frequency.decimals));
+}
+
+FindStationsDialog* TForm1::findStationsDialog() const {
+    return findStations_;
+}
+
+// The code and the byte are what the slider and the gauge hold; the frequency is the byte's,
+// as the receiver got it.
+void TForm1::showTuning() {
+    const int code = TrackBar1->position();
+    const int sent = Gauge1->progress();
+    const std::optional<stations::Calibration>& calibration = Calibration->calibration();
+    TuningLine->setText(TuningFacts::line(code, sent, calibration));
+    const QString mhz = TuningFacts::frequency(calibration, sent);
+    const QString facts = TuningFacts::codeAndByte(code, sent);
+    const QString gauge = tr("The code last sent to the receiver");
+    Gauge1->setAccessibleDescription(gauge + QStringLiteral(": ") +
+                                     (mhz.isEmpty() ? facts : facts + QStringLiteral(", ") + mhz));
+    Gauge1->setToolTip(Gauge1->accessibleDescription());
 }
 
 void TForm1::showPortWay(const QString& way, const QString& details) {

@@ -54,6 +54,7 @@ void TForm1::describeControls() {
                   tr("Send the tuning code with every bit inverted"));
     describe(ComboBox2, tr("Station"), tr("Tune to a preset station"));
     describeTerse(TrackBar1, tr("Tuning"), tr("Tuning code sent to the receiver, 0 to 255"));
+    // Its description and tooltip also say the code, the byte and its frequency (showTuning).
     describeTerse(Gauge1, tr("Tuning code sent"), tr("The code last sent to the receiver"));
     describeTerse(SpinEdit1, tr("Sleep delay in minutes"),
                   tr("Minutes until the sleep timer switches off"));
@@ -66,6 +67,7 @@ void TForm1::describeControls() {
                  tr("Keep playing: no sleep delay"));
     giveShortcut(SpeedButton5, Qt::Key_M, tr("Mute"), tr("Mute the receiver, or sound it again"));
     giveShortcut(SpeedButton6, Qt::Key_P, tr("Power"), tr("Switch the receiver on or off"));
-    giveShortcut(SpeedButton7, Qt::Key_S, tr("Scan"), tr("Scan the band upwards"));
+    giveShortcut(SpeedButton7, Qt::Key_S, tr("Scan"),
+                 tr("Scan the band upwards; with Shift, downwards"));
     giveShortcut(SpeedButton8, Qt::Key_T, tr("Stop"), tr("Stop the scan"));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcer.h"
 
+#include "CalibrationInUse.h"
 #include "SpeedButton.h"
 #include "TrackBar.h"
 
@@ -21,6 +22,9 @@ Announcer::Announcer(const Player& player, Sink sink, std::chrono::milliseconds 
     for (tk::SpeedButton* button : {&controls.powerButton(), &controls.muteButton()})
         connect(button, &QAbstractButton::clicked, this, &Announcer::statusMayHaveChanged);
     connect(&controls.tuning(), &QAbstractSlider::valueChanged, this, &Announcer::tuningChanged);
+    // A new calibration gives the same code another frequency.
+    connect(&controls.calibrationInUse(), &stations::CalibrationInUse::changed, this,
+            &Announcer::tuningChanged);
 }
 
 void Announcer::statusMayHaveChanged() {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandOptions.h"
 
+#include "Calibration.h"
 #include "CommandTable.h"
-
 #include "VisibleText.h"
 #include "Words.h"
 
@@ -42,7 +42,13 @@ std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
                                             Commands& commands) const {
     if (parser.isSet(tune_) && parser.isSet(station_))
         return Words::tr("--tune and --station cannot go together");
-    if (parser.isSet(tune_)) {
+    if (parser.isSet(tune_) && parser.value(tune_).endsWith(QLatin1String("MHz"))) {
+        const QString value = parser.value(tune_);
+        commands.tuneKHz = stations::ParseMegahertz(value.chopped(3));
+        if (!commands.tuneKHz)
+            return Words::tr("--tune needs a frequency from 30 to 300 MHz, as 101.4MHz, not '%1'")
+                .arg(tk::Visible(value));
+    } else if (parser.isSet(tune_)) {
         bool number = false;
         const int code = parser.value(tune_).toInt(&number);
         if (!number || !IsTuningCode(code))
@@ -74,6 +80,7 @@ QString CommandOptions::examples() {
         "  dorvikel --station Классик       pick a station by its name\n"
         "  dorvikel --station 3 --power on  the third station, the receiver on\n"
         "  dorvikel --tune 94 --mute off    tune to code 94, the sound on\n"
+        "  dorvikel --tune 101.4MHz         the code nearest 101.4 MHz, by the calibration\n"
         "A wake-up at 7:00 on weekdays with cron (crontab -e; your user id in the path):\n"
         "  0 7 * * 1-5 DISPLAY=:0 XDG_RUNTIME_DIR=/run/user/1000 dorvikel --station 3 --power on\n"
         "or with a systemd user timer:\n"

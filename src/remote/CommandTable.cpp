@@ -11,10 +11,12 @@ namespace remote {
 namespace {
 
 constexpr std::array Rows{
-    CommandRow{
-        "tune", QT_TRANSLATE_NOOP("remote", "code"),
-        QT_TRANSLATE_NOOP("remote", "Tune to this code, 0 to 255, as the tuning slider does."),
-        "Tune"},
+    CommandRow{"tune", QT_TRANSLATE_NOOP("remote", "code"),
+               QT_TRANSLATE_NOOP("remote",
+                                 "Tune to this code, 0 to 255, as the tuning slider does; or, "
+                                 "with a calibration in the settings, to the code nearest a "
+                                 "frequency, as 101.4MHz."),
+               "Tune"},
     CommandRow{"station", QT_TRANSLATE_NOOP("remote", "name"),
                QT_TRANSLATE_NOOP("remote",
                                  "Pick this station from the list, by its name or its place in "

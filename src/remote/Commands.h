@@ -16,11 +16,12 @@ inline constexpr bool IsTuningCode(int code) {
 // are states: a panel already in that state is left as it is.
 struct Commands {
     std::optional<int> tune;        // a tuning code, 0 to 255
+    std::optional<int> tuneKHz;     // a frequency, tuned to by the panel's calibration
     std::optional<QString> station; // a station's name, or its place in the list from 1
     std::optional<bool> power;
     std::optional<bool> mute;
 
-    bool any() const { return tune || station || power || mute; }
+    bool any() const { return tune || tuneKHz || station || power || mute; }
 };
 
 } // namespace remote

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include "CalibrationInUse.h"
 #include "ComboBox.h"
+#include "Gauge.h"
 #include "SpeedButton.h"
 #include "StationBook.h"
 #include "StatusLine.h"
@@ -10,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QCheckBox>
 #include <QMetaObject>
 #include <limits>
 #include <stdexcept>
@@ -36,7 +39,12 @@ Controls::Controls(QWidget& window)
       tuning_(find<tk::TrackBar>(window, "TrackBar1")),
       stations_(find<tk::ComboBox>(window, "ComboBox2")),
       status_(find<tk::StatusLine>(window, "StatusLine")),
-      book_(find<stations::StationBook>(window, "Stations")) {}
+      gauge_(find<tk::Gauge>(window, "Gauge1")), inversion_(find<QCheckBox>(window, "CheckBox2")),
+      book_(find<stations::StationBook>(window, "Stations")),
+      calibration_(find<stations::CalibrationInUse>(window, "Calibration")) {
+    if (window.metaObject()->indexOfMethod("seek(int)") < 0)
+        throw std::logic_error("the window has no seek(int)");
+}
 
 bool Controls::poweredOn() const {
     return power_.tag() != 0;
@@ -48,6 +56,18 @@ bool Controls::muted() const {
 
 int Controls::tuningCode() const {
     return tuning_.position();
+}
+
+int Controls::sentByte() const {
+    return gauge_.progress();
+}
+
+bool Controls::inverting() const {
+    return inversion_.isChecked();
+}
+
+const std::optional<stations::Calibration>& Controls::calibration() const {
+    return calibration_.calibration();
 }
 
 QStringList Controls::stationNames() const {
@@ -83,6 +103,10 @@ void Controls::tuneTo(int code) const {
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(&tuning_);
     if (slider && slider->valueInterface())
         slider->valueInterface()->setCurrentValue(code);
+}
+
+void Controls::seek(int direction) const {
+    QMetaObject::invokeMethod(&window_, "seek", Q_ARG(int, direction));
 }
 
 void Controls::raiseWindow() const {

@@ -2,21 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Calibration.h"
 #include "Station.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <optional>
 
+class QCheckBox;
 namespace tk {
 class ComboBox;
+class Gauge;
 class SpeedButton;
 class StatusLine;
 class TrackBar;
 } // namespace tk
 namespace stations {
+class CalibrationInUse;
 class StationBook;
-}
+} // namespace stations
 
 namespace remote {
 
@@ -34,11 +38,17 @@ public:
     tk::SpeedButton& muteButton() const { return mute_; }
     tk::TrackBar& tuning() const { return tuning_; }
     tk::ComboBox& stations() const { return stations_; }
+    const stations::CalibrationInUse& calibrationInUse() const { return calibration_; }
 
     // The buttons' on/off flags, as the window keeps them.
     bool poweredOn() const;
     bool muted() const;
     int tuningCode() const;
+    // The byte the receiver last got, as the gauge shows it.
+    int sentByte() const;
+    // Whether the next code is sent inverted ("инв").
+    bool inverting() const;
+    const std::optional<stations::Calibration>& calibration() const;
     QStringList stationNames() const;
     // The station the list shows as picked, if it shows one.
     std::optional<int> shownStation() const;
@@ -49,6 +59,8 @@ public:
     void clickMute() const;
     void pickStation(int index) const;
     void tuneTo(int code) const;
+    // Scan up (1) or down (-1) the band, as Scan and Shift+Scan do.
+    void seek(int direction) const;
     void raiseWindow() const;
     // Closes the window as the user's close does, once the current event is over.
     void closeWindow() const;
@@ -63,7 +75,10 @@ private:
     tk::TrackBar& tuning_;
     tk::ComboBox& stations_;
     tk::StatusLine& status_;
+    const tk::Gauge& gauge_;
+    const QCheckBox& inversion_;
     const stations::StationBook& book_;
+    const stations::CalibrationInUse& calibration_;
 };
 
 } // namespace remote

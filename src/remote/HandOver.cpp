@@ -57,6 +57,12 @@ std::optional<int> failed(const QDBusConnection& bus, const QDBusMessage& reply,
         say(Messages::noSuchStation(commands.station.value_or(QString()), stationNames(bus)));
         return MistakeStatus;
     }
+    if (reply.errorName() == NoCalibrationError ||
+        (commands.tuneKHz &&
+         reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"))) {
+        say(Messages::frequencyRefused(reply.errorMessage()));
+        return MistakeStatus;
+    }
     if (reply.errorName() == CallFailedError) {
         say(Messages::failedInPanel(reply.errorMessage()));
         return FailureStatus;
@@ -72,20 +78,35 @@ QString activationToken() {
     return IsActivationToken(token) ? token : QString();
 }
 
+// A frequency the running panel tuned to, to a hundredth of a MHz: the calibration's own
+// decimals are the panel's.
+QString megahertz(double value) {
+    QString text = QString::number(value, 'f', 2);
+    if (text.endsWith(u'0'))
+        text.chop(1);
+    return text;
+}
+
 int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
     std::vector<std::pair<QString, QVariant>> calls;
     if (commands.station)
         calls.emplace_back(BusMethodOf("station"), *commands.station);
     if (commands.tune)
         calls.emplace_back(BusMethodOf("tune"), *commands.tune);
+    if (commands.tuneKHz)
+        calls.emplace_back(TuneFrequencyMethod, *commands.tuneKHz / 1000.0);
     if (commands.power)
         calls.emplace_back(BusMethodOf("power"), *commands.power);
     if (commands.mute)
         calls.emplace_back(BusMethodOf("mute"), *commands.mute);
-    for (const auto& [method, argument] : calls)
-        if (const std::optional<int> status =
-                failed(bus, call(bus, PanelInterface, method, {argument}), commands, say))
+    for (const auto& [method, argument] : calls) {
+        const QDBusMessage reply = call(bus, PanelInterface, method, {argument});
+        if (const std::optional<int> status = failed(bus, reply, commands, say))
             return *status;
+        if (method == TuneFrequencyMethod && reply.arguments().size() == 2)
+            say(Messages::tunedToFrequency(reply.arguments()[0].toInt(),
+                                           megahertz(reply.arguments()[1].toDouble())));
+    }
     return 0;
 }
 

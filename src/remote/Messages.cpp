@@ -47,6 +47,14 @@ QString Messages::noSuchStation(const QString& station, const QStringList& names
         .arg(tk::Visible(station), shown.join(QStringLiteral(", ")), QString::number(names.size()));
 }
 
+QString Messages::tunedToFrequency(int code, const QString& megahertz) {
+    return Words::tr("dorvikel: tuned to code %1, ≈ %2 MHz.\n").arg(code).arg(megahertz);
+}
+
+QString Messages::frequencyRefused(const QString& reason) {
+    return QStringLiteral("dorvikel: ") + tk::Visible(reason) + u'\n';
+}
+
 QString Messages::callFailed(const QString& method, const QString& failure) {
     return Words::tr("%1 failed: %2").arg(method, failure);
 }

@@ -24,6 +24,10 @@ struct Messages {
     static QString mediaPlayerNameRefused(const QString& name, const QString& reason);
     static QString newPanelOptionWhileRunning(const QStringList& options);
     static QString noSuchStation(const QString& station, const QStringList& names);
+    // --tune with a frequency: the code chosen and its byte's frequency in MHz, or the reason
+    // none was.
+    static QString tunedToFrequency(int code, const QString& megahertz);
+    static QString frequencyRefused(const QString& reason);
     static QString failedInPanel(const QString& reason);
     static QString noAnswer(const QString& reason);
     // The reason for noAnswer when the bound on the whole hand-over ran out.

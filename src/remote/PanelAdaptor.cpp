@@ -24,6 +24,27 @@ void PanelAdaptor::Tune(int code) {
     object_.carryOut([this, code] { player_.tune(code); });
 }
 
+double PanelAdaptor::frequency() const {
+    const std::optional<stations::CodeFrequency> mhz = player_.frequency();
+    return mhz && mhz->side == stations::CodeFrequency::Side::Within ? mhz->kHz / 1000.0 : 0.0;
+}
+
+void PanelAdaptor::TuneFrequency(double megahertz, int& code, double& tuned) {
+    std::variant<FrequencyTuned, FrequencyRefused> outcome = FrequencyRefused{};
+    object_.carryOut([&] { outcome = player_.tuneFrequency(megahertz * 1000.0); });
+    if (const auto* refused = std::get_if<FrequencyRefused>(&outcome)) {
+        // An empty message: the window's handler failed, and the call's error says so.
+        if (refused->noCalibration)
+            object_.refuse(NoCalibrationError, refused->message);
+        else if (!refused->message.isEmpty())
+            object_.refuse(QDBusError::InvalidArgs, refused->message);
+        return;
+    }
+    const auto& done = std::get<FrequencyTuned>(outcome);
+    code = done.code;
+    tuned = done.frequency.kHz / 1000.0;
+}
+
 void PanelAdaptor::PickStation(const QString& nameOrPlace) {
     if (nameOrPlace.size() > LongestStationText) {
         object_.refuse(QDBusError::InvalidArgs,
@@ -39,6 +60,16 @@ void PanelAdaptor::PickStation(const QString& nameOrPlace) {
         return;
     }
     object_.carryOut([this, index = *station] { player_.pickStation(index); });
+}
+
+void PanelAdaptor::Seek(const QString& direction) {
+    if (direction != QLatin1String("up") && direction != QLatin1String("down")) {
+        object_.refuse(QDBusError::InvalidArgs, QStringLiteral("A seek goes \"up\" or \"down\"."));
+        return;
+    }
+    object_.carryOut([this, down = direction == QLatin1String("down")] {
+        player_.controls().seek(down ? -1 : 1);
+    });
 }
 
 void PanelAdaptor::Activate(const QString& token) {

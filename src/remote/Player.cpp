@@ -6,6 +6,7 @@
 #include "io.h"
 
 #include <QDBusObjectPath>
+#include <QStringList>
 #include <cstdint>
 
 namespace remote {
@@ -53,12 +54,45 @@ QVariantMap Player::metadata() const {
     const stations::StationTable& table = controls_.stationTable();
     const std::optional<int> station = stations::StationOnCode(table, code);
     const QString title = station ? table[*station].name : Words::tr("Code %1").arg(code);
-    return {
+    QVariantMap metadata{
         {QStringLiteral("mpris:trackid"),
          QVariant::fromValue(
              QDBusObjectPath(QStringLiteral("/org/dorvikel/dorvikel/code/%1").arg(code)))},
         {QStringLiteral("xesam:title"), title},
     };
+    // The line the desktop's media controls show under the title, where a radio player puts
+    // what is tuned.
+    if (const std::optional<stations::CodeFrequency> mhz = frequency())
+        metadata.insert(QStringLiteral("xesam:artist"), QStringList{stations::FrequencyText(*mhz)});
+    return metadata;
+}
+
+std::optional<stations::CodeFrequency> Player::frequency() const {
+    const std::optional<stations::Calibration>& calibration = controls_.calibration();
+    if (!calibration)
+        return std::nullopt;
+    return calibration->frequencyOf(controls_.sentByte());
+}
+
+std::variant<FrequencyTuned, FrequencyRefused> Player::tuneFrequency(double kHz) const {
+    const std::optional<stations::Calibration>& calibration = controls_.calibration();
+    if (!calibration)
+        return FrequencyRefused{
+            true, Words::tr("No calibration is set, so no frequency can be tuned to: give the "
+                            "settings a line such as 'calibration = 12:100.2 57:101.4 231:104.8', "
+                            "or tune by code.")};
+    const std::optional<stations::NearestCode> nearest = calibration->nearestCode(kHz);
+    if (!nearest) {
+        const int decimals = calibration->decimals();
+        return FrequencyRefused{
+            false, Words::tr("%1 MHz is outside the calibration, which knows %2 to %3 MHz.")
+                       .arg(QString::number(kHz / 1000.0),
+                            stations::MegahertzText(calibration->lowestKHz(), decimals),
+                            stations::MegahertzText(calibration->highestKHz(), decimals))};
+    }
+    const int code = controls_.inverting() ? ~nearest->code & 0xFF : nearest->code;
+    controls_.tuneTo(code);
+    return FrequencyTuned{code, calibration->frequencyOf(nearest->code)};
 }
 
 void Player::play() const {

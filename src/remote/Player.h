@@ -7,10 +7,23 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
+#include <variant>
 
 namespace remote {
 
 enum class Playback { Stopped, Paused, Playing };
+
+// A frequency tuned to: the code chosen and the frequency of the byte it sends.
+struct FrequencyTuned {
+    int code = 0;
+    stations::CodeFrequency frequency;
+};
+
+// Why a frequency was not tuned to, in the panel's language.
+struct FrequencyRefused {
+    bool noCalibration = false; // otherwise the frequency lies outside the calibration
+    QString message;
+};
 
 // What the desktop's media controls and the command line mean in the panel's terms, each one
 // carried out with the window's own buttons and lists:
@@ -32,8 +45,11 @@ public:
     Playback status() const;
     // The media controls' name of the status: "Stopped", "Paused" or "Playing".
     QString statusName() const;
-    // The station's name while the tuning code is a preset's, otherwise the code.
+    // The station's name while the tuning code is a preset's, otherwise the code; with a
+    // calibration, the frequency too.
     QVariantMap metadata() const;
+    // The frequency of the byte last sent, where a calibration gives one.
+    std::optional<stations::CodeFrequency> frequency() const;
 
     void play() const;
     void pause() const;
@@ -45,6 +61,8 @@ public:
     void setPower(bool on) const;
     void setMute(bool on) const;
     void tune(int code) const { controls_.tuneTo(code); }
+    // Tunes to the code whose byte ("инв" applied) the calibration puts nearest this frequency.
+    std::variant<FrequencyTuned, FrequencyRefused> tuneFrequency(double kHz) const;
     // A station by its name as the list shows it (case and surrounding blanks aside) or by
     // its place in the list from 1; nothing when there is none such.
     std::optional<int> findStation(const QString& nameOrPlace) const;

@@ -44,14 +44,14 @@ std::optional<int> Service::start(const Commands& commands, const QStringList& n
         if (status)
             return status;
     }
-    if (const std::optional<QString> mistake = apply(commands)) {
+    if (const std::optional<QString> mistake = apply(commands, say)) {
         say(*mistake);
         return MistakeStatus;
     }
     return std::nullopt;
 }
 
-std::optional<QString> Service::apply(const Commands& commands) const {
+std::optional<QString> Service::apply(const Commands& commands, const Say& say) const {
     if (commands.station) {
         const std::optional<int> station = commands.station->size() <= LongestStationText
                                                ? player_.findStation(*commands.station)
@@ -62,6 +62,16 @@ std::optional<QString> Service::apply(const Commands& commands) const {
     }
     if (commands.tune)
         player_.tune(*commands.tune);
+    if (commands.tuneKHz) {
+        const auto outcome = player_.tuneFrequency(*commands.tuneKHz);
+        if (const auto* refused = std::get_if<FrequencyRefused>(&outcome))
+            return Messages::frequencyRefused(refused->message);
+        const auto& tuned = std::get<FrequencyTuned>(outcome);
+        if (say)
+            say(Messages::tunedToFrequency(
+                tuned.code,
+                stations::MegahertzText(tuned.frequency.kHz, tuned.frequency.decimals)));
+    }
     if (commands.power)
         player_.setPower(*commands.power);
     if (commands.mute)

@@ -32,9 +32,11 @@ public:
     std::optional<int> start(const Commands& commands, const QStringList& newPanelOptions,
                              const Say& say);
 
-    // Carries out commands in order: the station or the code, Power, then MUTE. A station
-    // that is not in the list stops it before anything is done; gives the mistake.
-    std::optional<QString> apply(const Commands& commands) const;
+    // Carries out commands in order: the station, the code or the frequency, Power, then MUTE.
+    // A station that is not in the list, or a frequency the calibration does not know, stops
+    // it before anything more is done; gives the mistake. The code a frequency chose is said,
+    // where there is someone to tell.
+    std::optional<QString> apply(const Commands& commands, const Say& say = {}) const;
 
     // Adds the object on its path, for a connection of one's own (a peer's).
     void exportOn(QDBusConnection& connection);

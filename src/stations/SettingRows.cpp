@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Calibration.h"
 #include "SettingsFile.h"
 #include "Words.h"
 
@@ -24,6 +25,14 @@ QString TakeCarrier(const QString& value, SettingsReading& into) {
     return {};
 }
 
+QString TakeCalibration(const QString& value, SettingsReading& into) {
+    auto calibration = Calibration::Parse(value);
+    if (const auto* fault = std::get_if<QString>(&calibration))
+        return *fault;
+    into.calibration = std::get<Calibration>(std::move(calibration));
+    return {};
+}
+
 QString TakeStart(const QString& value, SettingsReading& into) {
     static const QRegularExpression asLeft(QStringLiteral(R"(^as\s+left$)"));
     if (!asLeft.match(value).hasMatch())
@@ -36,6 +45,7 @@ QString TakeStart(const QString& value, SettingsReading& into) {
 
 constexpr std::array Rows{
     SettingRow{"carrier", "carrier = pin 10 high", TakeCarrier},
+    SettingRow{"calibration", "calibration = 12:100.2 57:101.4 231:104.8", TakeCalibration},
     SettingRow{"start", "start = as left", TakeStart},
 };
 

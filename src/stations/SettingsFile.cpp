@@ -60,10 +60,17 @@ SettingsReading SettingsOf(const UserFileReading& file, const QString& path) {
 } // namespace
 
 SettingsReading ReadSettingsFile(const QString& path) {
-    return SettingsOf(ReadUserFile(path, LargestSettingsFile,
-                                   QT_TRANSLATE_NOOP("stations", "the file is larger than %1 KiB, "
-                                                                 "which no settings file is")),
-                      path);
+    return ReadSettingsText(path).reading;
+}
+
+SettingsText ReadSettingsText(const QString& path) {
+    const UserFileBytes file =
+        ReadUserFileBytes(path, LargestSettingsFile,
+                          QT_TRANSLATE_NOOP("stations", "the file is larger than %1 KiB, "
+                                                        "which no settings file is"));
+    if (!file.found || file.fault)
+        return {{}, Faulty(file.fault.value_or(QString()))};
+    return {file.bytes, ParseSettingsFile(file.bytes, path)};
 }
 
 SettingsReading ParseSettingsFile(const QByteArray& bytes, const QString& path) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Calibration.h"
 #include "CarrierPin.h"
 
 #include <QByteArray>
@@ -16,6 +17,8 @@ namespace stations {
 // given once; SettingRows() lists them all.
 struct SettingsReading {
     std::optional<CarrierPin> carrier;
+    // The band in MHz: the codes are the bytes as the receiver gets them ("инв" applied).
+    std::optional<Calibration> calibration;
     // "start = as left": the panel starts showing the receiver as the last run left it.
     bool startAsLeft = false;
     QString fault; // the file, the line and what is wrong; empty when none
@@ -37,5 +40,12 @@ std::span<const SettingRow> SettingRows();
 // No file is no setting and no fault; any fault leaves no setting at all.
 SettingsReading ReadSettingsFile(const QString& path);
 SettingsReading ParseSettingsFile(const QByteArray& bytes, const QString& path);
+
+// The file's bytes beside what they say, for a change that keeps every other line as it is.
+struct SettingsText {
+    QByteArray bytes;
+    SettingsReading reading;
+};
+SettingsText ReadSettingsText(const QString& path);
 
 } // namespace stations

@@ -23,6 +23,8 @@ public:
     const StationTable& table() const { return table_; }
     // Whether changes are kept in a file: one is in use, and it has no fault to mend first.
     bool editable() const { return !path_.isEmpty() && fault_.isEmpty(); }
+    // Whether a file is to be used but none is there yet: the user keeps no list of their own.
+    bool noListYet() const { return editable() && !fileTable_; }
 
     // Reads the list from this file and follows it from now on; tells a fault, and once that
     // the file's folder is one other users can write.

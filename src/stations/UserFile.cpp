@@ -20,7 +20,7 @@ QString reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-UserFileReading unreadable(const QString& path, int error) {
+UserFileBytes unreadable(const QString& path, int error) {
     return {true, FileFault(path, Words::tr("cannot be read (%1)").arg(reason(error))), {}};
 }
 
@@ -52,11 +52,11 @@ private:
 
 } // namespace
 
-UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* tooLarge) {
+UserFileBytes ReadUserFileBytes(const QString& path, qint64 largest, const char* tooLarge) {
     const QByteArray name = QFile::encodeName(path);
     struct stat facts = {};
     if (::stat(name.constData(), &facts) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? UserFileReading{} : unreadable(path, errno);
+        return errno == ENOENT || errno == ENOTDIR ? UserFileBytes{} : unreadable(path, errno);
     // A device is never opened: opening some of them does something.
     if (!S_ISREG(facts.st_mode))
         return {true, FileFault(path, kindOf(facts.st_mode)), {}};
@@ -65,7 +65,7 @@ UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* to
     // something writes to it.
     const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.fd() < 0)
-        return errno == ENOENT || errno == ENOTDIR ? UserFileReading{} : unreadable(path, errno);
+        return errno == ENOENT || errno == ENOTDIR ? UserFileBytes{} : unreadable(path, errno);
     if (::fstat(file.fd(), &facts) != 0)
         return unreadable(path, errno);
     if (!S_ISREG(facts.st_mode))
@@ -84,7 +84,14 @@ UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* to
     }
     if (bytes.size() > largest)
         return {true, FileFault(path, Words::tr(tooLarge).arg(largest / 1024)), {}};
-    return SplitUserFile(bytes, path);
+    return {true, std::nullopt, bytes};
+}
+
+UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* tooLarge) {
+    const UserFileBytes file = ReadUserFileBytes(path, largest, tooLarge);
+    if (!file.found || file.fault)
+        return {file.found, file.fault, {}};
+    return SplitUserFile(file.bytes, path);
 }
 
 UserFileReading SplitUserFile(const QByteArray& bytes, const QString& path) {

@@ -24,10 +24,18 @@ struct UserFileReading {
     QList<UserLine> lines;
 };
 
+// The file's bytes as they are, for a change that keeps every other line.
+struct UserFileBytes {
+    bool found = false;
+    std::optional<QString> fault;
+    QByteArray bytes;
+};
+
 // A plain file only, and never waited on: anything else at the path (a folder, a FIFO, a socket,
 // a device) is the file's fault. tooLarge: what to say of a file over `largest` bytes, with %1
 // for its size in KiB.
 UserFileReading ReadUserFile(const QString& path, qint64 largest, const char* tooLarge);
+UserFileBytes ReadUserFileBytes(const QString& path, qint64 largest, const char* tooLarge);
 UserFileReading SplitUserFile(const QByteArray& bytes, const QString& path);
 
 QString LineFault(const QString& path, int line, const QString& what);

@@ -76,6 +76,10 @@ Nanos Timer::period() const {
     return Nanos(intervalMs_ * NanosPerMs);
 }
 
+Nanos Timer::now() const {
+    return engine_ ? engine_->now() : tickTime_;
+}
+
 void Timer::fire(Nanos now) {
     // A handler earlier in the same dispatch may have stopped this timer.
     if (!running())

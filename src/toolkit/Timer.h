@@ -39,6 +39,8 @@ public:
     // The tick being handled: its slot in the schedule on the engine's clock, kept even when
     // the tick comes late, so ticks are exactly one interval apart unless slots were skipped.
     Nanos tickTime() const { return tickTime_; }
+    // This moment on the same clock, so that what happens between ticks is placed among them.
+    Nanos now() const;
 
     // How long until the next tick on the engine's clock; none while the timer does not run.
     std::optional<Nanos> timeLeft() const;

@@ -11,7 +11,8 @@ namespace trace {
 // The recording as comma-separated values, a row a change: "time_ms,port,value,mark", the
 // value in decimal as the display shows it. The mark is empty for a change of level, "port"
 // where the port box named another port, "gap" where the monitor missed ticks (no value: it is
-// unknown until the next row), "dropped" on a first row at 0 when the oldest part was dropped,
+// unknown until the next row), "sent" where the panel wrote the value to the port (the data or the
+// control register), "dropped" on a first row at 0 when the oldest part was dropped,
 // and "end" on the last row, at the recording's length.
 void WriteCsv(const Recording& recording, QIODevice& out);
 

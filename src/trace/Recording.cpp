@@ -17,8 +17,7 @@ void Recording::add(const MonitorSample& sample) {
         push({0, port, sample.value, Mark::Level});
     } else {
         // A clock that stepped back (never on the monitor's own) is held at the last read.
-        const std::int64_t ms = std::max<std::int64_t>(
-            std::chrono::floor<std::chrono::milliseconds>(sample.time - origin_).count(), lastMs_);
+        const std::int64_t ms = std::max(msOf(sample.time), lastMs_);
         if (ms > lastMs_ + 1) {
             push({lastMs_ + 1, lastPort_, 0, Mark::Gap});
             push({ms, port, sample.value, port != lastPort_ ? Mark::Port : Mark::Level});
@@ -31,6 +30,21 @@ void Recording::add(const MonitorSample& sample) {
     }
     lastPort_ = port;
     lastValue_ = sample.value;
+}
+
+void Recording::addSent(const MonitorSample& sent) {
+    const auto port = static_cast<std::uint16_t>(sent.port & 0xFFFF);
+    if (started_)
+        sentMs_ = std::max(msOf(sent.time), sentMs_);
+    sent_.push_back({sentMs_, port, sent.value, Mark::Sent});
+    while (sent_.size() > capacity_) {
+        sent_.pop_front();
+        ++sentDropped_;
+    }
+}
+
+std::int64_t Recording::msOf(std::chrono::nanoseconds time) const {
+    return std::chrono::floor<std::chrono::milliseconds>(time - origin_).count();
 }
 
 void Recording::push(const Change& change) {

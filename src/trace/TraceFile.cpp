@@ -55,18 +55,18 @@ std::optional<QString> TraceFileProblem(const QString& path) {
     return std::nullopt;
 }
 
-std::optional<QString> SaveTrace(const Recording& recording, const QString& path) {
+std::optional<QString> SaveTrace(const Recording& recording, const QString& path, GapLevels gaps) {
     const auto format = FormatOfFile(path);
     if (!format)
         return wrongNameProblem(path);
     filewrite::FileWriter file = writerAt(path);
-    if (const auto problem = WriteTrace(recording, *format, file))
+    if (const auto problem = WriteTrace(recording, *format, file, gaps))
         return writeProblem(path, *problem);
     return std::nullopt;
 }
 
 std::optional<QString> WriteTrace(const Recording& recording, TraceFormat format,
-                                  filewrite::FileWriter& file) {
+                                  filewrite::FileWriter& file, GapLevels gaps) {
     if (const int error = file.open(); error != 0)
         return reasonOf(error);
     {
@@ -74,7 +74,7 @@ std::optional<QString> WriteTrace(const Recording& recording, TraceFormat format
         if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
             return device.errorString();
         if (format == TraceFormat::Vcd)
-            WriteVcd(recording, device);
+            WriteVcd(recording, device, gaps);
         else
             WriteCsv(recording, device);
         // A write that failed on the way (a full disk, the file size limit) leaves its error

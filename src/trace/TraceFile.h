@@ -4,6 +4,7 @@
 
 #include "FileWriter.h"
 #include "Recording.h"
+#include "VcdWriter.h"
 
 #include <QString>
 #include <optional>
@@ -22,11 +23,12 @@ std::optional<QString> TraceFileProblem(const QString& path);
 // Writes the recording in the format its name asks for, atomically: the file appears whole or
 // not at all, and a file already there stays as it was if writing fails. Returns what went
 // wrong, naming the file.
-std::optional<QString> SaveTrace(const Recording& recording, const QString& path);
+std::optional<QString> SaveTrace(const Recording& recording, const QString& path,
+                                 GapLevels gaps = GapLevels::Unknown);
 
 // Writes the recording in this format through the program's one writer, which this opens and
 // commits; gives the system's reason when it fails, and then the writer has left nothing.
 std::optional<QString> WriteTrace(const Recording& recording, TraceFormat format,
-                                  filewrite::FileWriter& file);
+                                  filewrite::FileWriter& file, GapLevels gaps = GapLevels::Unknown);
 
 } // namespace trace

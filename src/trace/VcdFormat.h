@@ -3,16 +3,18 @@
 #pragma once
 
 #include "Recording.h"
+#include "VcdWriter.h"
 
 class QIODevice;
 
 namespace trace {
 
-// The recording as an IEEE 1364 value change dump at the monitor's 1 ms: a scope for each port
-// the monitor read ("port_888"), one wire a bit. Only the port being read has levels; the
-// others' wires are x, as are the current port's through a gap and everything before the
-// oldest change kept. The wire "gap" (scope "monitor") is 1 through a gap and the part
-// dropped, so readers that show x as 0 still show where the levels are unknown.
-void WriteVcd(const Recording& recording, QIODevice& out);
+// The recording as a value change dump (VcdWriter) with a scope for each port the monitor read,
+// in the order of their first reads, and one for each register the panel wrote ("sent888",
+// "sent890"), a wire a pin it drives at the level last sent there. The current port's wires are
+// x through a gap, unless the gaps are held, and everything is x before the oldest change kept;
+// the wire "gap" is 1 through both, so readers that show x as 0 still show where the levels are
+// unknown.
+void WriteVcd(const Recording& recording, QIODevice& out, GapLevels gaps = GapLevels::Unknown);
 
 } // namespace trace

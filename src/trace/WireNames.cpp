@@ -12,4 +12,8 @@ Wire WireOf(std::uint16_t port, int bit) {
     return {"bit_" + std::to_string(bit), false};
 }
 
+std::string MonitoredWireName(std::uint16_t port, int bit) {
+    return 'p' + std::to_string(port) + '_' + WireOf(port, bit).name;
+}
+
 } // namespace trace

@@ -18,4 +18,8 @@ struct Wire {
 
 Wire WireOf(std::uint16_t port, int bit);
 
+// The monitored wire's name with its port before it ("p889_pin_11_BUSY", "p632_bit_0"): readers
+// that drop a dump's scopes (sigrok, PulseView) still tell every port's wires apart.
+std::string MonitoredWireName(std::uint16_t port, int bit);
+
 } // namespace trace

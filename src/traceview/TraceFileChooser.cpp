@@ -63,7 +63,7 @@ QString ChooseTraceFile(QWidget* parent) {
 
 TraceFileChooser::TraceFileChooser(QWidget& owner) : QObject(&owner), owner_(owner) {}
 
-void TraceFileChooser::makeAhead() {
+void TraceFileChooser::make() {
     if (dialog_)
         return;
     // In the working folder first, as a dialog of its own would open, not in the last folder
@@ -73,16 +73,11 @@ void TraceFileChooser::makeAhead() {
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setNameFilters({vcdType(), csvType()});
     dialog_->selectFile(QStringLiteral("trace.vcd"));
-    // Laid out, styled, with a window of its own and drawn once: what its first showing would
-    // cost, all but the drawing on the screen.
-    dialog_->ensurePolished();
-    dialog_->adjustSize();
     dialog_->winId();
-    dialog_->grab();
 }
 
 QString TraceFileChooser::choose(QWidget* parent) {
-    makeAhead();
+    make();
     // Over the window asking, as a dialog of its own would open.
     QWidget* asking = parent->window();
     dialog_->move(asking->frameGeometry().center() - dialog_->rect().center());

@@ -6,11 +6,14 @@
 #include "Event.h"
 #include "LaneColumns.h"
 #include "LaneNames.h"
+#include "SentCanvas.h"
+#include "SentNameColumn.h"
 #include "Timer.h"
 #include "TraceCanvas.h"
 #include "TraceFile.h"
 #include "TraceFileChooser.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,19 +39,25 @@ void setIfChanged(QLabel* label, const QString& text) {
 
 } // namespace
 
-TraceWindow::TraceWindow(trace::SampleStream& monitor, QWidget* parent)
+TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
+                         const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent)
     : QWidget(parent, Qt::Window), chooseFile_(ChooseTraceFile) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();
     listening_ =
         monitor.listen([this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    for (const trace::MonitorSample& byte : sentBefore)
+        recording_.addSent(byte);
+    sentListening_ =
+        sent.listen([this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
     frames_ = new tk::Timer(this);
     frames_->setObjectName(QStringLiteral("TraceFrames"));
     frames_->setInterval(FrameMs);
     frames_->setEnabled(false);
     frames_->onTimer = [this](QObject*) { refresh(); };
     connect(canvas_, &TraceCanvas::viewChanged, this, &TraceWindow::showMeasure);
+    connect(canvas_, &TraceCanvas::viewChanged, sentCanvas_, qOverload<>(&QWidget::update));
     connect(pause_, &QPushButton::toggled, canvas_, &TraceCanvas::setPaused);
     connect(save_, &QPushButton::clicked, this,
             [this] { tk::RaiseFromEventLoop([this](QObject*) { save(); }, save_); });
@@ -88,10 +97,20 @@ void TraceWindow::createControls() {
         names->addWidget(lane);
     }
     names->addSpacing(TraceCanvas::ScaleHeight);
-    auto* diagram = new QHBoxLayout;
-    diagram->setSpacing(4);
-    diagram->addLayout(names);
-    diagram->addWidget(canvas_, 1);
+    sentCanvas_ = new SentCanvas(recording_, canvas_->span(), this);
+    sentCanvas_->setObjectName(QStringLiteral("TraceSentCanvas"));
+    sentCanvas_->setAccessibleName(tr("What the panel sent"));
+    sentNames_ = new SentNameColumn(sentCanvas_, this);
+    // In a grid, the names of what was sent keep the monitor's names' column and the drawing the
+    // canvas's, so that both share one time axis.
+    auto* diagram = new QGridLayout;
+    diagram->setHorizontalSpacing(4);
+    diagram->setVerticalSpacing(0);
+    diagram->addLayout(names, 0, 0);
+    diagram->addWidget(canvas_, 0, 1);
+    diagram->addWidget(sentNames_, 1, 0);
+    diagram->addWidget(sentCanvas_, 1, 1);
+    diagram->setColumnStretch(1, 1);
 
     measure_ = plainLabel(this);
     measure_->setObjectName(QStringLiteral("TraceMeasure"));
@@ -125,6 +144,7 @@ void TraceWindow::refresh() {
         if (lane->accessibleDescription() != level)
             lane->setAccessibleDescription(level);
     }
+    refreshSentLevels(last);
     if (port && !recording_.changes().empty()) {
         const trace::Change& latest = recording_.changes().back();
         setIfChanged(byte_,
@@ -136,8 +156,28 @@ void TraceWindow::refresh() {
     } else {
         setIfChanged(byte_, tr("No read yet"));
     }
-    if (canvas_->span().following())
+    if (canvas_->span().following()) {
         canvas_->update();
+        sentCanvas_->update();
+    }
+}
+
+const std::vector<QLabel*>& TraceWindow::sentLanes() const {
+    return sentNames_->lanes();
+}
+
+void TraceWindow::refreshSentLevels(std::int64_t ms) {
+    auto lane = sentNames_->lanes().begin();
+    for (const SentCanvas::Group& group : SentCanvas::Groups()) {
+        const std::optional<std::uint8_t> levels = sentCanvas_->levelsAt(group.port, ms);
+        for (const int bit : group.bits) {
+            const QString level =
+                LevelWord(levels ? std::optional<bool>((*levels >> bit) & 1) : std::nullopt);
+            if ((*lane)->accessibleDescription() != level)
+                (*lane)->setAccessibleDescription(level);
+            ++lane;
+        }
+    }
 }
 
 void TraceWindow::showMeasure() {

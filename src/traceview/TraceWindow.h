@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -17,11 +18,14 @@ class Timer;
 
 namespace traceview {
 
+class SentCanvas;
+class SentNameColumn;
 class TraceCanvas;
 
 // The port's trace in a window of its own: the monitor's reads recorded as they come, from the
 // window's making until the program ends, and drawn at the screen's pace while it is shown.
-// Each lane's name carries its current level for a screen reader. "Save…" writes the
+// Below them, what the panel sent to the data and control registers, as pins. Each lane's name
+// carries its current level for a screen reader. "Save…" writes the
 // recording as VCD or CSV, as the chosen file's name asks.
 class TraceWindow : public QWidget {
     Q_OBJECT
@@ -30,7 +34,10 @@ public:
     // Asks for the file to save to; empty when the user cancels.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
-    TraceWindow(trace::SampleStream& monitor, QWidget* parent);
+    // `sent` brings every byte the panel writes from now on, `sentBefore` the last written to
+    // each register before: the levels the sent lanes start with.
+    TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
+                const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent);
 
     const trace::Recording& recording() const { return recording_; }
     // The file dialog, replaced where no one can answer one.
@@ -38,6 +45,9 @@ public:
 
     TraceCanvas* canvas() const { return canvas_; }
     QLabel* lane(int bit) const { return lanes_[static_cast<std::size_t>(bit)]; }
+    SentCanvas* sentCanvas() const { return sentCanvas_; }
+    // The names of the lanes of what was sent, the data register's first.
+    const std::vector<QLabel*>& sentLanes() const;
 
     // Every frame: the lanes' names and levels, the current byte, the drawing.
     void refresh();
@@ -49,13 +59,17 @@ protected:
 private:
     void createControls();
     void showMeasure();
+    void refreshSentLevels(std::int64_t ms);
     void save();
 
     trace::Recording recording_;
     trace::Subscription listening_;
+    trace::Subscription sentListening_;
     FileChooser chooseFile_;
     TraceCanvas* canvas_ = nullptr;
     std::array<QLabel*, 8> lanes_{};
+    SentCanvas* sentCanvas_ = nullptr;
+    SentNameColumn* sentNames_ = nullptr;
     QLabel* byte_ = nullptr;
     QLabel* measure_ = nullptr;
     QPushButton* pause_ = nullptr;

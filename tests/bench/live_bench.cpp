@@ -14,9 +14,8 @@
 //   memory   peak resident memory once the log is full
 //   dialog-save, dialog-ports, dialog-trace  the monitor's ticks missed while "Save..." of the
 //            trace window, the port box's list or the trace window opens, each the first time in
-//            a new window, beside the ticks missed over the same span with nothing opened, and
-//            those missed while the window makes them ahead, as the start-up does; with
-//            "unprepared", nothing made ahead
+//            a new window and then again, beside the ticks missed over the same span with
+//            nothing opened
 #include "ComboBox.h"
 #include "Edit.h"
 #include "PortServer.h"
@@ -347,27 +346,25 @@ void printMissed(const char* name, const char* what, std::pair<std::int64_t, dou
     std::printf("%s_%slongest_gap_ms %.2f\n", name, what, missed.second);
 }
 
-// Opens one of the panel's dialogs the first time in a new window, with the monitor running,
-// and prints the ticks it missed over the opening, beside those missed over the same span with
-// nothing opened and those missed while the window makes its dialogs ahead, as the start-up
-// does once it has painted; or, not `ahead`, with nothing made ahead, as before the start-up
-// made them. The dialog is closed again once the span is over.
-void dialog(const char* name, bool ahead, const std::function<void(TForm1&)>& open,
+// Opens one of the panel's dialogs the first time in a new window with the monitor running,
+// closes it and opens it again, and prints the ticks missed over each opening, beside those
+// missed over the same span with nothing opened. The dialog is closed once each span is over.
+void dialog(const char* name, const std::function<void(TForm1&)>& open,
             const std::function<void(TForm1&)>& close,
             const std::function<void(TForm1&)>& before = {}) {
     TForm1 form;
     form.show();
     runLoop(200ms);
     constexpr auto span = 400ms;
-    if (ahead)
-        printMissed(name, "ahead_", ticksMissedOver(form, span, [&form] { form.prepareAhead(); }));
     if (before)
         before(form);
     runLoop(300ms);
     printMissed(name, "idle_", ticksMissedOver(form, span));
-    QTimer::singleShot(span, &form, [&form, &close] { close(form); });
-    printMissed(name, "", ticksMissedOver(form, span, [&form, &open] { open(form); }));
-    runLoop(100ms);
+    for (const char* opening : {"", "again_"}) {
+        QTimer::singleShot(span, &form, [&form, &close] { close(form); });
+        printMissed(name, opening, ticksMissedOver(form, span, [&form, &open] { open(form); }));
+        runLoop(100ms);
+    }
 }
 
 void closeModal(TForm1&) {
@@ -388,7 +385,6 @@ int main(int argc, char** argv) {
     const std::chrono::seconds span(argc > 2 ? std::atoi(argv[2]) : 10);
     if (phase.startsWith(QStringLiteral("startup")) && argc < 3)
         phase.clear();
-    const bool ahead = !(argc > 2 && std::strcmp(argv[2], "unprepared") == 0);
     if (phase == "monitor")
         monitor(span);
     else if (phase == "scan")
@@ -405,29 +401,25 @@ int main(int argc, char** argv) {
                    "startup_one_label", std::atoll(argv[2]));
     else if (phase == "memory")
         memory();
-    else if (phase.startsWith(QStringLiteral("dialog-")) && argc > 2 &&
-             std::strcmp(argv[2], "unprepared") != 0) {
-        std::fprintf(stderr, "dorvikel_live %s [unprepared]\n", argv[1]);
-        return 2;
-    } else if (phase == "dialog-save")
+    else if (phase == "dialog-save")
         dialog(
-            (ahead ? "dialog_save" : "dialog_save_unprepared"), ahead,
+            "dialog_save",
             [](TForm1& form) {
                 form.traceWindow()->findChild<QPushButton*>(QStringLiteral("TraceSave"))->click();
             },
             closeModal, [](TForm1& form) { form.showTrace(); });
     else if (phase == "dialog-ports")
-        dialog((ahead ? "dialog_ports" : "dialog_ports_unprepared"), ahead,
-               [](TForm1& form) { form.ComboBox1->showPopup(); },
-               [](TForm1& form) { form.ComboBox1->hidePopup(); });
+        dialog(
+            "dialog_ports", [](TForm1& form) { form.ComboBox1->showPopup(); },
+            [](TForm1& form) { form.ComboBox1->hidePopup(); });
     else if (phase == "dialog-trace")
-        dialog((ahead ? "dialog_trace" : "dialog_trace_unprepared"), ahead,
-               [](TForm1& form) { form.showTrace(); },
-               [](TForm1& form) { form.traceWindow()->close(); });
+        dialog(
+            "dialog_trace", [](TForm1& form) { form.showTrace(); },
+            [](TForm1& form) { form.traceWindow()->close(); });
     else {
         std::fprintf(stderr,
                      "usage: dorvikel_live monitor|scan|log|memory [seconds]\n"
-                     "       dorvikel_live dialog-save|dialog-ports|dialog-trace [unprepared]\n"
+                     "       dorvikel_live dialog-save|dialog-ports|dialog-trace\n"
                      "       dorvikel_live startup-panel|startup-empty|startup-label STARTED_NS\n");
         return 2;
     }

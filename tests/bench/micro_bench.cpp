@@ -1,24 +1,29 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
-// one log append at a given fill, the trace's columns of a full recording on one screen, and a
-// Power press on the device way when the disk is slow.
+// one log append at a given fill, the trace's columns of a full recording on one screen, a full
+// recording saved as VCD, one read into the live recording's dump, and a Power press on the
+// device way when the disk is slow.
 #include "ChangeBlocks.h"
 #include "FakeSystemCalls.h"
 #include "FallbackPort.h"
 #include "KeptWrites.h"
 #include "LaneColumns.h"
+#include "LiveVcd.h"
 #include "ManualTimerEngine.h"
 #include "PortAccess.h"
 #include "RichEdit.h"
+#include "SentColumns.h"
 #include "SimulatedReceiver.h"
 #include "SpeedButton.h"
 #include "StrToInt.h"
 #include "Timer.h"
 #include "Unit1.h"
+#include "VcdFormat.h"
 #include "io.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -111,6 +116,59 @@ void TraceColumnsWholeHour(benchmark::State& state) {
         benchmark::DoNotOptimize(traceview::ColumnsOf(hour, blocks, 0, msPerColumn, 600));
 }
 BENCHMARK(TraceColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The sent lanes' columns of a frame showing the whole of an hour's scan at its fastest (a
+// tuning byte every millisecond) after one Power press, on 600 columns: the data register's
+// group and the control register's, as the trace window draws them at each frame: from the
+// blocks' summaries (1), or write by write (0).
+void SentColumnsWholeHour(benchmark::State& state) {
+    static const trace::Recording hour = [] {
+        trace::Recording recording;
+        recording.add({888, 0, std::chrono::milliseconds(0)});
+        recording.addSent({890, 0x3A, std::chrono::milliseconds(0)});
+        for (std::int64_t ms = 1; ms < 3'600'000; ++ms)
+            recording.addSent(
+                {888, static_cast<std::uint8_t>(ms & 0xFF), std::chrono::milliseconds(ms)});
+        return recording;
+    }();
+    traceview::SentBlocks blocks;
+    if (state.range(0) != 0)
+        blocks.catchUp(hour);
+    const double msPerColumn = static_cast<double>(hour.endMs()) / 600;
+    for (auto _ : state)
+        for (const std::uint16_t port : {888, 890})
+            benchmark::DoNotOptimize(
+                traceview::SentColumnsOf(hour, blocks, port, 0, msPerColumn, 600));
+}
+BENCHMARK(SentColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full recording (an hour of a line toggling every millisecond) saved as a value change dump
+// into memory: the work at close, without the disk.
+void SaveVcdWholeHour(benchmark::State& state) {
+    trace::Recording hour;
+    for (std::int64_t ms = 0; ms < 3'600'000; ++ms)
+        hour.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        trace::WriteVcd(hour, out);
+        benchmark::DoNotOptimize(out.size());
+    }
+}
+BENCHMARK(SaveVcdWholeHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One read of a line toggling every millisecond into --record -'s dump, with the dump taken
+// at the screen's pace (each 33rd read): what the live recording adds to a tick.
+void LiveVcdRead(benchmark::State& state) {
+    trace::LiveVcd live(trace::GapLevels::Unknown);
+    std::int64_t ms = 0;
+    for (auto _ : state) {
+        live.add({888, static_cast<std::uint8_t>(ms & 1), std::chrono::milliseconds(ms)});
+        if (++ms % 33 == 0)
+            benchmark::DoNotOptimize(live.take());
+    }
+}
+BENCHMARK(LiveVcdRead);
 
 // A disk that takes 50 ms to replace a file, as a busy one may for its sync.
 class SlowDisk : public FakeSystemCalls {

@@ -81,11 +81,14 @@ def labels(node, found):
 
 
 def check_trace_lanes(panel):
-    """The control register's lanes, read as a screen reader reads them, Power's byte 0x3A."""
+    """The control register's lanes, read as a screen reader reads them, Power's byte 0x3A: as
+    the monitor read it and as the panel sent it."""
     trace = wait_for("the trace window on the accessibility bus", lambda: the_trace(panel))
     expected = {"pin 1 nSTROBE": "high", "pin 14 nAUTOFEED": "low", "pin 16 nINIT": "low",
                 "pin 17 nSELECTIN": "low", "bit 4": "high", "bit 5": "high", "bit 6": "low",
-                "bit 7": "low"}
+                "bit 7": "low", "sent to 890, pin 1 nSTROBE": "high",
+                "sent to 890, pin 14 nAUTOFEED": "low", "sent to 890, pin 16 nINIT": "low",
+                "sent to 890, pin 17 nSELECTIN": "low"}
 
     def lanes():
         return {label.name: label.description for label in labels(trace, [])
@@ -200,10 +203,15 @@ def main():
     wait_for("the gauge to show the code sent", lambda: gauge.currentValue == 40)
     if gauge.maximumValue != 255 or gauge.minimumValue != 0:
         fail("the gauge's range is %s..%s" % (gauge.minimumValue, gauge.maximumValue))
+    # Its description says the code and the byte sent, as its tooltip does.
+    said = "The code last sent to the receiver: code 40, sent 40"
+    described = by_name(found, "Tuning code sent")
+    wait_for("the gauge to say %r" % said, lambda: described.description == said)
 
     print("atspi: %d controls named and described; Power (%s) pressed, the display and the "
           "trace's lanes read 58; the sleep timer's on and of each latched alone; the slider "
-          "set to 40 tuned the gauge, which announced it" % (len(found), keys))
+          "set to 40 tuned the gauge, which announced it and said the code and the byte sent" %
+          (len(found), keys))
 
 
 main()

@@ -205,6 +205,8 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             break;
         case PanelAction::StationMenu:
             action.a = in.next() % StationMenuItemCount;
+            if (action.a == FindStations)
+                action.b = in.next() % 2;
             if (action.a == SaveCode || action.a == Rename)
                 action.text = typed(in, NameLetters);
             break;
@@ -267,7 +269,7 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::Click:
     case PanelAction::Shortcut:
-        out << " SpeedButton" << action.a;
+        out << " SpeedButton" << action.a << (action.b ? " with Shift" : "");
         break;
     case PanelAction::HoldArrow:
         out << (action.a ? " Up" : " Down") << " for " << action.b << " repeats";
@@ -331,8 +333,11 @@ std::string Describe(const PanelAction& action) {
         break;
     case PanelAction::StationMenu: {
         static const char* const items[] = {"save code as", "rename to", "remove",
-                                            "move up",      "move down", "undo remove"};
+                                            "move up",      "move down", "undo remove",
+                                            "find stations"};
         out << ' ' << items[action.a];
+        if (action.a == FindStations)
+            out << (action.b ? ", then Enter" : ", then Escape");
         if (action.a == SaveCode || action.a == Rename)
             out << " \"" << utf8(action.text) << '"';
         break;

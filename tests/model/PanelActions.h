@@ -14,7 +14,7 @@ struct PanelAction {
     enum Kind {
         SliderKey,    // a: slider 1 or 2; b: key (SliderKeys), to the slider given the focus
         SliderSet,    // a: slider 1 or 2; b: value set through the accessibility interface
-        Click,        // a: speed button 1 to 8
+        Click,        // a: speed button 1 to 8; b: 1 with Shift held (Scan: down the band)
         Check,        // a: check box 1 or 2, clicked with the mouse
         TypePort,     // text typed over the port box's whole text; none: the text deleted
         TypeSpin,     // text typed over the spin edit's whole text; none: the text deleted
@@ -44,7 +44,8 @@ struct PanelAction {
         ErrorBoxes,   // from now on the error reports are shown in their modal box, a ms passing
                       // under each before it is closed with b: 0 for Enter, 1 for Escape
         StationMenu,  // a: the station list's context menu item (StationMenuItems) chosen by its
-                      // letter, the menu opened with the Menu key; text: the name typed after
+                      // letter, the menu opened with the Menu key; text: the name typed after;
+                      // b: for Find stations, 1 for Enter once the sweep is over, 0 for Escape
         ListWheel,    // a: 1 for the port box, 2 for the station list; b: notches of the mouse
                       // wheel over its text, up if positive
         KindCount
@@ -80,6 +81,7 @@ enum StationMenuItems {
     MoveUp,
     MoveDown,
     UndoRemove,
+    FindStations,
     StationMenuItemCount
 };
 

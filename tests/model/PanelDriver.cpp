@@ -7,6 +7,7 @@
 #include "ComboBox.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
+#include "FindStationsDialog.h"
 #include "Gauge.h"
 #include "MprisAdaptors.h"
 #include "PanelAdaptor.h"
@@ -38,6 +39,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -298,6 +300,8 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
     });
     recordingReads_ = form_->monitorSamples().listen(
         [this](const trace::MonitorSample& sample) { recording_.add(sample); });
+    recordingSent_ = form_->sentBytes().listen(
+        [this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
     controls_ = std::make_unique<remote::Controls>(*form_);
     takeCallsFromOutside();
     plugIn();
@@ -353,16 +357,20 @@ void PanelDriver::useStations(const std::vector<RunStation>& stations) {
 // The Menu key on the focused list, the item's letter, the name typed and Enter; a letter of a
 // disabled item leaves the menu open, and a name refused leaves the dialog asking again: Escape
 // closes either.
-void PanelDriver::useStationMenu(int item, const std::u16string& name) {
+void PanelDriver::useStationMenu(int item, const std::u16string& name, bool enter) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return;
-    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M,
-                                      Qt::Key_U, Qt::Key_D, Qt::Key_N};
+    static const Qt::Key letters[] = {Qt::Key_S, Qt::Key_R, Qt::Key_M, Qt::Key_U,
+                                      Qt::Key_D, Qt::Key_N, Qt::Key_F};
     QTest::keyClick(menu, letters[item]);
     if (QApplication::activePopupWidget() == menu) {
         QTest::keyClick(menu, Qt::Key_Escape);
+        return;
+    }
+    if (item == FindStations) {
+        sweepThenClose(enter);
         return;
     }
     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -378,6 +386,25 @@ void PanelDriver::useStationMenu(int item, const std::u16string& name) {
         QTest::keyClick(again->findChild<QLineEdit*>(), Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
+}
+
+// The whole sweep at the scan's speed, then Enter (the stations found added) or Escape to the
+// window that takes the keys; a dialog that stays (a name refused) is closed with Escape.
+void PanelDriver::sweepThenClose(bool enter) {
+    FindStationsDialog* dialog = form_->findStationsDialog();
+    if (!dialog)
+        return;
+    advance(256 * form_->TrackBar2->position());
+    const auto press = [dialog](Qt::Key key) {
+        if (dialog->isVisible())
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
+    };
+    if (closed())
+        return;
+    if (enter)
+        press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    QCoreApplication::processEvents();
 }
 
 void PanelDriver::useCarrier(const std::optional<RunCarrier>& carrier) {
@@ -417,6 +444,7 @@ bool PanelDriver::reset() {
     f.TrackBar2->setPosition(start_.speed);
     f.TrackBar1->setPosition(start_.tuning);
     f.Gauge1->setProgress(start_.tuning);
+    f.showTuning();
     f.Gauge1->setBackColor(tk::clWindow());
     for (tk::SpeedButton* button : {f.SpeedButton5, f.SpeedButton6}) {
         button->setTag(0);
@@ -431,7 +459,8 @@ bool PanelDriver::reset() {
     // The undo of a removal lasts while the list stays as the removal left it, which the next
     // run's list may be: a new menu, as a new window has, offers none.
     delete f.ComboBox2->findChild<StationMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    new StationMenu(*f.ComboBox2, *f.TrackBar1, *f.Stations);
+    new StationMenu(*f.ComboBox2, {*f.TrackBar1, *f.Gauge1, *f.CheckBox2}, *f.Stations,
+                    *f.Calibration);
     f.ComboBox2->setCurrentIndex(-1);
     if (f.ComboBox2->text() != start_.station)
         f.ComboBox2->setText(start_.station);
@@ -462,6 +491,7 @@ bool PanelDriver::reset() {
     trace_.take();
     recording_ = trace::Recording();
     recordedSeen_ = 0;
+    sentSeen_ = 0;
     errorReports_.clear();
     boxesShown_ = false;
     boxes_.clear();
@@ -586,7 +616,8 @@ void PanelDriver::act(const PanelAction& action) {
         QAccessible::queryAccessibleInterface(slider)->valueInterface()->setCurrentValue(action.b);
         break;
     case PanelAction::Click:
-        QTest::mouseClick(speedButton(action.a), Qt::LeftButton);
+        QTest::mouseClick(speedButton(action.a), Qt::LeftButton,
+                          action.b ? Qt::ShiftModifier : Qt::NoModifier);
         break;
     case PanelAction::Shortcut: {
         // The button goes down at the key and comes up, clicked, at its timer.
@@ -631,13 +662,16 @@ void PanelDriver::act(const PanelAction& action) {
         QTest::mouseClick(action.a ? f.SpinEdit1->upButton() : f.SpinEdit1->downButton(),
                           Qt::LeftButton);
         break;
-    case PanelAction::StationMenu:
+    case PanelAction::StationMenu: {
         stationFile_.reset();
         giveFocus(f.ComboBox2);
-        useStationMenu(action.a, action.text);
+        // The sweep's timer, made with its dialog, runs on the run's clock as the window's do.
+        const tk::ScopedTimerEngine manualClock(timers_);
+        useStationMenu(action.a, action.text, action.b != 0);
         // The dialog gone, the desktop gives the activation back to the panel it belonged to.
         takeBackPanel();
         break;
+    }
     case PanelAction::StationKey:
         giveFocus(f.ComboBox2);
         QTest::keyClick(f.ComboBox2, action.a ? Qt::Key_Down : Qt::Key_Up);
@@ -900,6 +934,7 @@ const PanelObservation& PanelDriver::observed() {
     seen_.errorReports = errorReports_;
     seen_.portBoxError = f.ComboBox1->findChild<tk::FieldErrorNotice*>()->shown();
     seen_.status = f.StatusLine->text().toStdU16String();
+    seen_.tuningLine = f.TuningLine->text().toStdU16String();
     QWidget* shown = closed() ? nullptr : notice();
     seen_.notice = shown != nullptr;
     seen_.noticeText.clear();
@@ -931,5 +966,11 @@ void PanelDriver::observeRecording() {
         seen_.recorded.push_back({c.ms, c.port, kind == RecordedChange::Gap ? 0 : c.value, kind});
     }
     recordedSeen_ = dropped + changes.size();
+    seen_.sent.clear();
+    const std::deque<trace::Change>& sent = recording_.sent();
+    const std::uint64_t sentDropped = recording_.sentDropped();
+    for (std::size_t i = std::max(sentSeen_, sentDropped) - sentDropped; i < sent.size(); ++i)
+        seen_.sent.push_back({sent[i].ms, sent[i].port, sent[i].value, RecordedChange::Sent});
+    sentSeen_ = sentDropped + sent.size();
     seen_.recordingEndMs = recording_.endMs();
 }

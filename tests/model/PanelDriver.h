@@ -137,7 +137,8 @@ private:
     void runQueuedBoxes();
     void drag(tk::TrackBar* slider, const std::vector<int>& points);
     void clickStation(int index);
-    void useStationMenu(int item, const std::u16string& name);
+    void useStationMenu(int item, const std::u16string& name, bool enter);
+    void sweepThenClose(bool enter);
     void deleteLines(int count);
     void takeCallsFromOutside();
     void callFromOutside(int call, int value);
@@ -166,6 +167,8 @@ private:
     trace::Recording recording_;
     trace::Subscription recordingReads_;
     std::uint64_t recordedSeen_ = 0;
+    trace::Subscription recordingSent_;
+    std::uint64_t sentSeen_ = 0;
     // The desktop's media controls and a second start's commands, as the bus delivers them:
     // to the adaptors, which answer for the window (no bus here to carry a reply).
     std::unique_ptr<remote::Controls> controls_;

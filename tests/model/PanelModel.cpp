@@ -68,7 +68,7 @@ void PanelModel::Timer::set(bool on, std::int64_t ms, std::int64_t now) {
 PanelModel::PanelModel(RunLocale locale, const std::vector<RunStation>& stations,
                        std::optional<RunCarrier> carrier)
     : locale_(locale), stations_(stations.empty() ? BuiltInStations() : stations),
-      carrier_(carrier) {
+      ownList_(!stations.empty()), carrier_(carrier) {
     seen_.log = {u""};
     // The window is shown: OnActivate sets the sleep delay from the spin edit.
     sleep_.set(sleep_.enabled, spinValue() * MinuteMs, now_);
@@ -137,6 +137,7 @@ void PanelModel::write(int port, int value) {
     else
         receiver_.write(port, value & 0xFF);
     trace_.write(port, value & 0xFF);
+    recording_.sent(port, value, now_);
     if (port == ControlPort)
         sentControl_ = value & 0xFF;
 }
@@ -182,6 +183,7 @@ void PanelModel::closeNotice() {
 void PanelModel::refresh() {
     seen_.trace = trace_.take();
     seen_.recorded = recording_.take();
+    seen_.sent = recording_.takeSent();
     seen_.recordingEndMs = recording_.endMs();
     seen_.logFrom = logFrom_;
     logFrom_ = NoLogChange;
@@ -211,6 +213,8 @@ void PanelModel::refresh() {
     seen_.scanInterval = scan_.interval;
     seen_.portBoxError = portError_.has_value();
     seen_.status = status();
+    seen_.tuningLine = u"code " + decimal(tuning_) + u", sent " + decimal(seen_.gauge) +
+                       (seen_.gauge == 255 - tuning_ ? u" (inverted)" : u"");
     seen_.notice = noticeOpen_ && !seen_.closed;
     seen_.noticeText = seen_.notice ? std::u16string(std::begin(DeviceLostReason),
                                                      std::end(DeviceLostReason) - 1) +
@@ -253,8 +257,9 @@ void PanelModel::act(const PanelAction& action) {
     case PanelAction::Click:
     case PanelAction::Shortcut:
         // Alt and a button's letter act as a click on it, from whatever has the focus, and
-        // move no focus (the letters are this program's choice).
-        click(action.a);
+        // move no focus (the letters are this program's choice). Shift with a click on Scan
+        // scans down the band.
+        click(action.a, action.kind == PanelAction::Click && action.b != 0);
         break;
     case PanelAction::HoldArrow:
         // Held, the arrow steps at each repeat and once more as it is let go. The window's
@@ -297,7 +302,7 @@ void PanelModel::act(const PanelAction& action) {
         break;
     case PanelAction::StationMenu:
         focus(Stations);
-        stationMenu(action.a, action.text);
+        stationMenu(action.a, action.text, action.b != 0);
         break;
     case PanelAction::StationKey: {
         // Down and Up move from the item last picked, whatever was typed over it since (this
@@ -649,11 +654,15 @@ int PanelModel::neighbour(bool up) const {
 // changed, as if picked, without a pick's log line or tuning; a removal shows the prompt, or
 // the text typed over the box. Undo puts the station removed last back at its place, shown
 // as picked, while no other change came after the removal.
-void PanelModel::stationMenu(int item, const std::u16string& name) {
+void PanelModel::stationMenu(int item, const std::u16string& name, bool enter) {
     std::vector<RunStation> next = stations_;
     const int shown = station_;
     const bool picked = shown >= 0 && shown < stationCount();
     switch (item) {
+    case FindStations:
+        if (carrier_)
+            findStations(enter);
+        return;
     case UndoRemove: {
         if (!removed_)
             return;
@@ -698,6 +707,87 @@ void PanelModel::stationMenu(int item, const std::u16string& name) {
     }
 }
 
+// Find stations stops a scan and tunes to every code from 0 to 255 in turn, one a scan step;
+// each step reads the status register for the code the step before tuned to, then tunes to the
+// next, and the last one tunes back to where the sweep began. Over, it lists the middle of each
+// run of codes that showed the carrier (the lower middle of an even run). Enter adds every one
+// whose code no station of the user's own list has, named "Code N", after the user's stations
+// (in place of the built-in ones where the user keeps no list); a name already taken, or more
+// than 100 stations, adds none. Escape adds nothing. The sleep timer may close the window
+// meanwhile, which ends it all.
+void PanelModel::findStations(bool add) {
+    scan_.set(false, scan_.interval, now_);
+    sweepFrom_ = tuning_;
+    sweepCarriers_.clear();
+    setTuning(0);
+    sweep_.set(true, speed_, now_);
+    advance(256 * speed_);
+    if (!seen_.closed && add)
+        addFound();
+}
+
+void PanelModel::sweepTick() {
+    int status = 0;
+    read(0x379, status);
+    sweepCarriers_.push_back(carrierShows(status));
+    if (sweepCarriers_.size() < 256) {
+        setTuning(static_cast<int>(sweepCarriers_.size()));
+        return;
+    }
+    sweep_.set(false, sweep_.interval, now_);
+    setTuning(sweepFrom_);
+}
+
+void PanelModel::addFound() {
+    const bool ownList = ownList_;
+    std::vector<RunStation> next = ownList ? stations_ : std::vector<RunStation>{};
+    const std::size_t before = next.size();
+    for (int first = 0; first < 256; ++first) {
+        if (!sweepCarriers_[first])
+            continue;
+        int last = first;
+        while (last + 1 < 256 && sweepCarriers_[last + 1])
+            ++last;
+        const int middle = first + (last - first) / 2;
+        first = last;
+        const bool listed =
+            ownList && std::any_of(stations_.begin(), stations_.end(),
+                                   [middle](const RunStation& s) { return s.code == middle; });
+        if (listed)
+            continue;
+        std::u16string name = u"Code " + decimal(middle);
+        const bool taken = std::any_of(next.begin(), next.end(), [&](const RunStation& s) {
+            return s.name.size() == name.size() &&
+                   std::equal(
+                       s.name.begin(), s.name.end(), name.begin(), [](char16_t a, char16_t b) {
+                           const auto lower = [](char16_t c) {
+                               return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+                           };
+                           return lower(a) == lower(b);
+                       });
+        });
+        if (taken || next.size() >= 100)
+            return;
+        next.push_back({name, middle});
+    }
+    if (next.size() == before)
+        return;
+    // The list shows the station it showed, at its place in the new list; one no longer there
+    // gives way to the prompt, unless text was typed over the box.
+    const std::u16string picked = station_ >= 0 ? stations_[station_].name : std::u16string();
+    int place = -1;
+    for (int i = 0; i < static_cast<int>(next.size()); ++i)
+        if (next[i].name == picked)
+            place = i;
+    if (station_ >= 0 && place < 0 && stationText_ == picked)
+        stationText_ = u" Радиостанц.";
+    if (next != stations_)
+        removed_.reset();
+    stations_ = next;
+    station_ = place;
+    ownList_ = true;
+}
+
 bool PanelModel::nameTaken(const std::u16string& name, int except) const {
     for (int i = 0; i < stationCount(); ++i)
         if (i != except && stations_[i].name == name)
@@ -712,6 +802,7 @@ void PanelModel::changeStations(const std::vector<RunStation>& stations, int sho
         removed_.reset();
     stations_ = stations;
     station_ = shown;
+    ownList_ = true; // every change is written to the file
     if (shown >= 0)
         stationText_ = stations_[shown].name;
 }
@@ -737,7 +828,7 @@ void PanelModel::report(const std::u16string& message) {
         boxesQueued_.push_back(message);
 }
 
-void PanelModel::click(int button) {
+void PanelModel::click(int button, bool shift) {
     switch (button) {
     case 1:
         setTuning(tuning_ + 1);
@@ -767,7 +858,8 @@ void PanelModel::click(int button) {
         powerTag_ ^= 1;
         break;
     case 7:
-        scanStarted_ = true;
+        seekPhase_ = 0;
+        scanDown_ = shift;
         scan_.set(true, scan_.interval, now_);
         break;
     case 8:
@@ -807,17 +899,33 @@ bool PanelModel::carrierShows(int status) const {
     return level == carrier_->high;
 }
 
-// With a carrier pin, a step first reads the status register, but for the first step after
-// Scan: a carrier ends the scan with a log line naming the code and its station, if any.
+// With a carrier pin, every step first reads the status register, for the code the scan is
+// on. The scan leaves a carrier it started on, finds the next one and crosses it; at the first
+// code past it the scan stops on the run's middle (of an even run, the one before the half way
+// from the edge it came in by), with a log line naming the code and its station, if any. Up,
+// the scan goes round 1 to 254 passing 255; down, from 1 straight to 254.
 void PanelModel::scanTick() {
-    if (carrier_ && !scanStarted_) {
+    if (carrier_) {
         int status = 0;
         read(0x379, status);
-        if (carrierShows(status)) {
+        const bool shows = carrierShows(status);
+        if (seekPhase_ == 0 && !shows)
+            seekPhase_ = 1;
+        else if (seekPhase_ == 1 && shows) {
+            seekPhase_ = 2;
+            runFirst_ = tuning_;
+            runCodes_ = 1;
+        } else if (seekPhase_ == 2 && shows && runCodes_ < 254)
+            ++runCodes_;
+        else if (seekPhase_ == 2) {
             scan_.set(false, scan_.interval, now_);
-            std::u16string line = timeOfDay() + u"   carrier at code " + decimal(tuning_);
+            const int half = (runCodes_ - 1) / 2;
+            const int middle = scanDown_ ? ((runFirst_ - 1 - half) % 254 + 254) % 254 + 1
+                                         : (runFirst_ - 1 + half) % 254 + 1;
+            setTuning(middle);
+            std::u16string line = timeOfDay() + u"   carrier at code " + decimal(middle);
             for (const RunStation& station : stations_)
-                if (station.code == tuning_) {
+                if (station.code == middle) {
                     line += u" (" + station.name + u")";
                     break;
                 }
@@ -829,7 +937,10 @@ void PanelModel::scanTick() {
             return;
         }
     }
-    scanStarted_ = false;
+    if (scanDown_) {
+        setTuning(tuning_ <= 1 ? 254 : tuning_ - 1);
+        return;
+    }
     setTuning(tuning_ + 1);
     if (tuning_ == 255)
         setTuning(1);
@@ -850,6 +961,8 @@ void PanelModel::fire(Timer& timer) {
         monitorTick();
     else if (&timer == &sleep_)
         sleepTick();
+    else if (&timer == &sweep_)
+        sweepTick();
     else
         scanTick();
 }
@@ -973,7 +1086,7 @@ void PanelModel::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
     while (!seen_.closed) {
         std::int64_t next = end + 1;
-        for (const Timer* t : {&monitor_, &sleep_, &scan_})
+        for (const Timer* t : {&monitor_, &sleep_, &scan_, &sweep_})
             if (t->running())
                 next = std::min(next, t->due);
         if (next > end)
@@ -992,7 +1105,7 @@ bool PanelModel::quietMonitorTicks(std::int64_t next, std::int64_t end) {
     if (!monitor_.running() || monitor_.due != next)
         return false;
     std::int64_t last = end;
-    for (const Timer* t : {&sleep_, &scan_})
+    for (const Timer* t : {&sleep_, &scan_, &sweep_})
         if (t->running())
             last = std::min(last, t->due - 1);
     if (last < next)
@@ -1019,7 +1132,7 @@ bool PanelModel::quietMonitorTicks(std::int64_t next, std::int64_t end) {
 void PanelModel::busy(std::int64_t ms) {
     now_ += ms;
     std::vector<Timer*> due;
-    for (Timer* t : {&monitor_, &sleep_, &scan_})
+    for (Timer* t : {&monitor_, &sleep_, &scan_, &sweep_})
         if (t->running() && t->due <= now_)
             due.push_back(t);
     std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {

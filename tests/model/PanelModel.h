@@ -71,12 +71,15 @@ private:
     bool pickStation(int index);
     void pickStationByHand(int index);
     int neighbour(bool up) const;
-    void stationMenu(int item, const std::u16string& name);
+    void stationMenu(int item, const std::u16string& name, bool enter);
+    void findStations(bool add);
+    void sweepTick();
+    void addFound();
     bool nameTaken(const std::u16string& name, int except) const;
     void changeStations(const std::vector<RunStation>& stations, int shown);
 
     // Handlers.
-    void click(int button);
+    void click(int button, bool shift = false);
     void remoteCall(int call, int value);
     void monitorTick();
     std::u16string rejection() const;
@@ -112,8 +115,15 @@ private:
 
     RunLocale locale_;
     std::vector<RunStation> stations_;
+    // Whether the user keeps a list in a file: given at the start, or written since.
+    bool ownList_;
     std::optional<RunCarrier> carrier_;
-    bool scanStarted_ = false;
+    // A seek with a carrier pin: away from the carrier it starts on (0), looking for one (1),
+    // across one (2), from its first code over so many codes.
+    int seekPhase_ = 0;
+    bool scanDown_ = false;
+    int runFirst_ = 0;
+    int runCodes_ = 0;
     bool carrierShows(int status) const;
     int stationCount() const { return static_cast<int>(stations_.size()); }
     TestReceiver receiver_;
@@ -157,5 +167,10 @@ private:
     Timer monitor_{true, 1, 0};
     Timer sleep_{false, 1000, 1};
     Timer scan_{false, 100, 2};
+    // Find stations: the sweep's step, made with its window, after the window's own timers; the
+    // code it goes back to and what each code showed.
+    Timer sweep_{false, 100, 3};
+    int sweepFrom_ = 0;
+    std::vector<bool> sweepCarriers_;
     PanelObservation seen_;
 };

@@ -89,7 +89,7 @@ std::string event(const TraceEvent& e) {
 }
 
 std::string change(const RecordedChange& c) {
-    static const char* const kinds[] = {"level", "port mark", "gap"};
+    static const char* const kinds[] = {"level", "port mark", "gap", "sent"};
     std::ostringstream out;
     out << kinds[c.kind] << " at " << c.ms << " ms, port " << c.port;
     if (c.kind != RecordedChange::Gap)
@@ -128,6 +128,9 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
     if (auto d = firstOf("this step's trace, event", expected.trace, seen.trace, event); !d.empty())
         return d;
     if (auto d = firstOf("this step's recorded change", expected.recorded, seen.recorded, change);
+        !d.empty())
+        return d;
+    if (auto d = firstOf("this step's recorded byte sent", expected.sent, seen.sent, change);
         !d.empty())
         return d;
     if (expected.recordingEndMs != seen.recordingEndMs)
@@ -185,5 +188,7 @@ std::string Difference(const PanelObservation& expected, const PanelObservation&
     // The line's text is the whole message: it is cut only where it is drawn.
     if (expected.status != seen.status)
         return differs("status line", expected.status, seen.status);
+    if (expected.tuningLine != seen.tuningLine)
+        return differs("tuning line", expected.tuningLine, seen.tuningLine);
     return {};
 }

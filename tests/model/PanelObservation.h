@@ -36,7 +36,7 @@ private:
 // A change the recording of the monitor's reads keeps: its millisecond from the recording's
 // start, the port (its low 16 bits), the byte, and what changed.
 struct RecordedChange {
-    enum Kind { Level, Port, Gap };
+    enum Kind { Level, Port, Gap, Sent };
     std::int64_t ms = 0;
     int port = 0;
     int value = 0; // 0 for a gap: no level is known from there
@@ -75,6 +75,7 @@ struct PanelObservation {
     // The monitor's reads as a trace records them: the changes it kept in this step, and its
     // length, the millisecond after the last read.
     std::vector<RecordedChange> recorded; // this step's only
+    std::vector<RecordedChange> sent;     // what the panel wrote, as recorded: this step's only
     std::int64_t recordingEndMs = 0;
     std::vector<std::u16string> log;
     // The log's lines from this one on may have changed since the side's last observation; those
@@ -105,6 +106,8 @@ struct PanelObservation {
     std::vector<std::u16string> errorReports;
     bool portBoxError = false;
     std::u16string status;
+    // The line under it: the code and the byte sent (no calibration in a walk).
+    std::u16string tuningLine;
     // The notice that the way to the port was lost, while it is open, as plain text.
     bool notice = false;
     std::u16string noticeText;

@@ -25,6 +25,16 @@ void RecordingModel::read(int port, int value, std::int64_t slot, std::int64_t t
     value_ = value;
 }
 
+void RecordingModel::sent(int port, int value, std::int64_t now) {
+    if (start_)
+        lastSent_ = std::max(now - *start_, lastSent_);
+    sent_.push_back({lastSent_, port & 0xFFFF, value & 0xFF, RecordedChange::Sent});
+}
+
+std::vector<RecordedChange> RecordingModel::takeSent() {
+    return std::exchange(sent_, {});
+}
+
 std::vector<RecordedChange> RecordingModel::take() {
     return std::exchange(changes_, {});
 }

@@ -14,7 +14,8 @@ void UseLanguage(QProcessEnvironment& environment, const QString& locale) {
 
 ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArguments,
                        const QString& locale,
-                       const std::function<void(QProcessEnvironment&)>& adjust) {
+                       const std::function<void(QProcessEnvironment&)>& adjust,
+                       const std::function<void(QProcess&)>& beforeStart) {
     QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -35,6 +36,8 @@ ProgramRun::ProgramRun(const QStringList& wrapper, const QStringList& programArg
     if (adjust)
         adjust(environment);
     process.setProcessEnvironment(environment);
+    if (beforeStart)
+        beforeStart(process);
     QStringList arguments = wrapper;
     arguments << QStringLiteral(DORVIKEL_BINARY) << programArguments;
     const QString program = arguments.takeFirst();
@@ -59,7 +62,9 @@ qint64 ProgramRun::panelPid() const {
 }
 
 bool ProgramRun::terminate() {
-    ::kill(static_cast<pid_t>(panelPid()), SIGTERM);
+    // A program that has ended has no pid: kill(0) would signal the tests' own process group.
+    if (const qint64 pid = panelPid(); pid > 0)
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::CrashExit &&
            process.exitCode() == SIGTERM;
 }

@@ -12,12 +12,13 @@ void UseLanguage(QProcessEnvironment& environment, const QString& locale);
 
 // The real program started offscreen as the user running the tests, with a runtime folder of
 // its own, in the language of a locale (English by default), optionally under another program
-// (strace).
+// (strace); `beforeStart` may set up its process further (a pipe into another program).
 class ProgramRun {
 public:
     explicit ProgramRun(const QStringList& wrapper = {}, const QStringList& arguments = {},
                         const QString& locale = QStringLiteral("C.UTF-8"),
-                        const std::function<void(QProcessEnvironment&)>& adjust = {});
+                        const std::function<void(QProcessEnvironment&)>& adjust = {},
+                        const std::function<void(QProcess&)>& beforeStart = {});
     ~ProgramRun();
 
     bool started() const { return started_; }

@@ -252,6 +252,50 @@ TEST(ModelWalk, TheRecordingKeepsEachChangeAtItsMillisecondWithThePortsAndTheGap
 }
 
 // A window put back for the next run starts from that run's station list, not from the file the
+// With the carrier pin: a seek up from a station to the middle of the next one, and down twice,
+// round the bottom of the band; without it, Shift+Scan down round from 1 to 254; Find stations
+// over the whole band, its stations added (after the user's, or in place of the built-in ones)
+// or not, with "инв" and without; a sweep the sleep timer cuts short; and none without the pin.
+TEST(ModelWalk, TheSeekAndTheSweepDoWhatTheModelDoes) {
+    using A = PanelAction;
+    const std::vector<RunStation> own = {{u"Дача", 40}, {u"Лес", 60}};
+    struct Walk {
+        std::vector<RunStation> stations;
+        std::optional<RunCarrier> carrier;
+        std::vector<PanelAction> actions;
+    };
+    const std::vector<Walk> walks = {
+        {own,
+         RunCarrier{10, true},
+         {act(A::Click, 6), act(A::StationClick, 0), act(A::Click, 7), act(A::Advance, 2'500),
+          act(A::Click, 7, 1), act(A::Advance, 2'500), act(A::Click, 7, 1), act(A::Advance, 30'000),
+          act(A::SliderKey, 2, KeyHome), act(A::StationMenu, FindStations, 1), act(A::Advance, 3),
+          act(A::Click, 7), act(A::Advance, 400)}},
+        {{},
+         RunCarrier{11, false},
+         {act(A::Click, 6), act(A::Check, 2), act(A::SliderKey, 2, KeyHome),
+          act(A::StationMenu, FindStations, 1), act(A::StationKey, 1), act(A::Advance, 3)}},
+        {own,
+         RunCarrier{10, true},
+         {act(A::Click, 6), act(A::SliderKey, 2, KeyHome), act(A::StationKey, 1),
+          act(A::StationMenu, FindStations, 0), act(A::Advance, 3)}},
+        {own,
+         RunCarrier{10, true},
+         {act(A::Click, 6), act(A::TypeSpin, 0, 0, u"1"), act(A::Click, 3),
+          act(A::SliderKey, 2, KeyEnd), act(A::StationMenu, FindStations, 1), act(A::Advance, 3)}},
+        {own,
+         std::nullopt,
+         {act(A::StationMenu, FindStations, 1), act(A::Advance, 3), act(A::Click, 7, 1),
+          act(A::Advance, 600), act(A::SliderKey, 1, KeyHome), act(A::Advance, 300)}},
+    };
+    for (const Walk& walk : walks) {
+        PanelRun run{0, walk.actions};
+        run.stations = walk.stations;
+        run.carrier = walk.carrier;
+        EXPECT_EQ(CheckAgainstModel(run), "") << Describe(run);
+    }
+}
+
 // last run's menu wrote: in the built-in list, and in a list of the user's.
 TEST(ModelWalk, AWindowPutBackForgetsTheListTheMenuSaved) {
     using A = PanelAction;

@@ -129,14 +129,19 @@ TEST(OptionTables, HelpAndBothManualPagesListEveryOptionAndNoOther) {
                              QStringLiteral("diagnose")};
     EXPECT_EQ(Matches(usage, usageOption), inUsage) << usage.toStdString();
 
-    // The manual pages list an option as a tagged paragraph: .TP, then its name in bold.
-    const QRegularExpression manualOption(QStringLiteral(R"(^\.TP\n\.B[IR]? .*\\-\\-([a-z-]+))"),
-                                          QRegularExpression::MultilineOption);
+    // The manual pages list an option as a tagged paragraph: .TP, then its name in bold, its
+    // hyphens written as troff's minus (\-) as the dashes before it are.
+    const QRegularExpression manualOption(
+        QStringLiteral(R"(^\.TP\n\.B[IR]? .*?\\-\\-((?:[a-z]|\\-)+))"),
+        QRegularExpression::MultilineOption);
     for (const char* page : {"dorvikel.1", "dorvikel.ru.1"}) {
         const QString text =
             FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/desktop/") + QLatin1String(page));
         ASSERT_FALSE(text.isEmpty()) << page;
-        EXPECT_EQ(Matches(text, manualOption), TableOptions()) << page;
+        QSet<QString> listed;
+        for (QString name : Matches(text, manualOption))
+            listed << name.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        EXPECT_EQ(listed, TableOptions()) << page;
     }
 }
 
@@ -147,7 +152,8 @@ TEST(OptionTables, ARunningPanelRefusesEachNewPanelOptionByName) {
     const QMap<QString, QString> values{
         {QStringLiteral("device"), QStringLiteral("/dev/parport9")},
         {QStringLiteral("stations"), folder.filePath(QStringLiteral("stations"))},
-        {QStringLiteral("record"), folder.filePath(QStringLiteral("trace.vcd"))}};
+        {QStringLiteral("record"), folder.filePath(QStringLiteral("trace.vcd"))},
+        {QStringLiteral("record-gaps"), QStringLiteral("hold")}};
     RunningPanel panel;
     ASSERT_TRUE(panel.start());
     for (const NewPanelOption& row : NewPanelOptions()) {
@@ -172,7 +178,8 @@ TEST(OptionTables, ARunningPanelRefusesEachNewPanelOptionByName) {
 }
 
 // The installed description is the interface the panel serves, member for member, and every
-// command of the table is one of its methods.
+// command of the table is one of its methods. Beside them: Activate, and TuneFrequency, which
+// --tune with a frequency becomes.
 TEST(OptionTables, TheInstalledInterfaceDescriptionIsWhatThePanelServes) {
     RunningPanel panel;
     ASSERT_TRUE(panel.start());
@@ -190,7 +197,9 @@ TEST(OptionTables, TheInstalledInterfaceDescriptionIsWhatThePanelServes) {
     QSet<QString> methods =
         Matches(described.join(u'\n'), QRegularExpression(QStringLiteral(R"(^method (\w+))"),
                                                           QRegularExpression::MultilineOption));
-    QSet<QString> commands{remote::ActivateMethod};
+    // The methods no option of the table becomes by itself: the raise, the tune by frequency
+    // (one of --tune's two) and the seek.
+    QSet<QString> commands{remote::ActivateMethod, remote::TuneFrequencyMethod, remote::SeekMethod};
     for (const remote::CommandRow& row : remote::CommandRows())
         commands << QString::fromLatin1(row.busMethod);
     EXPECT_EQ(methods, commands);

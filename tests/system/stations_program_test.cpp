@@ -209,6 +209,53 @@ TEST_F(StationsProgram, NextAndPreviousFollowTheListsOrder) {
     EXPECT_TRUE(run->terminate());
 }
 
+// Seek up and down through the Panel interface, called with gdbus as a script would: with the
+// carrier pin set, each one stops on the middle of the next carrier, where a station is.
+TEST_F(StationsProgram, SeekUpAndDownFromOutsideStopsOnTheNextStation) {
+    writeList(userList, "3 Low\n250 High\n");
+    writeList(config.filePath("dorvikel/settings"), "carrier = pin 10 high\n");
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    auto run = std::make_unique<ProgramRun>(
+        QStringList{}, QStringList{"--simulate", "--power", "on"}, QStringLiteral("C.UTF-8"),
+        [&](QProcessEnvironment& environment) {
+            environment.insert("XDG_CONFIG_HOME", config.path());
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        });
+    ASSERT_TRUE(run->started());
+    const auto tool = [&](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address);
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(10000)) << arguments.join(' ').toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())
+            .trimmed();
+    };
+    const auto seek = [&](const QString& direction) {
+        return tool("gdbus", {"call", "--session", "--dest", "org.dorvikel.dorvikel",
+                              "--object-path", "/org/mpris/MediaPlayer2", "--method",
+                              "org.dorvikel.dorvikel.Panel.Seek", direction});
+    };
+    const auto titleBecomes = [&](const QString& wanted) {
+        QString title;
+        const bool became = WaitUntil(
+            [&] {
+                title = tool("playerctl", {"--player=dorvikel", "metadata", "xesam:title"});
+                return title == wanted;
+            },
+            10s);
+        EXPECT_TRUE(became) << "wanted " << wanted.toStdString() << ", got " << title.toStdString();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return seek("up") == "()"; }, 10s));
+    titleBecomes("Low");
+    EXPECT_EQ(seek("down"), "()");
+    titleBecomes("High");
+    EXPECT_TRUE(seek("sideways").contains("org.freedesktop.DBus.Error.InvalidArgs"));
+    EXPECT_TRUE(run->terminate());
+}
+
 // A FIFO where a file of the user's should be is named as the file's fault, at start and while
 // the panel runs; opening one to read would wait for a writer that never comes.
 class FifoInPlace : public StationsProgram {

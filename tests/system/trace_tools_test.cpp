@@ -9,12 +9,14 @@
 #include "QtPrinters.h"
 #include "RecordToFile.h"
 #include "SpeedButton.h"
+#include "SpinEdit.h"
 #include "io.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -52,7 +54,19 @@ std::vector<Lane> lanesOf(int port) {
     const std::map<int, int> invertedBits{{888, 0x00}, {889, 0x80}, {890, 0x0B}};
     std::vector<Lane> lanes;
     for (int bit = 0; bit < 8; ++bit)
-        lanes.push_back({pins.at(port)[bit], port, bit, ((invertedBits.at(port) >> bit) & 1) != 0});
+        lanes.push_back({QStringLiteral("p%1_").arg(port) + pins.at(port)[bit], port, bit,
+                         ((invertedBits.at(port) >> bit) & 1) != 0});
+    return lanes;
+}
+
+// The pins a register the panel writes drives, as the sent scopes' wires.
+std::vector<Lane> sentLanesOf(int port) {
+    std::vector<Lane> lanes;
+    const QString monitored = QStringLiteral("p%1_").arg(port);
+    for (const Lane& lane : lanesOf(port))
+        if (lane.name.startsWith(monitored + QStringLiteral("pin_")))
+            lanes.push_back({QStringLiteral("sent%1_").arg(port) + lane.name.mid(monitored.size()),
+                             port, lane.bit, lane.inverted});
     return lanes;
 }
 
@@ -65,6 +79,10 @@ protected:
             if (!firstMs_)
                 firstMs_ = ms;
             reads_[ms - *firstMs_] = {sample.port, sample.value};
+        });
+        sending_ = form->sentBytes().listen([this](const trace::MonitorSample& byte) {
+            const std::int64_t ms = firstMs_ ? byte.time / 1ms - *firstMs_ : 0;
+            sent_[byte.port][ms] = byte.value;
         });
     }
 
@@ -105,11 +123,24 @@ protected:
         return found == reads_.end() ? std::nullopt : std::optional<Read>(found->second);
     }
 
+    // The byte last sent to a register by a millisecond, none before the first.
+    std::optional<int> sentBy(int port, std::int64_t ms) const {
+        const auto register_ = sent_.find(port);
+        if (register_ == sent_.end())
+            return std::nullopt;
+        const auto after = register_->second.upper_bound(ms);
+        if (after == register_->second.begin())
+            return std::nullopt;
+        return std::prev(after)->second;
+    }
+
     std::map<std::int64_t, Read> reads_;
+    std::map<int, std::map<std::int64_t, int>> sent_;
 
 private:
     std::optional<std::int64_t> firstMs_;
     trace::Subscription watching_;
+    trace::Subscription sending_;
 };
 
 QString run(const QString& program, const QStringList& arguments, int* status = nullptr) {
@@ -146,10 +177,15 @@ SigrokReading readWithSigrok(const QString& path) {
     return reading;
 }
 
-TEST_F(TraceTools, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
+// As a reader that draws x as 0 shows them: with the gaps held, a gap's levels are the last
+// read's, so no edge appears where the monitor missed ticks; the gap lane marks them either way.
+class TraceToolsGaps : public TraceTools, public ::testing::WithParamInterface<trace::GapLevels> {};
+
+TEST_P(TraceToolsGaps, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
+    const bool held = GetParam() == trace::GapLevels::Held;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("known.vcd"));
-    const RecordToFile record(form->monitorSamples(), path);
+    const RecordToFile record(form->monitorSamples(), path, &form->sentBytes(), GetParam());
     playKnownSequence();
     ASSERT_TRUE(record.save([](const QString& text) { ADD_FAILURE() << text.toStdString(); }));
 
@@ -157,8 +193,14 @@ TEST_F(TraceTools, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
     for (int port : {888, 890, 889})
         for (const Lane& lane : lanesOf(port))
             lanes.push_back(lane);
+    std::vector<Lane> sentLanes;
+    for (int port : {888, 890})
+        for (const Lane& lane : sentLanesOf(port))
+            sentLanes.push_back(lane);
     QStringList names;
     for (const Lane& lane : lanes)
+        names << lane.name;
+    for (const Lane& lane : sentLanes)
         names << lane.name;
     names << QStringLiteral("gap");
 
@@ -166,20 +208,72 @@ TEST_F(TraceTools, SigrokReadsEveryChangeOfTheVcdAtItsMillisecond) {
     ASSERT_EQ(reading.channels, names);
     ASSERT_EQ(static_cast<std::int64_t>(reading.rows.size()), endMs());
     int gapMs = 0;
+    std::optional<Read> lastRead;
     for (std::int64_t ms = 0; ms < endMs(); ++ms) {
         const std::optional<Read> read = readAt(ms);
         gapMs += read ? 0 : 1;
+        if (read)
+            lastRead = read;
+        const std::optional<Read> shown = held ? lastRead : read;
         QStringList expected;
         // sigrok shows an unknown level (x) as 0: the gap lane tells them apart.
         for (const Lane& lane : lanes)
-            expected << ((read && read->port == lane.port &&
-                          (((read->value >> lane.bit) & 1) != 0) != lane.inverted)
+            expected << ((shown && shown->port == lane.port &&
+                          (((shown->value >> lane.bit) & 1) != 0) != lane.inverted)
                              ? QStringLiteral("1")
                              : QStringLiteral("0"));
+        // What was sent holds from its millisecond, through the monitor's gaps too.
+        for (const Lane& lane : sentLanes) {
+            const std::optional<int> sent = sentBy(lane.port, ms);
+            expected << ((sent && (((*sent >> lane.bit) & 1) != 0) != lane.inverted)
+                             ? QStringLiteral("1")
+                             : QStringLiteral("0"));
+        }
         expected << (read ? QStringLiteral("0") : QStringLiteral("1"));
         EXPECT_EQ(reading.rows[static_cast<std::size_t>(ms)], expected) << "at " << ms << " ms";
     }
     EXPECT_EQ(gapMs, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trace, TraceToolsGaps,
+                         ::testing::Values(trace::GapLevels::Unknown, trace::GapLevels::Held),
+                         [](const auto& info) {
+                             return info.param == trace::GapLevels::Held ? "Held" : "Unknown";
+                         });
+
+// The port box typed into a digit at a time, as a user types 632 to 641: the monitor reads 6,
+// 63 and 64 on the way, fourteen ports in all with 888. A reader that drops the scopes (sigrok,
+// PulseView) still sees every wire under a name of its own.
+TEST_F(TraceTools, SigrokSeesADistinctNameForEveryWireOfAManyPortRecording) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ports.vcd"));
+    const RecordToFile record(form->monitorSamples(), path);
+    ticks(2);
+    for (int port = 632; port <= 641; ++port) {
+        form->ComboBox1->lineEdit()->selectAll();
+        for (const QChar digit : QString::number(port)) {
+            QTest::keyClicks(form->ComboBox1->lineEdit(), digit);
+            ticks(1);
+        }
+    }
+    ASSERT_TRUE(record.save([](const QString& text) { ADD_FAILURE() << text.toStdString(); }));
+
+    int status = -1;
+    const QString shown = run(QStringLiteral("sigrok-cli"),
+                              {QStringLiteral("-I"), QStringLiteral("vcd"), QStringLiteral("-i"),
+                               path, QStringLiteral("--show")},
+                              &status);
+    ASSERT_EQ(status, 0) << shown.toStdString();
+    QStringList names;
+    for (const QString& line : shown.split(u'\n'))
+        if (line.startsWith(QStringLiteral("- ")) && line.endsWith(QStringLiteral(": logic")))
+            names << line.mid(2, line.size() - 2 - 7);
+    EXPECT_EQ(names.size(), 14 * 8 + 1) << shown.toStdString();
+    QStringList distinct = names;
+    distinct.removeDuplicates();
+    EXPECT_EQ(distinct, names);
+    EXPECT_TRUE(names.contains(QStringLiteral("p63_bit_0"))) << names.join(u' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("p641_bit_7"))) << names.join(u' ').toStdString();
 }
 
 TEST_F(TraceTools, TheCsvHoldsEachReadAsTheLevelAtItsMillisecondAndGapsAsUnknown) {
@@ -224,6 +318,83 @@ TEST_F(TraceTools, TheCsvHoldsEachReadAsTheLevelAtItsMillisecondAndGapsAsUnknown
 }
 
 class RecordOption : public ::testing::TestWithParam<const char*> {};
+
+// The sleep timer's 0x3B is the last thing the panel does: the monitor, reading the control
+// register, never reads it again, and still the recording ends with it, on the sent lanes, with
+// no port operation added for it.
+TEST_F(TraceTools, TheSleepTimersLastByteIsTheRecordingsLastWord) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sleep.vcd"));
+    const RecordToFile record(form->monitorSamples(), path, &form->sentBytes());
+    typePort(QStringLiteral("890"));
+    ticks(2);
+    click(form->SpeedButton6);
+    form->SpinEdit1->setFocus();
+    for (int minutes = 10; minutes > 1; --minutes)
+        QTest::keyClick(form->SpinEdit1, Qt::Key_Down);
+    click(form->SpeedButton3);
+    ticks(3);
+    port.ops.clear();
+    timers.advance(1min);
+    ASSERT_FALSE(form->isVisible());
+    EXPECT_EQ(port.ops, (std::vector<PortOp>{ReadOp(io::ControlPort, io::PowerOn),
+                                             Wrote(io::ControlPort, io::PowerOff)}));
+    ASSERT_TRUE(record.save([](const QString& text) { ADD_FAILURE() << text.toStdString(); }));
+
+    const SigrokReading reading = readWithSigrok(path);
+    const auto read = reading.channels.indexOf(QStringLiteral("p890_pin_1_nSTROBE"));
+    const auto sent = reading.channels.indexOf(QStringLiteral("sent890_pin_1_nSTROBE"));
+    ASSERT_GE(read, 0) << reading.channels.join(u' ').toStdString();
+    ASSERT_GE(sent, 0) << reading.channels.join(u' ').toStdString();
+    ASSERT_FALSE(reading.rows.empty());
+    // Pin 1 is high while on (0x3A) and low once off (0x3B).
+    EXPECT_EQ(reading.rows.back()[read], "1");
+    EXPECT_EQ(reading.rows.back()[sent], "0");
+    EXPECT_EQ(reading.rows[reading.rows.size() - 2][sent], "1");
+}
+
+// The real program: what it was told at its start and then closed by a termination signal.
+// The monitor reads the data register only; what went to the control register is in the
+// recording all the same, and sigrok, which drops the scopes, sees every wire's name once.
+TEST(RecordOption, TheRealProgramRecordsWhatItSentUpToItsClose) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.vcd"));
+    ProgramRun program({}, {QStringLiteral("--simulate"), QStringLiteral("--record"), path,
+                            QStringLiteral("--tune"), QStringLiteral("94"),
+                            QStringLiteral("--power"), QStringLiteral("on")});
+    ASSERT_TRUE(program.started());
+    ASSERT_FALSE(program.process.waitForFinished(1500)) << program.standardError().toStdString();
+    ASSERT_TRUE(program.terminate()) << program.standardError().toStdString();
+
+    const QString shown =
+        run(QStringLiteral("sigrok-cli"), {QStringLiteral("-I"), QStringLiteral("vcd"),
+                                           QStringLiteral("-i"), path, QStringLiteral("--show")});
+    QStringList listed;
+    for (const QString& line : shown.split(u'\n'))
+        if (line.startsWith(QStringLiteral("- ")))
+            listed << line.mid(2).section(u':', 0, 0);
+    QStringList expected;
+    for (const Lane& lane : lanesOf(888))
+        expected << lane.name;
+    for (int port : {888, 890})
+        for (const Lane& lane : sentLanesOf(port))
+            expected << lane.name;
+    expected << QStringLiteral("gap");
+    EXPECT_EQ(listed, expected) << shown.toStdString();
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()).size(), listed.size());
+
+    const SigrokReading reading = readWithSigrok(path);
+    ASSERT_EQ(reading.channels, expected);
+    ASSERT_FALSE(reading.rows.empty());
+    QStringList last;
+    // 94 = 0101 1110 on pins 2 to 9, then 0x3A's pins 1 (inverted), 14 (inverted), 16, 17
+    // (inverted): high, low, low, low.
+    for (const char* level : {"0", "1", "1", "1", "1", "0", "1", "0"})
+        last << QString::fromLatin1(level);
+    for (const char* level : {"0", "1", "1", "1", "1", "0", "1", "0", "1", "0", "0", "0", "0"})
+        last << QString::fromLatin1(level);
+    EXPECT_EQ(reading.rows.back(), last) << reading.rows.back().join(u',').toStdString();
+}
 
 TEST_P(RecordOption, TheRealProgramRecordsFromStartToATerminationSignalsClose) {
     QTemporaryDir dir;

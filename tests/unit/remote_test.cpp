@@ -330,6 +330,21 @@ TEST_F(Remote, AStationByNameOrPlaceIsPickedAndACodeIsTuned) {
     EXPECT_EQ(form->Gauge1->progress(), 57);
 }
 
+TEST_F(Remote, ASeekGoesUpOrDownTheBandAsScanAndShiftScanDo) {
+    form->Carrier = stations::CarrierPin{10, true};
+    click(form->SpeedButton6);
+    form->TrackBar1->setPosition(40);
+    ASSERT_EQ(call(PanelInterface, QStringLiteral("Seek"), {QStringLiteral("down")}).type(),
+              QDBusMessage::ReplyMessage);
+    timers.advanceStepwise(300 * 100ms);
+    EXPECT_EQ(form->TrackBar1->position(), 23);
+    ASSERT_EQ(call(PanelInterface, QStringLiteral("Seek"), {QStringLiteral("up")}).type(),
+              QDBusMessage::ReplyMessage);
+    timers.advanceStepwise(300 * 100ms);
+    EXPECT_EQ(form->TrackBar1->position(), 58);
+    EXPECT_EQ(form->RichEdit1->lines().last(), "09:05:07   carrier at code 58 (Классик)");
+}
+
 // Once the log is full, every call that logs a station line fails in the window, as a held
 // media key's calls do: each caller gets that failure as its call's error, the error report
 // gets nothing (its box would open inside the loop that serves the next call, one inside
@@ -412,6 +427,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "org.freedesktop.DBus.Error.InvalidArgs"},
         BadCall{"TuneWithTwoCodes", PanelInterface, "Tune", {57, 58}, nullptr},
         BadCall{"StationAsANumber", PanelInterface, "PickStation", {3}, nullptr},
+        BadCall{"SeekSideways",
+                PanelInterface,
+                "Seek",
+                {QStringLiteral("sideways")},
+                "org.freedesktop.DBus.Error.InvalidArgs"},
         BadCall{"AHugeStationName",
                 PanelInterface,
                 "PickStation",

@@ -45,10 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ", line 1: the carrier is 'pin N high' or 'pin N low', not 'pin 10 up'"},
         BadSettings{"UnknownSetting", "\nvolume = 3\n",
                     ", line 2: 'volume = 3' is not a setting: a setting is a line such as "
-                    "'carrier = pin 10 high', 'start = as left'"},
+                    "'carrier = pin 10 high', 'calibration = 12:100.2 57:101.4 231:104.8', "
+                    "'start = as left'"},
         BadSettings{"NoEquals", "carrier pin 10 high\n",
                     ", line 1: 'carrier pin 10 high' is not a setting: a setting is a line "
-                    "such as 'carrier = pin 10 high', 'start = as left'"},
+                    "such as 'carrier = pin 10 high', 'calibration = 12:100.2 57:101.4 "
+                    "231:104.8', 'start = as left'"},
         BadSettings{"Twice", "carrier = pin 10 high\ncarrier = pin 11 low\n",
                     ", line 2: 'carrier' is set again (first on line 1)"},
         BadSettings{"StartOtherwise", "carrier = pin 10 high\nstart = fresh\n",

@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -320,6 +321,18 @@ TEST_F(StartAsLeft, TheMediaControlsSeeTheReceiverAsLeft) {
     EXPECT_THAT(instructionWrites(), ElementsAre(Wrote(890, 0xFA)));
     EXPECT_EQ(form->SpeedButton6->tag(), 1);
     EXPECT_EQ(form->SpeedButton5->tag(), 0);
+}
+
+// The tuning line, the gauge's tooltip and its frequency say the byte the receiver was left
+// with, though nothing was sent.
+TEST_F(StartAsLeft, TheTuningLineSaysTheByteAsLeftWithItsFrequency) {
+    writeSettings("start = as left\ncalibration = 12:100.2 57:101.4 231:104.8\n");
+    calls.files[Kept] = "0x02\ndata 0xC5 inverted\n";
+    start(io::PortWay::Parport);
+    EXPECT_EQ(form->TuningLine->text(), "code 58, sent 197 (inverted) · ≈ 104.1 MHz");
+    EXPECT_EQ(form->Gauge1->toolTip(), "The code last sent to the receiver: code 58, sent 197 "
+                                       "(inverted), ≈ 104.1 MHz");
+    EXPECT_THAT(deviceWrites(), IsEmpty());
 }
 
 } // namespace

@@ -340,8 +340,12 @@ TEST_F(StationMenuTest, WhileTheFileHasAFaultTheMenuSaysSoAndChangesNothing) {
     const QList<QAction*> items = menu->actions();
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items.first()->text(), "The station file has a fault: mend it to change the list");
-    for (QAction* item : items)
-        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    // The seeks change no list: they stay.
+    for (QAction* item : items) {
+        if (item->isSeparator())
+            continue;
+        EXPECT_EQ(item->isEnabled(), item->text().startsWith("Seek")) << item->text().toStdString();
+    }
     QTest::keyClick(menu, Qt::Key_S);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QFile(path).size(), 17);

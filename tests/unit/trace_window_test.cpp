@@ -9,6 +9,9 @@
 #include "LaneColumns.h"
 #include "PanelFixture.h"
 #include "RichEdit.h"
+#include "SentCanvas.h"
+#include "SentColumns.h"
+#include "SpeedButton.h"
 #include "TraceCanvas.h"
 #include "TraceWindow.h"
 #include "io.h"
@@ -236,6 +239,78 @@ INSTANTIATE_TEST_SUITE_P(TraceWindow, Lanes,
                                                      {"bit 7", "high"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the panel sent, beside what the monitor read: the tuning byte and the power line, on
+// lanes of their own, named by their register and read by a screen reader, drawn, and each
+// name beside its own lane at the size the window opens at and as small as it lets; a window
+// opened after the bytes were sent starts with them.
+struct SentLanesCase {
+    const char* name;
+    bool openFirst;
+    QSize size; // none: as the window opens
+};
+
+void PrintTo(const SentLanesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SentLanes : public TraceWindowTest, public ::testing::WithParamInterface<SentLanesCase> {};
+
+TEST_P(SentLanes, ShowThePinsLevelsThePanelLastWroteBesideTheirNames) {
+    const SentLanesCase& c = GetParam();
+    traceview::TraceWindow* window = c.openFirst ? openByKey() : nullptr;
+    run(5ms);
+    if (window) {
+        for (QLabel* lane : window->sentLanes())
+            EXPECT_EQ(level(lane), "unknown") << name(lane).toStdString();
+    }
+    pickStation(0); // Хит FM: 10, 0000 1010
+    click(form->SpeedButton6);
+    if (!window)
+        window = openByKey();
+    if (!c.size.isEmpty())
+        window->resize(c.size);
+    run(40ms);
+    const std::vector<std::pair<QString, QString>> expected{
+        {"sent to 888, pin 2 D0", "low"},       {"sent to 888, pin 3 D1", "high"},
+        {"sent to 888, pin 4 D2", "low"},       {"sent to 888, pin 5 D3", "high"},
+        {"sent to 888, pin 6 D4", "low"},       {"sent to 888, pin 7 D5", "low"},
+        {"sent to 888, pin 8 D6", "low"},       {"sent to 888, pin 9 D7", "low"},
+        {"sent to 890, pin 1 nSTROBE", "high"}, {"sent to 890, pin 14 nAUTOFEED", "low"},
+        {"sent to 890, pin 16 nINIT", "low"},   {"sent to 890, pin 17 nSELECTIN", "low"}};
+    ASSERT_EQ(window->sentLanes().size(), expected.size());
+    traceview::SentCanvas* canvas = window->sentCanvas();
+    const QImage drawn = canvas->grab().toImage();
+    const int x = drawn.width() - 2;
+    const auto sentColour = [&](int y) { return drawn.pixelColor(x, y) == QColor(150, 70, 0); };
+    const int laneHeight = canvas->laneHeight();
+    const int inset = std::min(4, laneHeight / 4);
+    std::size_t lane = 0;
+    for (std::size_t group = 0; group < traceview::SentCanvas::Groups().size(); ++group)
+        for (std::size_t i = 0; i < traceview::SentCanvas::Groups()[group].bits.size();
+             ++i, ++lane) {
+            QLabel* label = window->sentLanes()[lane];
+            SCOPED_TRACE(expected[lane].first.toStdString());
+            EXPECT_EQ(name(label), expected[lane].first);
+            EXPECT_EQ(level(label), expected[lane].second);
+            EXPECT_TRUE(expected[lane].first.endsWith(label->text()));
+            const int top = canvas->laneTop(group, i);
+            EXPECT_EQ(label->mapTo(window, QPoint(0, 0)).y(),
+                      canvas->mapTo(window, QPoint(0, top)).y());
+            EXPECT_EQ(label->height(), laneHeight);
+            const bool high = expected[lane].second == "high";
+            EXPECT_EQ(sentColour(top + inset), high);
+            EXPECT_EQ(sentColour(top + laneHeight - inset), !high);
+        }
+    // The monitor went on reading the data register alone.
+    EXPECT_EQ(window->lane(0)->text(), "pin 2 D0");
+}
+
+INSTANTIATE_TEST_SUITE_P(TraceWindow, SentLanes,
+                         ::testing::Values(SentLanesCase{"OpenBeforeTheBytes", true, {}},
+                                           SentLanesCase{"OpenedAfterThem", false, {}},
+                                           SentLanesCase{"AsSmallAsItLets", true, QSize(500, 280)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TraceWindowTest, TheCurrentByteFollowsThePort) {
     traceview::TraceWindow* window = openByKey();
     port.setReading(io::DataPort, 0x3A);
@@ -287,6 +362,56 @@ TEST(TraceColumns, AGapAndTheDroppedStartAreUnknownAndAPortChangeIsMarked) {
 // Columns read from the blocks' summaries are those a walk over every change gives, at every
 // zoom, while the recording grows and drops its oldest changes between two frames (once more
 // of them than it keeps).
+// The sent lanes read from the blocks' summaries draw what they draw write by write, the level
+// in force before the view found by blocks too: a scan's writes to the data register with now
+// and then a write to the control register, some writes in one millisecond, the oldest dropped.
+TEST(TraceColumns, SummedUpSentBlocksDrawWhatEveryWriteDraws) {
+    trace::Recording recording(1000);
+    traceview::SentBlocks blocks;
+    std::uint32_t noise = 54321;
+    std::int64_t ms = 0;
+    recording.add({888, 0, std::chrono::milliseconds(0)});
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int write = 0; write < (frame == 6 ? 2500 : 400); ++write) {
+            noise = noise * 1103515245U + 12345U;
+            ms += (noise >> 16) % 3 == 0 ? 0 : 1;
+            const int port = (noise >> 8) % 150 == 0 ? 890 : 888;
+            recording.addSent(
+                {port, static_cast<std::uint8_t>(noise >> 24), std::chrono::milliseconds(ms)});
+        }
+        blocks.catchUp(recording);
+        const double whole = static_cast<double>(recording.endMs()) / 300;
+        for (const double leftMs : {0.0, static_cast<double>(ms) / 2}) {
+            for (const double msPerColumn : {0.25, 1.0, 3.0, 64.5, 200.0, whole}) {
+                for (const std::uint16_t port : {888, 890}) {
+                    const auto summed =
+                        traceview::SentColumnsOf(recording, blocks, port, leftMs, msPerColumn, 300);
+                    const auto walked = traceview::SentColumnsOf(recording, traceview::SentBlocks{},
+                                                                 port, leftMs, msPerColumn, 300);
+                    for (std::size_t x = 0; x < summed.size(); ++x) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "frame " << frame << ", port " << port << ", from "
+                                     << leftMs << " ms, " << msPerColumn << " ms a column, column "
+                                     << x);
+                        EXPECT_EQ(summed[x].recorded, walked[x].recorded);
+                        EXPECT_EQ(summed[x].unknown, walked[x].unknown);
+                        EXPECT_EQ(summed[x].high, walked[x].high);
+                        EXPECT_EQ(summed[x].low, walked[x].low);
+                        if (testing::Test::HasFailure())
+                            return;
+                    }
+                }
+            }
+        }
+        for (const std::uint16_t port : {888, 890})
+            for (const std::int64_t at : {std::int64_t{0}, ms / 3, ms})
+                EXPECT_EQ(traceview::SentLevelsAt(recording, blocks, port, at),
+                          traceview::SentLevelsAt(recording, traceview::SentBlocks{}, port, at))
+                    << "port " << port << " at " << at << " ms, frame " << frame;
+    }
+    EXPECT_GT(recording.sentDropped(), 0U);
+}
+
 TEST(TraceColumns, SummedUpBlocksDrawWhatEveryChangeDraws) {
     trace::Recording recording(1000);
     traceview::ChangeBlocks blocks;

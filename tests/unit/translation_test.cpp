@@ -68,6 +68,8 @@ TEST_F(InRussian, TheTraceWindowIsTranslated) {
     EXPECT_EQ(trace->lane(0)->accessibleDescription(), "низкий");
     EXPECT_THAT(form->Edit1->toolTip().toStdString(),
                 ::testing::HasSubstr("Ctrl+T или контекстное меню"));
+    EXPECT_EQ(trace->sentLanes().front()->accessibleName(), "послано в 888, контакт 2 D0");
+    EXPECT_EQ(trace->sentLanes().front()->accessibleDescription(), "неизвестен");
 }
 
 TEST_F(InRussian, TheLogAndTheConversionKeepTheirOwnWordsAndTheStatusLineIsTranslated) {

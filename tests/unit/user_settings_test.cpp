@@ -40,12 +40,12 @@ protected:
                   0);
     }
 
-    // Scans from code 50 for a second, ten steps, and gives the code it ended on: the
-    // simulated station at 58 shows a carrier from 56.
+    // Scans from code 50 for three seconds, thirty steps, and gives the code it ended on: the
+    // simulated station at 58 shows a carrier from 56 to 60, and a seek stops in its middle.
     int scanFrom50() {
         form->TrackBar1->setPosition(50);
         click(form->SpeedButton7);
-        timers.advanceStepwise(1s);
+        timers.advanceStepwise(3s);
         click(form->SpeedButton8);
         return form->TrackBar1->position();
     }
@@ -63,12 +63,12 @@ protected:
 };
 
 TEST_F(UserSettings, AnEditIsTakenInAFaultyOneKeepsTheSettingsWithOneNoticeUntilMended) {
-    EXPECT_EQ(scanFrom50(), 60);
+    EXPECT_EQ(scanFrom50(), 80);
 
     save("carrier = pin 10 high\n");
     ASSERT_TRUE(WaitUntil([&] { return form->Carrier.has_value(); }, 5s));
-    EXPECT_EQ(scanFrom50(), 56);
-    EXPECT_EQ(form->RichEdit1->lines().last(), "09:05:07   carrier at code 56");
+    EXPECT_EQ(scanFrom50(), 58);
+    EXPECT_EQ(form->RichEdit1->lines().last(), "09:05:07   carrier at code 58 (Классик)");
 
     const QByteArray faulty[] = {"carrier = pin 14 high\n", "# lamp\ncarrier = pin 10 loud\n"};
     for (int change = 0; change < 4; ++change) {
@@ -88,12 +88,12 @@ TEST_F(UserSettings, AnEditIsTakenInAFaultyOneKeepsTheSettingsWithOneNoticeUntil
     EXPECT_TRUE(shown[0]->text().contains("The settings in use stay as they are until the file "
                                           "is mended."))
         << shown[0]->text().toStdString();
-    EXPECT_EQ(scanFrom50(), 56);
+    EXPECT_EQ(scanFrom50(), 58);
 
     save("# no carrier pin\n");
     EXPECT_TRUE(WaitUntil([&] { return notices().isEmpty(); }, 5s));
     EXPECT_FALSE(form->Carrier.has_value());
-    EXPECT_EQ(scanFrom50(), 60);
+    EXPECT_EQ(scanFrom50(), 80);
 }
 
 TEST_F(UserSettings, AFileTakenAwayLeavesNoSetting) {

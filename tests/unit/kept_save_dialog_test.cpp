@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The trace's file dialog, made ahead so that opening it costs the monitor little.
+// The trace's file dialog, made at the first Save and kept, so that later ones cost the monitor
+// little; nothing of it exists before.
 #include "PanelFixture.h"
 #include "TraceWindow.h"
 
@@ -20,14 +21,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class DialogsAhead : public PanelTest {
+class KeptSaveDialog : public PanelTest {
 protected:
-    DialogsAhead() {
-        show();
-        form->prepareAhead();
-    }
+    KeptSaveDialog() { show(); }
 
-    QFileDialog* madeAhead() const {
+    QFileDialog* kept() const {
         return form->findChild<QFileDialog*>(QStringLiteral("TraceFileDialog"));
     }
 
@@ -53,31 +51,36 @@ protected:
     }
 };
 
-TEST_F(DialogsAhead, TheSaveDialogMadeAheadIsTheOneThatOpensAndTheMonitorReadsOnMeanwhile) {
-    QFileDialog* ahead = madeAhead();
-    ASSERT_NE(ahead, nullptr);
-    EXPECT_FALSE(ahead->isVisible());
+TEST_F(KeptSaveDialog, TheFirstSaveMakesTheDialogTheNextOpensItAgainAndTheMonitorReadsOn) {
+    QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(kept(), nullptr);
     std::int64_t reads = 0;
     const trace::Subscription counting =
         form->monitorSamples().listen([&reads](const trace::MonitorSample&) { ++reads; });
-    saveWith([&](QWidget* dialog) {
-        EXPECT_EQ(dialog, ahead);
-        timers.advanceStepwise(5ms);
-        EXPECT_EQ(reads, 5);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    EXPECT_FALSE(ahead->isVisible());
+    QWidget* first = nullptr;
+    for (int save = 0; save < 2; ++save)
+        saveWith([&](QWidget* dialog) {
+            if (first == nullptr)
+                first = dialog;
+            EXPECT_EQ(dialog, first);
+            EXPECT_EQ(dialog, kept());
+            reads = 0;
+            timers.advanceStepwise(5ms);
+            EXPECT_EQ(reads, 5);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    ASSERT_NE(kept(), nullptr);
+    EXPECT_FALSE(kept()->isVisible());
 }
 
 // One dialog for every asking: each starts at "trace.vcd" again, and a name typed without an
 // ending gets the chosen type's.
-TEST_F(DialogsAhead, EachSaveStartsAnewInTheFolderLastUsed) {
+TEST_F(KeptSaveDialog, EachSaveStartsAnewInTheFolderLastUsed) {
     QTemporaryDir folder;
-    // A dialog other than the one made ahead opens in the working folder: the test's, too.
+    // The first dialog opens in the working folder: the test's.
     const QString working = QDir::currentPath();
     const auto back = qScopeGuard([&working] { QDir::setCurrent(working); });
     QDir::setCurrent(folder.path());
-    madeAhead()->setDirectory(folder.path());
     const auto typeName = [](const QString& name) {
         return [name](QWidget* dialog) {
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
