@@ -445,6 +445,7 @@ TEST_F(AsLeft, TheDirectWayReadsTheRegistersWithoutWriting) {
     // The inversion, which the port cannot hold, is kept in a file of the direct way's own and
     // believed while the port still holds the byte kept with it.
     chosen.backend->keepTuning(true);
+    io::SettleKeptWrites();
     EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0xC5, true}));
     outb(0x3A, io::DataPort);
     EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0x3A, false}));
