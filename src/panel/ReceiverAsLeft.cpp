@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Colors.h"
 #include "Gauge.h"
+#include "KeptWrites.h"
 #include "SpeedButton.h"
 #include "TrackBar.h"
 #include "Unit1.h"
@@ -37,8 +38,12 @@ void TForm1::showReceiverAsLeft() {
     io::KeepTuning(CheckBox2->isChecked());
 }
 
+// The close waits for the receiver's lines to be on the disk: nothing kept is lost.
 void TForm1::closeEvent(QCloseEvent* event) {
     tk::Form::closeEvent(event);
-    if (keepsTuning_ && event->isAccepted())
+    if (!event->isAccepted())
+        return;
+    if (keepsTuning_)
         io::KeepTuning(CheckBox2->isChecked());
+    io::SettleKeptWrites();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlMemory.h"
 
+#include "KeptWrites.h"
 #include "ParportDevice.h"
 #include "Remarks.h"
 #include "SystemCalls.h"
@@ -116,6 +117,57 @@ std::variant<ControlMemory::Kept, int> parse(std::string_view text) {
 
 } // namespace
 
+struct ControlMemory::Place {
+    SystemCalls& calls;
+    std::string folder;
+    std::string file; // under no folder, when none is named: then only the writes' key
+    bool directWay;
+    bool failureSaid = false;
+};
+
+namespace {
+
+// Made with its missing parents, as mkdir -p does.
+int makeFolder(SystemCalls& calls, const std::string& folder) {
+    int rc = calls.makeFolder(folder.c_str());
+    if (rc == -ENOENT && folder != "/") {
+        if (const int parent = makeFolder(calls, parentOf(folder)); parent < 0)
+            return parent;
+        rc = calls.makeFolder(folder.c_str());
+    }
+    return rc == -EEXIST ? 0 : rc;
+}
+
+void sayOnce(ControlMemory::Place& place, const std::string& reason) {
+    if (place.failureSaid)
+        return;
+    place.failureSaid = true;
+    Remark(Format(place.directWay
+                      ? Translate("io", "Whether the tuning byte was inverted could not be kept "
+                                        "for the next start (%1), so that start shows \"инв\" "
+                                        "unchecked. Check that the folder can be written; the "
+                                        "panel works on meanwhile.")
+                      : Translate("io", "The receiver's control byte could not be kept for the "
+                                        "next start (%1), so that start will leave the port as "
+                                        "the kernel sets it. Check that the folder can be "
+                                        "written; the panel works on meanwhile."),
+                  {reason}));
+}
+
+// On the writer's thread.
+void write(ControlMemory::Place& place, const std::string& text) {
+    if (place.folder.empty()) {
+        sayOnce(place, Translate("io", "neither XDG_STATE_HOME nor HOME names an absolute folder"));
+    } else if (const int rc = makeFolder(place.calls, place.folder); rc < 0) {
+        sayOnce(place, Format("%1: %2", {place.folder, std::strerror(-rc)}));
+    } else if (const int replaced = place.calls.replaceFile(place.file.c_str(), text);
+               replaced < 0) {
+        sayOnce(place, Format("%1: %2", {place.file, std::strerror(-replaced)}));
+    }
+}
+
+} // namespace
+
 std::string StateFolder(SystemCalls& calls) {
     if (const std::string state = calls.environment("XDG_STATE_HOME"); absolute(state))
         return state + "/dorvikel";
@@ -145,40 +197,43 @@ std::string StateFileName(const std::string& devicePath) {
 }
 
 ControlMemory::ControlMemory(SystemCalls& calls, const std::string& devicePath)
-    : ControlMemory(calls, StateFolder(calls), StateFileName(devicePath)) {}
+    : ControlMemory(calls, StateFolder(calls), StateFileName(devicePath), false) {}
 
 ControlMemory ControlMemory::ofDirectWay(SystemCalls& calls) {
-    ControlMemory memory(calls, StateFolder(calls), DirectWayFileName);
-    memory.directWay_ = true;
-    return memory;
+    return {calls, StateFolder(calls), DirectWayFileName, true};
 }
 
-ControlMemory::ControlMemory(SystemCalls& calls, std::string folder, const std::string& fileName)
-    : calls_(&calls), folder_(std::move(folder)) {
-    if (!folder_.empty())
-        file_ = folder_ + "/" + fileName;
+ControlMemory::ControlMemory(SystemCalls& calls, const std::string& folder,
+                             const std::string& fileName, bool directWay)
+    : place_(std::make_shared<Place>(Place{calls, folder, folder + "/" + fileName, directWay})) {}
+
+ControlMemory::~ControlMemory() {
+    if (place_)
+        SettleKeptWrites();
 }
 
 std::optional<ControlMemory::Kept> ControlMemory::recall() const {
-    if (file_.empty())
+    if (!place_ || place_->folder.empty())
         return std::nullopt;
+    const std::string& file = place_->file;
+    const bool directWay = place_->directWay;
     std::string text;
-    if (const int rc = calls_->readFile(file_.c_str(), text); rc == -ENOENT)
+    if (const int rc = place_->calls.readFile(file.c_str(), text); rc == -ENOENT)
         return std::nullopt;
     else if (rc < 0) {
-        Remark(Format(directWay_
+        Remark(Format(directWay
                           ? Translate("io", "%1 could not be read (%2), so \"инв\" starts "
                                             "unchecked and the slider at the byte the port "
                                             "holds. Make it readable, or delete it.")
                           : Translate("io", "%1 could not be read (%2), so the receiver keeps the "
                                             "control byte the kernel set when the port was "
                                             "claimed. Make it readable, or delete it."),
-                      {file_, std::strerror(-rc)}));
+                      {file, std::strerror(-rc)}));
         return std::nullopt;
     }
     const auto kept = parse(text);
     if (const int* faulty = std::get_if<int>(&kept)) {
-        Remark(Format(directWay_
+        Remark(Format(directWay
                           ? Translate("io", "%1, line %2: not what this program keeps (a control "
                                             "byte such as 0x0B, then a line such as data 0xC5 "
                                             "inverted), so it is ignored: \"инв\" starts "
@@ -190,51 +245,18 @@ std::optional<ControlMemory::Kept> ControlMemory::recall() const {
                                             "keeps the control byte the kernel set when the port "
                                             "was claimed. The next press of Power or MUTE "
                                             "replaces it."),
-                      {file_, std::to_string(*faulty)}));
+                      {file, std::to_string(*faulty)}));
         return std::nullopt;
     }
     return std::get<ControlMemory::Kept>(kept);
 }
 
 void ControlMemory::keep(std::uint8_t lines, std::optional<Tuning> tuning) {
-    if (calls_ == nullptr)
+    if (!place_)
         return;
-    if (folder_.empty()) {
-        sayOnce(Translate("io", "neither XDG_STATE_HOME nor HOME names an absolute folder"));
-    } else if (const int rc = makeFolder(folder_); rc < 0) {
-        sayOnce(Format("%1: %2", {folder_, std::strerror(-rc)}));
-    } else if (const int replaced =
-                   calls_->replaceFile(file_.c_str(), textFor(lines & ControlLines, tuning));
-               replaced < 0) {
-        sayOnce(Format("%1: %2", {file_, std::strerror(-replaced)}));
-    }
-}
-
-// Made with its missing parents, as mkdir -p does.
-int ControlMemory::makeFolder(const std::string& folder) const {
-    int rc = calls_->makeFolder(folder.c_str());
-    if (rc == -ENOENT && folder != "/") {
-        if (const int parent = makeFolder(parentOf(folder)); parent < 0)
-            return parent;
-        rc = calls_->makeFolder(folder.c_str());
-    }
-    return rc == -EEXIST ? 0 : rc;
-}
-
-void ControlMemory::sayOnce(const std::string& reason) {
-    if (failureSaid_)
-        return;
-    failureSaid_ = true;
-    Remark(Format(directWay_
-                      ? Translate("io", "Whether the tuning byte was inverted could not be kept "
-                                        "for the next start (%1), so that start shows \"инв\" "
-                                        "unchecked. Check that the folder can be written; the "
-                                        "panel works on meanwhile.")
-                      : Translate("io", "The receiver's control byte could not be kept for the "
-                                        "next start (%1), so that start will leave the port as "
-                                        "the kernel sets it. Check that the folder can be "
-                                        "written; the panel works on meanwhile."),
-                  {reason}));
+    HandOverWrite(place_->file, [place = place_, text = textFor(lines & ControlLines, tuning)] {
+        write(*place, text);
+    });
 }
 
 } // namespace io

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,10 @@ class SystemCalls;
 // beside the lines; a file of the lines alone (an older program's, or a run without that
 // start) still reads.
 //
-// Keeping is the receiver's business alone and never stops the port: a file that cannot be
-// written is said once on standard error, a file that cannot be read or is malformed is said
-// and ignored (the kernel's byte then stays).
+// Keeping is the receiver's business alone and never stops the port, nor waits for the disk: the
+// file is written off the caller's thread, the newest lines only (KeptWrites). A file that
+// cannot be written is said once on standard error, a file that cannot be read or is malformed
+// is said and ignored (the kernel's byte then stays).
 class ControlMemory {
 public:
     // The byte last sent to the data lines and whether it was the code's complement.
@@ -43,24 +45,29 @@ public:
     // The direct way's own file, which no device's name can be: the port keeps its bytes, so
     // only a start as left keeps anything there, for the inversion the port cannot hold.
     static ControlMemory ofDirectWay(SystemCalls& calls);
+    ControlMemory(const ControlMemory&) = default;
+    ControlMemory(ControlMemory&&) = default;
+    ControlMemory& operator=(const ControlMemory&) = default;
+    ControlMemory& operator=(ControlMemory&&) = default;
+    // Waits for the writes handed over, which use the system calls given.
+    ~ControlMemory();
 
     // What was last kept; nothing when nothing was (a first start) or the file is not one this
     // program wrote.
     std::optional<Kept> recall() const;
-    // Replaces what is kept; only the four control lines (bits 0 to 3) are kept of the byte.
+    // Replaces what is kept; only the four control lines (bits 0 to 3) are kept of the byte. The
+    // file is written later, on the writer's thread.
     void keep(std::uint8_t lines, std::optional<Tuning> tuning = std::nullopt);
 
+    // Where the lines go and whether a failure to write them was said; shared with the writes
+    // on their way, which touch it on the writer's thread alone.
+    struct Place;
+
 private:
-    ControlMemory(SystemCalls& calls, std::string folder, const std::string& fileName);
+    ControlMemory(SystemCalls& calls, const std::string& folder, const std::string& fileName,
+                  bool directWay);
 
-    int makeFolder(const std::string& folder) const;
-    void sayOnce(const std::string& reason);
-
-    SystemCalls* calls_ = nullptr;
-    std::string folder_;
-    std::string file_;
-    bool failureSaid_ = false;
-    bool directWay_ = false;
+    std::shared_ptr<Place> place_;
 };
 
 // $XDG_STATE_HOME/dorvikel, or $HOME/.local/state/dorvikel; empty when neither is absolute.

@@ -10,7 +10,9 @@ namespace io {
 
 // Something the user should know that stops nothing (the receiver's state could not be kept,
 // say). The application names who says it, so that it reaches the terminal in the terminal's
-// own encoding; without anyone named it goes to standard error as it is.
+// own encoding; without anyone named it goes to standard error as it is. A failure to keep the
+// receiver's lines is said from the thread that writes them (KeptWrites), so whoever is named
+// must be safe to call from any thread, and reach no window.
 using Remarker = void (*)(const std::string& text);
 
 // The one in use; nullptr is standard error. Changed only through ScopedRemarker.

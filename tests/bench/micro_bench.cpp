@@ -3,15 +3,21 @@
 // The hot functions one at a time: the port text conversion, one monitor tick, one scan step,
 // one log append at a given fill, the trace's columns of a full recording on one screen, a full
 // recording saved as VCD, one read into the live recording's dump, the trigger's look at each
-// read and the longest search for an edge.
+// read and the longest search for an edge, and a Power press on the device way when the disk is
+// slow.
 #include "ChangeBlocks.h"
+#include "FakeSystemCalls.h"
+#include "FallbackPort.h"
+#include "KeptWrites.h"
 #include "LaneColumns.h"
 #include "LaneEdges.h"
 #include "LiveVcd.h"
 #include "ManualTimerEngine.h"
+#include "PortAccess.h"
 #include "RichEdit.h"
 #include "SentColumns.h"
 #include "SimulatedReceiver.h"
+#include "SpeedButton.h"
 #include "StrToInt.h"
 #include "Timer.h"
 #include "TraceTrigger.h"
@@ -25,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -197,6 +204,37 @@ void NextEdgeThroughAnHour(benchmark::State& state) {
         benchmark::DoNotOptimize(traceview::NextEdge(hour, 7, 0));
 }
 BENCHMARK(NextEdgeThroughAnHour)->Unit(benchmark::kMillisecond);
+
+// A disk that takes 50 ms to replace a file, as a busy one may for its sync.
+class SlowDisk : public FakeSystemCalls {
+public:
+    int replaceFile(const char* path, const std::string& bytes) override {
+        std::this_thread::sleep_for(50ms);
+        return FakeSystemCalls::replaceFile(path, bytes);
+    }
+};
+
+// One press of Power on the device way, as the window's thread spends it: the control byte sent
+// and the lines handed over to be kept on that slow disk, by the writer's own thread.
+void PowerPressSlowDisk(benchmark::State& state) {
+    SlowDisk calls;
+    calls.openResult = FakeSystemCalls::DeviceFd;
+    calls.variables["HOME"] = "/home/ann";
+    io::FallbackPort port(
+        io::OpenChosenAccess(calls, {io::PortWay::Parport, io::ParportPath}).backend);
+    io::ScopedPortBackend usePort(port);
+    tk::ManualTimerEngine timers;
+    tk::ScopedTimerEngine useTimers(timers);
+    TForm1 form;
+    for (auto _ : state) {
+        form.SpeedButton6Click(form.SpeedButton6);
+        // Each press meets a writer with nothing left to do, as presses a second apart do.
+        state.PauseTiming();
+        io::SettleKeptWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PowerPressSlowDisk)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,6 +30,7 @@
 //                                                           start in a run of its own
 //   dorvikel_guest_port_test --gtest_filter='AsLeft.*'      the same, for a start as left
 #include "Capabilities.h"
+#include "KeptWrites.h"
 #include "PinLevels.h"
 #include "PortAccess.h"
 #include "PortServer.h"
@@ -444,6 +445,7 @@ TEST_F(AsLeft, TheDirectWayReadsTheRegistersWithoutWriting) {
     // The inversion, which the port cannot hold, is kept in a file of the direct way's own and
     // believed while the port still holds the byte kept with it.
     chosen.backend->keepTuning(true);
+    io::SettleKeptWrites();
     EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0xC5, true}));
     outb(0x3A, io::DataPort);
     EXPECT_EQ(chosen.backend->asLeft(), (io::ReceiverAsLeft{0xC2, 0x3A, false}));
@@ -460,6 +462,7 @@ TEST_F(AsLeft, TheDeviceKeepsTheTuningBesideTheLines) {
     device.backend->write(io::ControlPort, io::PowerOn);
     device.backend->write(io::ControlPort, device.backend->read(io::ControlPort) - io::MuteStep);
     EXPECT_EQ(controlLines(), 0x02) << pins(controlLines());
+    io::SettleKeptWrites();
     std::ifstream kept(std::string(std::getenv("XDG_STATE_HOME")) +
                        "/dorvikel/dev-parport0.control");
     const std::string text((std::istreambuf_iterator<char>(kept)), {});

@@ -44,8 +44,8 @@ std::string requestName(unsigned long request) {
 } // namespace
 
 int FakeSystemCalls::ioperm(unsigned long from, unsigned long count, bool on) {
-    calls.push_back("ioperm " + std::to_string(from) + " " + std::to_string(count) + " " +
-                    (on ? "on" : "off"));
+    record("ioperm " + std::to_string(from) + " " + std::to_string(count) + " " +
+           (on ? "on" : "off"));
     const auto answer = iopermResultFrom.find(from);
     const int rc = answer != iopermResultFrom.end() ? answer->second : iopermResult;
     if (rc == 0)
@@ -59,7 +59,7 @@ io::PortBackend& FakeSystemCalls::portInstructions() {
 }
 
 int FakeSystemCalls::open(const char* path, int) {
-    calls.push_back(std::string("open ") + path);
+    record(std::string("open ") + path);
     return openResult;
 }
 
@@ -67,11 +67,11 @@ int FakeSystemCalls::ioctl(int, unsigned long request, void* argument) {
     const std::string name = requestName(request);
     auto* byte = static_cast<std::uint8_t*>(argument);
     if (request == PPWDATA || request == PPWCONTROL)
-        calls.push_back(name + " " + std::to_string(*byte));
+        record(name + " " + std::to_string(*byte));
     else if (request == PPDATADIR)
-        calls.push_back(name + " " + std::to_string(*static_cast<int*>(argument)));
+        record(name + " " + std::to_string(*static_cast<int*>(argument)));
     else
-        calls.push_back(name);
+        record(name);
     if (const auto refused = ioctlResults.find(name); refused != ioctlResults.end())
         return refused->second;
     switch (request) {
@@ -98,11 +98,11 @@ int FakeSystemCalls::ioctl(int, unsigned long request, void* argument) {
 
 int FakeSystemCalls::close(int fd) {
     if (fd == windowEnd)
-        calls.push_back("close window's end");
+        record("close window's end");
     else if (fd == serverEnd_)
-        calls.push_back("close server's end");
+        record("close server's end");
     else
-        calls.push_back("close " + std::to_string(fd));
+        record("close " + std::to_string(fd));
     return 0;
 }
 
@@ -113,7 +113,7 @@ FakeSystemCalls::~FakeSystemCalls() {
 }
 
 int FakeSystemCalls::socketpair(int fds[2]) {
-    calls.push_back("socketpair");
+    record("socketpair");
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) != 0)
         return -errno;
     windowEnd = fds[0];
@@ -129,7 +129,7 @@ int FakeSystemCalls::socketpair(int fds[2]) {
 }
 
 pid_t FakeSystemCalls::fork() {
-    calls.push_back("fork");
+    record("fork");
     permittedAtFork = permitted;
     if (forkResult > 0 && serverStarts) {
         const io::PortReply ready{io::PortReply::Done, 0};
@@ -141,22 +141,22 @@ pid_t FakeSystemCalls::fork() {
 }
 
 int FakeSystemCalls::settleAsServer(int socket, pid_t) {
-    calls.push_back(socket == serverEnd_ ? "settle as server on its end" : "settle as server");
+    record(socket == serverEnd_ ? "settle as server on its end" : "settle as server");
     return 0;
 }
 
 int FakeSystemCalls::dropCapabilities() {
-    calls.push_back("drop capabilities");
+    record("drop capabilities");
     return dropResult;
 }
 
 void FakeSystemCalls::exit(int status) {
-    calls.push_back("exit " + std::to_string(status));
+    record("exit " + std::to_string(status));
     throw Exited{status};
 }
 
 int FakeSystemCalls::waitpid(pid_t child) {
-    calls.push_back("waitpid " + std::to_string(child));
+    record("waitpid " + std::to_string(child));
     return child;
 }
 
@@ -212,6 +212,7 @@ int FakeSystemCalls::listDirectory(const char* path, std::vector<std::string>& n
 }
 
 int FakeSystemCalls::readFile(const char* path, std::string& contents) {
+    const std::lock_guard lock(guard_);
     if (const int rc = refusal("read"); rc < 0)
         return rc;
     const auto file = files.find(path);
@@ -227,11 +228,13 @@ int FakeSystemCalls::refusal(const std::string& operation) const {
 }
 
 std::string FakeSystemCalls::environment(const char* name) {
+    const std::lock_guard lock(guard_);
     const auto variable = variables.find(name);
     return variable == variables.end() ? std::string() : variable->second;
 }
 
 int FakeSystemCalls::makeFolder(const char* path) {
+    const std::lock_guard lock(guard_);
     calls.push_back(std::string("mkdir ") + path);
     if (const int rc = refusal("mkdir"); rc < 0)
         return rc;
@@ -254,6 +257,7 @@ int FakeSystemCalls::makeFolder(const char* path) {
 }
 
 int FakeSystemCalls::replaceFile(const char* path, const std::string& bytes) {
+    const std::lock_guard lock(guard_);
     calls.push_back(std::string("replace ") + path + " " + bytes);
     if (const int rc = refusal("replace"); rc < 0)
         return rc;
@@ -261,4 +265,9 @@ int FakeSystemCalls::replaceFile(const char* path, const std::string& bytes) {
         return io::HostSystemCalls().replaceFile(path, bytes);
     files[path] = bytes;
     return 0;
+}
+
+void FakeSystemCalls::record(std::string call) {
+    const std::lock_guard lock(guard_);
+    calls.push_back(std::move(call));
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -18,6 +19,8 @@
 // System calls answered by the test: each call is recorded by name, refused with the errno
 // the test sets, or else carried out on three registers standing in for a ppdev device. The
 // port server's socket pair is real; its fork is not: the test chooses which side to play.
+// The calls may come from the kept lines' writer too: a test reads what they did once
+// io::SettleKeptWrites() has returned.
 class FakeSystemCalls : public io::SystemCalls {
 public:
     ~FakeSystemCalls() override;
@@ -106,6 +109,10 @@ public:
 
 private:
     int refusal(const std::string& operation) const;
+    void record(std::string call);
+
+    // The window's thread and the kept lines' writer call at the same time.
+    std::mutex guard_;
 
     int serverEnd_ = -1;
     std::vector<std::string> folders_;

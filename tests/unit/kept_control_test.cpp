@@ -5,6 +5,7 @@
 // missing, malformed or cannot be written.
 #include "ControlMemory.h"
 #include "FakeSystemCalls.h"
+#include "KeptWrites.h"
 #include "PortAccess.h"
 #include "Remarks.h"
 #include "io.h"
@@ -86,6 +87,7 @@ TEST_F(KeptControl, EachControlWriteIsKeptAtomicallyAfterItReachesThePort) {
 
     calls.calls.clear();
     access.backend->write(io::ControlPort, io::PowerOn);
+    io::SettleKeptWrites();
     EXPECT_THAT(calls.calls,
                 ElementsAre("PPWCONTROL 10", "mkdir /home/ann/.local/state/dorvikel",
                             "mkdir /home/ann/.local/state", "mkdir /home/ann/.local",
@@ -94,8 +96,10 @@ TEST_F(KeptControl, EachControlWriteIsKeptAtomicallyAfterItReachesThePort) {
     EXPECT_EQ(calls.files[Kept], "0x0A\n");
 
     access.backend->write(io::ControlPort, access.backend->read(io::ControlPort) - io::MuteStep);
+    io::SettleKeptWrites();
     EXPECT_EQ(calls.files[Kept], "0x02\n");
     access.backend->write(io::ControlPort, io::PowerOff);
+    io::SettleKeptWrites();
     EXPECT_EQ(calls.files[Kept], "0x0B\n");
     EXPECT_THAT(said(), IsEmpty());
 }
@@ -192,13 +196,17 @@ TEST_F(KeptControl, TheTuningIsKeptBesideTheLinesOnceAskedForAndGivenBackWithThe
         const io::PortAccess access = start();
         access.backend->write(io::DataPort, 197);
         access.backend->write(io::ControlPort, io::PowerOn);
+        io::SettleKeptWrites();
         EXPECT_EQ(calls.files[Kept], "0x0A\n");
         access.backend->keepTuning(true);
+        io::SettleKeptWrites();
         EXPECT_EQ(calls.files[Kept], "0x0A\ndata 0xC5 inverted\n");
         access.backend->write(io::DataPort, 94);
         access.backend->write(io::ControlPort, io::PowerOff);
+        io::SettleKeptWrites();
         EXPECT_EQ(calls.files[Kept], "0x0B\ndata 0x5E inverted\n");
         access.backend->keepTuning(false);
+        io::SettleKeptWrites();
         EXPECT_EQ(calls.files[Kept], "0x0B\ndata 0x5E\n");
     }
     const io::PortAccess again = start();
@@ -230,6 +238,7 @@ TEST_F(KeptControl, TheDirectWaysFileSaysWhatItsFaultMeansThere) {
     constexpr const char* Direct = "/home/ann/.local/state/dorvikel/direct.tuning";
     io::ControlMemory memory = io::ControlMemory::ofDirectWay(calls);
     memory.keep(0xFA, io::ControlMemory::Tuning{0xC5, true});
+    io::SettleKeptWrites();
     EXPECT_EQ(calls.files[Direct], "0x0A\ndata 0xC5 inverted\n");
     EXPECT_EQ(memory.recall(),
               (io::ControlMemory::Kept{0x0A, io::ControlMemory::Tuning{0xC5, true}}));
@@ -238,6 +247,7 @@ TEST_F(KeptControl, TheDirectWaysFileSaysWhatItsFaultMeansThere) {
     EXPECT_EQ(memory.recall(), std::nullopt);
     calls.fileResults["replace"] = -ENOSPC;
     memory.keep(0x0A, io::ControlMemory::Tuning{0xC5, false});
+    io::SettleKeptWrites();
     EXPECT_THAT(said(), ElementsAre(AllOf(StartsWith(std::string(Direct) + ", line 2"),
                                           HasSubstr("\"инв\" starts unchecked")),
                                     AllOf(StartsWith("Whether the tuning byte was inverted"),
@@ -271,6 +281,7 @@ TEST_P(KeptControlFailure, IsSaidOnceAndNeverDisturbsThePort) {
     access.backend->write(io::DataPort, 94);
     EXPECT_EQ(calls.data, 94);
 
+    io::SettleKeptWrites();
     EXPECT_EQ(calls.files[Kept], "0x0A\n");
     ASSERT_EQ(said().size(), 1U);
     EXPECT_THAT(said().front(), AllOf(StartsWith("The receiver's control byte could not be kept"),
@@ -289,6 +300,7 @@ TEST_F(KeptControl, WithoutAFolderNamedNothingIsKeptAndThatIsSaidOnce) {
     access.backend->write(io::ControlPort, io::PowerOff);
     access.backend->write(io::ControlPort, io::PowerOn);
     EXPECT_EQ(calls.control, 0x0A);
+    io::SettleKeptWrites();
     EXPECT_THAT(calls.calls, Not(Contains(StartsWith("replace"))));
     EXPECT_THAT(said(), ElementsAre(HasSubstr("neither XDG_STATE_HOME nor HOME")));
 }

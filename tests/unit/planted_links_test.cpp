@@ -6,6 +6,7 @@
 // is refused and said).
 #include "ComboBox.h"
 #include "FakeSystemCalls.h"
+#include "KeptWrites.h"
 #include "PanelFixture.h"
 #include "PortAccess.h"
 #include "RecordToFile.h"
@@ -123,6 +124,7 @@ TEST_P(PlantedLinks, NothingIsWrittenThroughTheLink) {
         plant(place == Place::KeptLines ? kept : kept + ".new");
         startOnTheDevice();
         click(form->SpeedButton6);
+        io::SettleKeptWrites();
         EXPECT_TRUE(regularAlone(kept));
         EXPECT_EQ(contentsOf(kept),
                   QByteArray::number(calls.control & 0x0F, 16).toUpper().prepend("0x0") + '\n');

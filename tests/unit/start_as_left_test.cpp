@@ -9,6 +9,7 @@
 #include "FakeSystemCalls.h"
 #include "FallbackPort.h"
 #include "Gauge.h"
+#include "KeptWrites.h"
 #include "ManualTimerEngine.h"
 #include "Player.h"
 #include "PortAccess.h"
@@ -115,8 +116,10 @@ protected:
                 power, muted};
     }
 
-    // The device's own requests that reached the port: a write is any PPW.
+    // The device's own requests that reached the port: a write is any PPW. Read once the kept
+    // lines' writer has done what it was handed, as it calls the same fake.
     std::vector<std::string> deviceWrites() const {
+        io::SettleKeptWrites();
         std::vector<std::string> writes;
         for (const std::string& call : calls.calls)
             if (call.rfind("PPW", 0) == 0)
