@@ -272,8 +272,11 @@ void TraceWindow::openTriggerMenu(int lane, QPoint at) {
     menu->popup(at);
 }
 
+// Shown once a lane has a trigger: until then the keys' help says how to set one, and the
+// measurement has the row to itself, so that the window keeps to its least size.
 void TraceWindow::showTrigger() {
     setIfChanged(triggerState_, TriggerStatus(trigger_, recording_));
+    triggerState_->setVisible(trigger_.state() != TraceTrigger::State::Off);
 }
 
 void TraceWindow::showMeasure() {
