@@ -23,7 +23,8 @@ void LaneNameAccessible::doAction(const QString& name) {
         QAccessibleWidget::doAction(name);
         return;
     }
-    emit widget()->customContextMenuRequested(QPoint(0, widget()->height() / 2));
+    QWidget* lane = widget();
+    emit lane->customContextMenuRequested(QPoint(0, lane->height() / 2));
 }
 
 void LaneNameAccessible::describe(QLabel* name) {

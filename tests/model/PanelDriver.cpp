@@ -464,8 +464,10 @@ bool PanelDriver::reset() {
     // The undo of a removal lasts while the list stays as the removal left it, which the next
     // run's list may be: a new menu, as a new window has, offers none.
     delete f.ComboBox2->findChild<StationMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    new StationMenu(*f.ComboBox2, {*f.TrackBar1, *f.Gauge1, *f.CheckBox2}, *f.Stations,
-                    *f.Calibration);
+    (new StationMenu(*f.ComboBox2, {*f.TrackBar1, *f.Gauge1, *f.CheckBox2}, *f.Stations,
+                     *f.Calibration))
+        ->offerBand({[&f](int direction) { f.seek(direction); }, [&f] { f.findStations(); },
+                     [&f] { return f.Carrier.has_value(); }});
     f.ComboBox2->setCurrentIndex(-1);
     if (f.ComboBox2->text() != start_.station)
         f.ComboBox2->setText(start_.station);

@@ -365,6 +365,19 @@ TEST(ModelWalk, AWindowPutBackForgetsTheListTheMenuSaved) {
     }
 }
 
+// A window put back for the next run still sweeps the band from its station menu, as a new one
+// does (the fuzzer found the menu made again without it).
+TEST(ModelWalk, AWindowPutBackStillSweepsFromItsMenu) {
+    using A = PanelAction;
+    ReusedWindows windows;
+    const PanelRun first{0, {act(A::Advance, 3)}};
+    PanelRun sweeping{0,
+                      {act(A::Click, 6), act(A::StationMenu, FindStations, 0), act(A::Advance, 3)}};
+    sweeping.carrier = RunCarrier{10, true};
+    EXPECT_EQ(CheckAgainstModel(first, &windows), "");
+    EXPECT_EQ(CheckAgainstModel(sweeping, &windows), "");
+}
+
 // A window put back for the next run offers no undo of a removal the last run made, even when
 // the next run's list is the one the removal left.
 TEST(ModelWalk, AWindowPutBackForgetsTheLastRunsRemoval) {
