@@ -207,14 +207,8 @@ PanelRun DecodeRun(const std::uint8_t* data, std::size_t size) {
             break;
         case PanelAction::StationMenu:
             action.a = in.next() % StationMenuItemCount;
-            // Closed with Escape only, its byte still read so that the seeds keep their walks:
-            // after "Add to the list", a save from the menu and a pick with the mouse, the
-            // panel does not take the pick where the model does, which is not understood yet.
-            // The sweep's Add is walked by the hand-made runs.
-            if (action.a == FindStations) {
-                in.next();
-                action.b = 0;
-            }
+            if (action.a == FindStations)
+                action.b = in.next() % 2;
             if (action.a == SaveCode || action.a == Rename)
                 action.text = typed(in, NameLetters);
             break;

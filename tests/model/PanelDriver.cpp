@@ -184,6 +184,9 @@ void pickFromList(QComboBox* box, int index) {
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView* list = box->view();
     QWidget* items = list->viewport();
+    // A long list opens scrolled to the item shown: the one asked for is scrolled into view
+    // first, as a user scrolls to it.
+    list->scrollTo(list->model()->index(index, 0));
     const QPoint item = list->visualRect(list->model()->index(index, 0)).center();
     QMouseEvent move(QEvent::MouseMove, item, items->mapToGlobal(item), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

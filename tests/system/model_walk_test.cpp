@@ -378,6 +378,18 @@ TEST(ModelWalk, AWindowPutBackStillSweepsFromItsMenu) {
     EXPECT_EQ(CheckAgainstModel(sweeping, &windows), "");
 }
 
+// A pick with the mouse from a list longer than its popup shows, as the sweep's Add makes it:
+// the popup opens scrolled to the station shown (the one saved last), and the one picked is
+// scrolled to first (the fuzzer found the driver clicking beside the list).
+TEST(ModelWalk, APickFromALongListScrollsToTheStation) {
+    using A = PanelAction;
+    PanelRun run{0,
+                 {act(A::Click, 6), act(A::StationMenu, FindStations, 1),
+                  act(A::StationMenu, SaveCode, 0, u"ё"), act(A::StationClick, 2)}};
+    run.carrier = RunCarrier{10, true};
+    EXPECT_EQ(CheckAgainstModel(run), "") << Describe(run);
+}
+
 // A window put back for the next run offers no undo of a removal the last run made, even when
 // the next run's list is the one the removal left.
 TEST(ModelWalk, AWindowPutBackForgetsTheLastRunsRemoval) {
