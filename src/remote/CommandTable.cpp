@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandTable.h"
 
+#include "TableRow.h"
+
 #include <QtGlobal>
-#include <algorithm>
 #include <array>
 
 namespace remote {
@@ -39,10 +40,7 @@ std::span<const CommandRow> CommandRows() {
 }
 
 const CommandRow& CommandOf(std::string_view option) {
-    const auto row = std::ranges::find_if(
-        Rows, [&](const CommandRow& each) { return std::string_view(each.option) == option; });
-    Q_ASSERT(row != Rows.end());
-    return *row;
+    return seam::RowOf(CommandRows(), option, &CommandRow::option);
 }
 
 QString BusMethodOf(std::string_view option) {

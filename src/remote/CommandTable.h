@@ -20,7 +20,8 @@ struct CommandRow {
 };
 
 std::span<const CommandRow> CommandRows();
-// The row of an option in the table; every caller names one that is there.
+// The row of an option in the table; every caller names one that is there (a missing one
+// throws std::logic_error).
 const CommandRow& CommandOf(std::string_view option);
 QString BusMethodOf(std::string_view option);
 
