@@ -5,6 +5,7 @@
 #include "CommandOptions.h"
 #include "ConfigPaths.h"
 #include "NewPanelOptions.h"
+#include "PortWays.h"
 #include "TraceFile.h"
 #include "VisibleText.h"
 
@@ -185,11 +186,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     for (const NewPanelOption& row : NewPanelOptions())
         if (parser.isSet(QString::fromLatin1(row.name)))
             result.newPanelOptions << QStringLiteral("--") + QString::fromLatin1(row.name);
-    if (parser.isSet(device)) {
-        result.port.only = io::PortWay::Parport;
-        result.port.devicePath = rawValue(argc, argv, "device");
-    } else if (parser.isSet(simulate)) {
-        result.port.only = io::PortWay::Simulated;
+    for (const io::PortWayRow& way : io::PortWays()) {
+        if (way.option == nullptr || !parser.isSet(QString::fromLatin1(way.option)))
+            continue;
+        result.port.only = way.way;
+        if (way.optionNamesDevice)
+            result.port.devicePath = rawValue(argc, argv, way.option);
     }
     return result;
 }

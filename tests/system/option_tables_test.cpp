@@ -6,6 +6,7 @@
 #include "BusNames.h"
 #include "CommandTable.h"
 #include "NewPanelOptions.h"
+#include "PortWays.h"
 #include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "QtPrinters.h"
@@ -77,6 +78,63 @@ QStringList PanelMembers(const QString& xml) {
     return members;
 }
 
+// The paragraphs of a manual page's list of ways, in the section headed by the line given: each
+// from its .TP to the next .TP, or to a .PP outside an indented block (.RS to .RE).
+QStringList ManualWays(const QString& page, const QString& heading) {
+    QStringList ways;
+    bool inSection = false;
+    bool inParagraph = false;
+    int depth = 0;
+    for (const QString& line : page.split(u'\n')) {
+        if (line.startsWith(QLatin1String(".SH "))) {
+            inSection = line == heading;
+            inParagraph = false;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (line == QLatin1String(".TP")) {
+            ways << QString();
+            inParagraph = true;
+        } else if (line == QLatin1String(".RS")) {
+            ++depth;
+        } else if (line == QLatin1String(".RE")) {
+            --depth;
+        } else if (line == QLatin1String(".PP") && depth == 0) {
+            inParagraph = false;
+        }
+        if (inParagraph)
+            ways.last() += line + u'\n';
+    }
+    return ways;
+}
+
+// The numbered list of ways in a markdown section: each item with its indented lines.
+QStringList MarkdownWays(const QString& page, const QString& heading) {
+    const QRegularExpression item(QStringLiteral(R"(^\d+\. )"));
+    QStringList ways;
+    bool inSection = false;
+    bool inItem = false;
+    for (const QString& line : page.split(u'\n')) {
+        if (line.startsWith(u'#')) {
+            inSection = line == heading;
+            inItem = false;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (item.match(line).hasMatch()) {
+            ways << QString();
+            inItem = true;
+        } else if (!line.isEmpty() && !line.startsWith(u' ')) {
+            inItem = false;
+        }
+        if (inItem)
+            ways.last() += line + u'\n';
+    }
+    return ways;
+}
+
 struct RunningPanel {
     PrivateBus bus;
     std::unique_ptr<ProgramRun> run;
@@ -142,6 +200,37 @@ TEST(OptionTables, HelpAndBothManualPagesListEveryOptionAndNoOther) {
         for (QString name : Matches(text, manualOption))
             listed << name.replace(QStringLiteral("\\-"), QStringLiteral("-"));
         EXPECT_EQ(listed, TableOptions()) << page;
+    }
+}
+
+// Each page that explains the ways to the port lists them as the table does, best first, and
+// names a way's option in that way's paragraph.
+TEST(OptionTables, BothManualPagesAndTheHardwarePageListEveryWayToThePort) {
+    const struct {
+        const char* file;
+        const char* heading;
+        QStringList (*ways)(const QString&, const QString&);
+        const char* dashes; // an option's hyphens as the page writes them
+    } pages[] = {{"desktop/dorvikel.1", ".SH PORT ACCESS", ManualWays, "\\-"},
+                 {"desktop/dorvikel.ru.1", ".SH \"ДОСТУП К ПОРТУ\"", ManualWays, "\\-"},
+                 {"docs/hardware.md", "## Reaching the real port", MarkdownWays, "-"}};
+    for (const auto& page : pages) {
+        const QString text = FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/") + page.file);
+        ASSERT_FALSE(text.isEmpty()) << page.file;
+        const QStringList ways = page.ways(text, QString::fromUtf8(page.heading));
+        ASSERT_EQ(static_cast<std::size_t>(ways.size()), io::PortWays().size()) << page.file;
+        for (qsizetype i = 0; i < ways.size(); ++i) {
+            const io::PortWayRow& way = io::PortWays()[static_cast<std::size_t>(i)];
+            if (way.option == nullptr)
+                continue;
+            const QString dashes = QString::fromLatin1(page.dashes);
+            const QString option =
+                dashes + dashes + QString::fromLatin1(way.option).replace(u'-', dashes);
+            EXPECT_TRUE(ways[i].contains(option))
+                << page.file << ": way " << i + 1 << " does not name " << option.toStdString()
+                << ":\n"
+                << ways[i].toStdString();
+        }
     }
 }
 
