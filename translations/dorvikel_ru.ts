@@ -80,16 +80,16 @@
         <translation>Как дамп изменений значений показывает такты, пропущенные монитором: x — неизвестно, как это рисует GTKWave (по умолчанию), или hold — удерживается последний уровень, для sigrok и PulseView, которые рисуют x как 0. Провод monitor.gap в обоих случаях равен 1 на всём пропуске.</translation>
     </message>
     <message>
-        <source>--record needs a file named .vcd or .csv, or - for standard output, not &apos;%1&apos;</source>
-        <translation>--record требует файл с именем на .vcd или .csv либо - для стандартного вывода, а не «%1»</translation>
-    </message>
-    <message>
         <source>--record-gaps takes x or hold, not &apos;%1&apos;</source>
         <translation>--record-gaps принимает x или hold, а не «%1»</translation>
     </message>
     <message>
         <source>--record-gaps is for a value change dump (.vcd or -): a .csv recording marks each gap in a row of its own</source>
         <translation>--record-gaps относится к дампу изменений значений (.vcd или -): запись .csv отмечает каждый пропуск отдельной строкой</translation>
+    </message>
+    <message>
+        <source>--record needs a file named %1, or - for standard output, not &apos;%2&apos;</source>
+        <translation>--record требует файл с именем на %1 либо - для стандартного вывода, а не «%2»</translation>
     </message>
 </context>
 <context>
@@ -1049,12 +1049,32 @@ or with a systemd user timer:
 <context>
     <name>trace</name>
     <message>
-        <source>The trace file %1 must be named .vcd (a value change dump) or .csv (comma-separated values).</source>
-        <translation>Имя файла записи %1 должно оканчиваться на .vcd (дамп изменений значений) или .csv (значения через запятую).</translation>
-    </message>
-    <message>
         <source>The trace could not be written to %1 (%2). Choose another place.</source>
         <translation>Запись не удалось сохранить в %1 (%2). Выберите другое место.</translation>
+    </message>
+    <message>
+        <source>The trace file %1 must be named %2.</source>
+        <translation>Имя файла записи %1 должно оканчиваться на %2.</translation>
+    </message>
+    <message>
+        <source>Value change dump</source>
+        <translation>Дамп изменений значений</translation>
+    </message>
+    <message>
+        <source>a value change dump</source>
+        <translation>дамп изменений значений</translation>
+    </message>
+    <message>
+        <source>Comma-separated values</source>
+        <translation>Значения через запятую</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>значения через запятую</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
     </message>
 </context>
 <context>
@@ -1149,14 +1169,6 @@ or with a systemd user timer:
 </context>
 <context>
     <name>traceview::TraceWindow</name>
-    <message>
-        <source>Value change dump (*.vcd)</source>
-        <translation>Дамп изменений значений (*.vcd)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Значения через запятую (*.csv)</translation>
-    </message>
     <message>
         <source>Save the trace</source>
         <translation>Сохранить запись порта</translation>

@@ -7,6 +7,7 @@
 #include "NewPanelOptions.h"
 #include "PortWays.h"
 #include "TraceFile.h"
+#include "TraceFormats.h"
 #include "VisibleText.h"
 
 #include <QCommandLineParser>
@@ -140,9 +141,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                                  "/dev/parport1"));
     const bool toStandardOutput = parser.value(record) == RecordToStandardOutput;
     if (parser.isSet(record) && !toStandardOutput && !trace::FormatOfFile(parser.value(record)))
-        return mistake(Words::tr("--record needs a file named .vcd or .csv, or - for standard "
-                                 "output, not '%1'")
-                           .arg(tk::Visible(parser.value(record))));
+        return mistake(Words::tr("--record needs a file named %1, or - for standard output, not "
+                                 "'%2'")
+                           .arg(trace::TraceEndingsInWords(), tk::Visible(parser.value(record))));
     const QString gaps = parser.value(recordGaps);
     if (parser.isSet(recordGaps) && gaps != QStringLiteral("x") && gaps != QStringLiteral("hold"))
         return mistake(Words::tr("--record-gaps takes x or hold, not '%1'").arg(tk::Visible(gaps)));

@@ -10,6 +10,7 @@
 #include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "QtPrinters.h"
+#include "TraceFormats.h"
 #include "WidgetDriving.h"
 
 #include <QDBusConnection>
@@ -135,6 +136,24 @@ QStringList MarkdownWays(const QString& page, const QString& heading) {
     return ways;
 }
 
+// The text from the first line that starts with `start` up to the next that starts with `next`.
+QString Paragraph(const QString& text, const QString& start, const QString& next) {
+    const qsizetype from = text.indexOf(QStringLiteral("\n") + start);
+    if (from < 0)
+        return {};
+    const qsizetype to = text.indexOf(QStringLiteral("\n") + next, from + start.size() + 1);
+    return text.mid(from, to < 0 ? -1 : to - from);
+}
+
+// The first group of each match, in order.
+QStringList Listed(const QString& text, const QString& pattern) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text))
+        found << match.captured(1);
+    return found;
+}
+
 struct RunningPanel {
     PrivateBus bus;
     std::unique_ptr<ProgramRun> run;
@@ -232,6 +251,37 @@ TEST(OptionTables, BothManualPagesAndTheHardwarePageListEveryWayToThePort) {
                 << ways[i].toStdString();
         }
     }
+}
+
+// --record's help names every trace format's ending; both manual pages and the trace page list
+// the formats as the table does, an ending each, in its order.
+TEST(OptionTables, HelpBothManualPagesAndTheTracePageListEveryTraceFormat) {
+    QStringList endings;
+    for (const trace::TraceFormatRow& row : trace::TraceFormats())
+        endings << QString::fromLatin1(row.ending);
+
+    QProcess help;
+    help.start(QStringLiteral(DORVIKEL_BINARY), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    const QString record = Paragraph(QString::fromUtf8(help.readAllStandardOutput()),
+                                     QStringLiteral("  --record "), QStringLiteral("  -"))
+                               .simplified();
+    ASSERT_FALSE(record.isEmpty());
+    for (const QString& ending : endings)
+        EXPECT_TRUE(record.contains(QStringLiteral(" a ") + ending + QStringLiteral(" file")))
+            << ending.toStdString() << " not in --help:" << record.toStdString();
+
+    for (const char* page : {"dorvikel.1", "dorvikel.ru.1"}) {
+        const QString text =
+            FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/desktop/") + QLatin1String(page));
+        const QString paragraph =
+            Paragraph(text, QStringLiteral(".BI \\-\\-record "), QStringLiteral(".TP"));
+        EXPECT_EQ(Listed(paragraph, QStringLiteral(R"(^\.B (\.[a-z0-9]+)$)")), endings) << page;
+    }
+    const QString section =
+        Paragraph(FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/docs/trace.md")),
+                  QStringLiteral("## Recording the port"), QStringLiteral("## "));
+    EXPECT_EQ(Listed(section, QStringLiteral(R"(^- `(\.[a-z0-9]+)`)")), endings);
 }
 
 // Each option only a new panel takes is refused by name while a panel runs, before the second

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of ways to the port against the command line and the status line.
-#include "CommandLine.h"
 #include "NewPanelOptions.h"
+#include "ParsedArguments.h"
 #include "PortWays.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-CommandLine Parse(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "dorvikel");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-}
 
 // A way's option is one of the new panel's (so --help shows it and a running panel refuses it),
 // takes a value exactly when it names the device, and asks for that way alone.
@@ -31,13 +23,13 @@ TEST(PortWays, EachWaysOptionIsANewPanelOptionThatAsksForThatWay) {
         std::vector<std::string> arguments{std::string("--") + way.option};
         if (way.optionNamesDevice)
             arguments.push_back(device);
-        const CommandLine line = Parse(arguments);
+        const CommandLine line = ParseArguments(arguments);
         EXPECT_FALSE(line.exitNow) << way.option << ": " << line.answer.toStdString();
         EXPECT_EQ(line.port.only, way.way) << way.option;
         EXPECT_EQ(line.port.devicePath, way.optionNamesDevice ? device : io::ParportPath)
             << way.option;
     }
-    EXPECT_EQ(Parse({}).port.only, std::nullopt);
+    EXPECT_EQ(ParseArguments({}).port.only, std::nullopt);
 }
 
 // The status line's names, as the window has always shown them; a device shows its path.
