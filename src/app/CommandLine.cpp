@@ -35,9 +35,9 @@ CommandLine mistake(const QString& message) {
     result.exitNow = true;
     result.exitCode = UsageError;
     result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
-                    Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] "
-                              "[--tune code | --station name] [--power on|off] [--mute on|off] "
-                              "[--record file|-] [--record-gaps x|hold] [--trace]") +
+                    Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] %1 "
+                              "[--record file|-] [--record-gaps x|hold] [--trace]")
+                        .arg(remote::CommandOptions::usage()) +
                     u'\n';
     return result;
 }

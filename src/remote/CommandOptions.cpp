@@ -6,10 +6,21 @@
 #include "RemoteWords.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <string_view>
 
 namespace remote {
 
 namespace {
+
+// An option and its value, as the usage line shows it: "--tune code".
+QString usageOf(const CommandRow& row) {
+    QString usage = QStringLiteral("--") + QString::fromLatin1(row.option);
+    if (row.valueName != nullptr)
+        usage += u' ' + QCoreApplication::translate("remote", row.valueName);
+    return usage;
+}
 
 // A command line option of the command table, as --help shows it.
 QCommandLineOption OptionOf(const CommandRow& row) {
@@ -26,9 +37,12 @@ void CommandOptions::addTo(QCommandLineParser& parser) const {
 
 std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
                                             Commands& commands) const {
-    // Both would set the tuning: which one the user meant is not for the panel to guess.
-    if (parser.isSet(QStringLiteral("tune")) && parser.isSet(QStringLiteral("station")))
-        return Words::tr("--tune and --station cannot go together");
+    // Which of two that set the same thing the user meant is not for the panel to guess.
+    for (const CommandRow& row : CommandRows())
+        if (row.excludes != nullptr && parser.isSet(QString::fromLatin1(row.option)) &&
+            parser.isSet(QString::fromLatin1(row.excludes)))
+            return Words::tr("--%1 and --%2 cannot go together")
+                .arg(QString::fromLatin1(row.option), QString::fromLatin1(row.excludes));
     for (const CommandRow& row : CommandRows()) {
         const QString option = QString::fromLatin1(row.option);
         if (!parser.isSet(option))
@@ -39,6 +53,22 @@ std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
         commands.calls.push_back(std::get<CommandCall>(std::move(reading)));
     }
     return std::nullopt;
+}
+
+QString CommandOptions::usage() {
+    QStringList usage;
+    for (const CommandRow& row : CommandRows()) {
+        // A command that another excludes is shown with it, as the other choice.
+        if (std::ranges::any_of(CommandRows(), [&](const CommandRow& other) {
+                return other.excludes != nullptr && std::string_view(other.excludes) == row.option;
+            }))
+            continue;
+        QString choice = usageOf(row);
+        if (row.excludes != nullptr)
+            choice += QStringLiteral(" | ") + usageOf(CommandOf(row.excludes));
+        usage << u'[' + choice + u']';
+    }
+    return usage.join(u' ');
 }
 
 QString CommandOptions::examples() {

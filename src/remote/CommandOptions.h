@@ -17,6 +17,9 @@ public:
     // The commands given, or the mistake to report (without the program's name).
     std::optional<QString> read(const QCommandLineParser& parser, Commands& commands) const;
 
+    // The commands for the usage line: "[--tune code | --station name] [--power on|off] ...".
+    static QString usage();
+
     // Examples for the end of --help.
     static QString examples();
 };

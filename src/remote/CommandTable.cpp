@@ -96,20 +96,20 @@ constexpr std::array Rows{
                                  "Tune to this code, 0 to 255, as the tuning slider does; or, "
                                  "with a calibration in the settings, to the code nearest a "
                                  "frequency, as 101.4MHz."),
-               "Tune", readTune, tune},
+               "Tune", "station", readTune, tune},
     CommandRow{"station", QT_TRANSLATE_NOOP("remote", "name"),
                QT_TRANSLATE_NOOP("remote",
                                  "Pick this station from the list, by its name or its place in "
                                  "the list (from 1), as a pick with the mouse does."),
-               "PickStation", readStation, pickStation},
+               "PickStation", nullptr, readStation, pickStation},
     CommandRow{"power", "on|off",
                QT_TRANSLATE_NOOP("remote", "Switch the receiver on or off with the Power button; "
                                            "already in that state, nothing is written."),
-               "SetPower", readOnOrOff, setPower},
+               "SetPower", nullptr, readOnOrOff, setPower},
     CommandRow{"mute", "on|off",
                QT_TRANSLATE_NOOP("remote", "Mute or unmute with the MUTE button; already in "
                                            "that state, nothing is written."),
-               "SetMute", readOnOrOff, setMute},
+               "SetMute", nullptr, readOnOrOff, setMute},
 };
 
 } // namespace

@@ -25,6 +25,9 @@ struct CommandRow {
     const char* valueName; // the option's value in --help; nullptr for a flag
     const char* help;      // for --help, translated under "remote"
     const char* busMethod; // the org.dorvikel.dorvikel.Panel method a running panel is called by
+    // The option of a later command that cannot go with this one (both set the same thing);
+    // nullptr: none.
+    const char* excludes;
     // The call the option's value asks for, or the mistake to report (without the program's
     // name).
     std::variant<CommandCall, QString> (*read)(const CommandRow& row, const QString& value);
