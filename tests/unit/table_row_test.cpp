@@ -15,8 +15,8 @@ TEST(TableRow, EachRowIsFoundByItsOwnNameAndAMissingNameThrows) {
         EXPECT_EQ(&remote::CommandOf(row.option), &row) << row.option;
     for (const NewPanelOption& row : NewPanelOptions())
         EXPECT_EQ(&NewPanelOptionOf(row.name), &row) << row.name;
-    EXPECT_THROW(remote::CommandOf("scan"), std::logic_error);
-    EXPECT_THROW(NewPanelOptionOf("tune"), std::logic_error);
+    EXPECT_THROW(remote::CommandOf("no-such-command"), std::logic_error);
+    EXPECT_THROW(NewPanelOptionOf("tune"), std::logic_error); // a command, not one of these
 }
 
 } // namespace
