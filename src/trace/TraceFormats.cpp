@@ -29,7 +29,7 @@ constexpr std::array Rows{
 
 // The choice between the texts, as a sentence gives it: "a, b or c".
 QString oneOf(QStringList texts) {
-    const QString last = texts.takeLast();
+    QString last = texts.takeLast();
     if (texts.isEmpty())
         return last;
     return QCoreApplication::translate("trace", "%1 or %2")
