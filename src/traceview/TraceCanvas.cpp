@@ -3,6 +3,7 @@
 #include "TraceCanvas.h"
 
 #include "LaneColumns.h"
+#include "LaneDrawing.h"
 #include "LaneEdges.h"
 #include "TimeScale.h"
 
@@ -25,8 +26,6 @@ constexpr int PortBits = 8;
 constexpr int LevelInset = 5;
 // The scale's tick, above its label.
 constexpr int TickPx = 4;
-// The column before showed no single level: nothing to join with an edge.
-constexpr int NoLevel = -1;
 constexpr double ScrollStep = 0.125;
 constexpr double ZoomStep = 2;
 // A mark placed this near a lane's edge goes onto it.
@@ -306,63 +305,21 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
     for (int lane = 1; lane < layout.laneCount(); lane += 2)
         painter.fillRect(0, layout.laneTop(lane), width(), laneHeight,
                          palette().color(QPalette::AlternateBase));
-    // Runs of unknown columns are filled, and each lane drawn, in one call apiece: a call per
-    // pixel costs enough at the screen's pace to slow the monitor on a real display.
-    const int count = static_cast<int>(columns.size());
-    for (int x = 0; x < count;) {
-        if (!columns[static_cast<std::size_t>(x)].unknown) {
-            ++x;
-            continue;
-        }
-        int to = x;
-        while (to < count && columns[static_cast<std::size_t>(to)].unknown)
-            ++to;
+    for (const auto& [from, to] : UnknownRuns(columns))
         for (int lane = 0; lane < layout.laneCount(); ++lane)
-            painter.fillRect(x, layout.laneTop(lane) + 1, to - x, laneHeight - 2, UnknownColor);
-        x = to;
-    }
+            painter.fillRect(from, layout.laneTop(lane) + 1, to - from, laneHeight - 2,
+                             UnknownColor);
     painter.setPen(QPen(LevelColor, 1));
     QList<QLine> lines;
     const int inset = std::min(LevelInset, laneHeight / 4);
+    // Another port's bits are never drawn under this port's names.
+    const auto ownPort = [this](const Column& column) {
+        return lanesPort_ && column.readFrom(*lanesPort_);
+    };
     for (int lane = 0; lane < PortBits; ++lane) {
         const int top = layout.laneTop(lane);
-        const int high = top + inset;
-        const int low = top + laneHeight - inset;
-        const auto bit = static_cast<std::uint8_t>(1U << lane);
-        // The level being drawn since the column runFrom, NoLevel where none is.
-        int runY = NoLevel;
-        int runFrom = 0;
-        const auto endRun = [&](int x) {
-            if (runY != NoLevel)
-                lines.append(QLine(runFrom, runY, x - 1, runY));
-            runY = NoLevel;
-        };
-        for (int x = 0; x < count; ++x) {
-            const Column& column = columns[static_cast<std::size_t>(x)];
-            const bool wasHigh = (column.high & bit) != 0;
-            const bool wasLow = (column.low & bit) != 0;
-            // Another port's bits are never drawn under this port's names.
-            if (!column.recorded || !lanesPort_ || !column.readFrom(*lanesPort_) ||
-                (!wasHigh && !wasLow)) {
-                endRun(x);
-                continue;
-            }
-            if (wasHigh && wasLow) {
-                endRun(x);
-                lines.append(QLine(x, high, x, low));
-                continue;
-            }
-            const int y = wasHigh ? high : low;
-            if (runY == y)
-                continue;
-            const int previousY = runY;
-            endRun(x);
-            if (previousY != NoLevel)
-                lines.append(QLine(x, previousY, x, y));
-            runY = y;
-            runFrom = x;
-        }
-        endRun(count);
+        AddLevelLines(lines, columns, static_cast<std::uint8_t>(1U << lane), top + inset,
+                      top + laneHeight - inset, ownPort);
     }
     painter.drawLines(lines);
 }
