@@ -15,10 +15,6 @@ namespace traceview {
 namespace {
 
 constexpr int LevelInset = 4;
-// The monitor's lanes are green; what the panel sent is drawn in another colour, so the two are
-// never taken for each other.
-const QColor SentColor(150, 70, 0);
-const QColor UnknownColor(250, 210, 210);
 
 std::vector<int> bitsWithPins(int port) {
     std::vector<int> bits;
@@ -47,6 +43,13 @@ SentCanvas::SentCanvas(const trace::Recording& recording, const TraceSpan& span,
     // Its lanes shrink together to one line of text each where the window is short (at a large
     // scale on a small screen), their names with them; below that only when squeezed.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    colors_ = TraceColorsFor(palette());
+}
+
+void SentCanvas::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colors_ = TraceColorsFor(palette());
 }
 
 int SentCanvas::laneCount() {
@@ -104,8 +107,8 @@ void SentCanvas::paintGroup(QPainter& painter, const Group& group, int top,
     const int lanesTop = top + HeadingHeight;
     const int lanes = static_cast<int>(group.bits.size());
     for (const auto& [from, to] : UnknownRuns(columns))
-        painter.fillRect(from, lanesTop, to - from, lanes * laneHeight(), UnknownColor);
-    painter.setPen(QPen(SentColor, 1));
+        painter.fillRect(from, lanesTop, to - from, lanes * laneHeight(), colors_.unknown);
+    painter.setPen(QPen(colors_.sent, 1));
     QList<QLine> lines;
     const int inset = std::min(LevelInset, laneHeight() / 4);
     const auto any = [](const Column&) { return true; };
