@@ -266,7 +266,6 @@ void TraceCanvas::paintEvent(QPaintEvent*) {
     paintOtherPorts(painter, columns, layout);
     paintPortMarks(painter, columns, layout);
     paintScale(painter, end, layout);
-    paintSelectedLane(painter, layout);
     paintTriggerMark(painter, end, layout);
     paintMeasuringMarks(painter, end, layout);
 }
@@ -293,6 +292,8 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
     for (int lane = 1; lane < layout.laneCount(); lane += 2)
         painter.fillRect(0, layout.laneTop(lane), width(), laneHeight,
                          palette().color(QPalette::AlternateBase));
+    // Under the levels, so that they keep their colour on the selected lane too.
+    paintSelectedLane(painter, layout);
     for (const auto& [from, to] : UnknownRuns(columns))
         for (int lane = 0; lane < layout.laneCount(); ++lane)
             painter.fillRect(from, layout.laneTop(lane) + 1, to - from, laneHeight - 2,

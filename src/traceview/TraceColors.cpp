@@ -6,6 +6,7 @@
 
 #include <QPalette>
 #include <array>
+#include <cmath>
 
 namespace traceview {
 namespace {
@@ -25,13 +26,19 @@ constexpr int SelectedTintAlpha = 40;
 // How far another port's stretch stands from both lanes' backgrounds: as far as the light
 // palette's grey does, plainly a region of its own yet a background its label reads on.
 constexpr double OtherPortApart = 1.25;
+// A little above each minimum: the painter rounds a tinted background's channels its own way.
+constexpr double Margin = 0.05;
+constexpr double LineAim = tk::GraphicContrast + Margin;
+constexpr double TextAim = tk::ReadableContrast + Margin;
 
 QColor halfway(const QColor& a, const QColor& b) {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
 QColor over(const QColor& back, const QColor& tint) {
-    const auto channel = [&](int b, int t) { return b + (t - b) * tint.alpha() / 255; };
+    const auto channel = [&](int b, int t) {
+        return b + static_cast<int>(std::lround((t - b) * tint.alphaF()));
+    };
     return QColor(channel(back.red(), tint.red()), channel(back.green(), tint.green()),
                   channel(back.blue(), tint.blue()));
 }
@@ -52,14 +59,14 @@ TraceColors TraceColorsFor(const QPalette& palette) {
     const std::array<QColor, 4> lanes{base, alternate, over(base, colors.selectedTint),
                                       over(alternate, colors.selectedTint)};
     const std::array<QColor, 5> marked{lanes[0], lanes[1], lanes[2], lanes[3], colors.otherPort};
-    colors.level = tk::ReadableOn(LevelColor, lanes, tk::GraphicContrast);
-    colors.sent = tk::ReadableOn(SentColor, std::array<QColor, 1>{base}, tk::GraphicContrast);
-    colors.portMark = tk::ReadableOn(PortMarkColor, marked, tk::GraphicContrast);
-    colors.portMarkText = tk::ReadableOn(PortMarkColor, marked, tk::ReadableContrast);
-    colors.measure = tk::ReadableOn(MeasureColor, marked, tk::GraphicContrast);
-    colors.measureText = tk::ReadableOn(MeasureColor, marked, tk::ReadableContrast);
-    colors.trigger = tk::ReadableOn(TriggerColor, marked, tk::GraphicContrast);
-    colors.triggerText = tk::ReadableOn(TriggerColor, marked, tk::ReadableContrast);
+    colors.level = tk::ReadableOn(LevelColor, lanes, LineAim);
+    colors.sent = tk::ReadableOn(SentColor, std::array<QColor, 1>{base}, LineAim);
+    colors.portMark = tk::ReadableOn(PortMarkColor, marked, LineAim);
+    colors.portMarkText = tk::ReadableOn(PortMarkColor, marked, TextAim);
+    colors.measure = tk::ReadableOn(MeasureColor, marked, LineAim);
+    colors.measureText = tk::ReadableOn(MeasureColor, marked, TextAim);
+    colors.trigger = tk::ReadableOn(TriggerColor, marked, LineAim);
+    colors.triggerText = tk::ReadableOn(TriggerColor, marked, TextAim);
     colors.unknown = UnknownColor;
     return colors;
 }
