@@ -187,6 +187,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes(),
                        line.recordGaps);
     remote::Service remote(Form1, remote::SessionBusOrNone());
+    Form1.askFilesOn(remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
     // Only once this is the panel: a start that hands over writes no header to its reader.

@@ -259,11 +259,18 @@ void TForm1::showStations() {
         ComboBox2->setText(StationPrompt());
 }
 
+void TForm1::askFilesOn(const QDBusConnection& bus) {
+    traceFiles_->askPortalOn(bus);
+}
+
 void TForm1::showTrace() {
     if (!traceWindow_) {
         traceWindow_ = new traceview::TraceWindow(monitorSamples_, sentBytes_, lastSent_, this);
         traceWindow_->setFileChooser(
-            [files = traceFiles_](QWidget* parent) { return files->choose(parent); });
+            [files = traceFiles_](QWidget* parent,
+                                  const std::function<void(const QString&)>& chosen) {
+                files->choose(parent, chosen);
+            });
     }
     traceWindow_->show();
     traceWindow_->raise();

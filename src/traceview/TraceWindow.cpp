@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -53,7 +54,10 @@ void setIfChanged(QLabel* label, const QString& text) {
 
 TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
                          const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent)
-    : QWidget(parent, Qt::Window), chooseFile_(ChooseTraceFile) {
+    : QWidget(parent, Qt::Window),
+      chooseFile_([](QWidget* asking, const std::function<void(const QString&)>& chosen) {
+          chosen(ChooseTraceFile(asking));
+      }) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();
@@ -295,7 +299,15 @@ void TraceWindow::showMeasure() {
 }
 
 void TraceWindow::save() {
-    const QString path = chooseFile_(this);
+    const QPointer<TraceWindow> window(this);
+    chooseFile_(this, [window](const QString& path) {
+        if (window)
+            tk::RaiseFromEventLoop([window, path](QObject*) { window->saveTo(path); },
+                                   window->save_);
+    });
+}
+
+void TraceWindow::saveTo(const QString& path) {
     // Back to the diagram, where Home, End and the arrows work, saved or not.
     canvas_->setFocus(Qt::OtherFocusReason);
     if (path.isEmpty())

@@ -33,8 +33,10 @@ class TraceWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Asks for the file to save to; empty when the user cancels.
-    using FileChooser = std::function<QString(QWidget* parent)>;
+    // Asks for the file to save to and gives it to `chosen`, at once or later; empty when the
+    // user cancels.
+    using FileChooser =
+        std::function<void(QWidget* parent, const std::function<void(const QString&)>& chosen)>;
 
     // `sent` brings every byte the panel writes from now on, `sentBefore` the last written to
     // each register before: the levels the sent lanes start with.
@@ -71,6 +73,7 @@ private:
     void showTrigger();
     void refreshSentLevels(std::int64_t ms);
     void save();
+    void saveTo(const QString& path);
 
     trace::Recording recording_;
     TraceTrigger trigger_;
