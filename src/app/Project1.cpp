@@ -202,6 +202,8 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     AfterFirstPaint(Form1, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
     });
+    // In a turn of its own, so that the monitor reads between the two.
+    AfterFirstPaint(Form1, [&Form1] { Form1.prepareTrace(); });
     MarkFirstPaintWhenAsked(Form1);
     Form1.show();
     if (line.trace)

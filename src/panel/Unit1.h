@@ -60,6 +60,11 @@ public:
     // opening it changes nothing of the panel.
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
+    // Makes the trace window ahead, hidden and recording nothing until it is first opened, and
+    // draws its parts once, a part a turn of the loop, so that the opening costs the monitor
+    // little. No window of the system's exists for it until then: a screen reader sees nothing
+    // of it.
+    void prepareTrace();
     // The trace's "Save..." asks the desktop's file chooser portal on `bus` first, so that
     // choosing a file costs the monitor nothing.
     void askFilesOn(const QDBusConnection& bus);
@@ -177,6 +182,7 @@ private:
     std::vector<trace::MonitorSample> lastSent_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
+    traceview::TraceWindow* traceAhead_ = nullptr;
     traceview::TraceFileChooser* traceFiles_ = nullptr;
     QString portWay_;
     QString portDetails_;

@@ -42,6 +42,14 @@ public:
     // each register before: the levels the sent lanes start with.
     TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
                 const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent);
+    // Made ahead: the window's parts, laid out and fitted to the screen, recording nothing
+    // until `record` is called. No window of the system's exists for it until it is shown.
+    explicit TraceWindow(QWidget* parent);
+
+    // Starts the recording, as the first constructor does, and places the window over its
+    // parent as it is now; once.
+    void record(trace::SampleStream& monitor, trace::SampleStream& sent,
+                const std::vector<trace::MonitorSample>& sentBefore);
 
     const trace::Recording& recording() const { return recording_; }
     // The file dialog, replaced where no one can answer one.

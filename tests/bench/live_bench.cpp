@@ -15,7 +15,8 @@
 //   dialog-save, dialog-ports, dialog-trace  the monitor's ticks missed while "Save..." of the
 //            trace window, the port box's list or the trace window opens, each the first time in
 //            a new window and then again, beside the ticks missed over the same span with
-//            nothing opened
+//            nothing opened; the trace window made ahead, as the program does after its first
+//            paint, and what making it costs
 //   dialog-save-portal  the same for "Save..." with a file chooser portal on a bus of the
 //            benchmark's own, a process of its own (this program as `fake-portal ADDRESS`)
 //            answering each question with a cancel after 200 ms
@@ -483,7 +484,12 @@ int main(int argc, char** argv) {
     else if (phase == "dialog-trace")
         dialog(
             "dialog_trace", [](TForm1& form) { form.showTrace(); },
-            [](TForm1& form) { form.traceWindow()->close(); });
+            [](TForm1& form) { form.traceWindow()->close(); },
+            // As the program does after its first paint; what that costs is a row too.
+            [](TForm1& form) {
+                printMissed("dialog_trace", "ahead_",
+                            ticksMissedOver(form, 400ms, [&form] { form.prepareTrace(); }));
+            });
     else {
         std::fprintf(
             stderr,
