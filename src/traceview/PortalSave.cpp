@@ -116,7 +116,7 @@ QString LocalPathOfPortalAnswer(const QString& uri) {
     if (!url.isValid() || url.scheme() != QStringLiteral("file") || !url.host().isEmpty() ||
         url.hasQuery() || url.hasFragment())
         return QString();
-    const QString path = url.toLocalFile();
+    QString path = url.toLocalFile();
     const QFileInfo file(path);
     if (!file.isAbsolute() || file.fileName().isEmpty() || path.contains(QChar(0)))
         return QString();
