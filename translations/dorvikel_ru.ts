@@ -258,7 +258,7 @@
     </message>
 </context>
 <context>
-    <name>PortFallback</name>
+    <name>PortLossNotice</name>
     <message>
         <source>The panel now drives its built-in simulated receiver; restart it to use the port again.</source>
         <translation>Теперь панель работает со встроенным имитатором приёмника; чтобы снова работать с портом, перезапустите её.</translation>
@@ -657,7 +657,7 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     </message>
 </context>
 <context>
-    <name>UserFiles</name>
+    <name>UserFilesToWindow</name>
     <message>
         <source>Scan goes on over every code as without the file until it is mended.</source>
         <translation>Пока файл не исправлен, сканирование проходит все коды, как без него.</translation>
@@ -1014,195 +1014,6 @@ or with a systemd user timer:
     </message>
 </context>
 <context>
-    <name>stations</name>
-    <message>
-        <source>The station list could not be written to %1 (%2). The file is as it was; the window keeps the change.</source>
-        <translation>Не удалось записать список станций в %1 (%2). Файл остался прежним; окно сохраняет изменение.</translation>
-    </message>
-    <message>
-        <source>The stations in use stay as they are until the file is mended.</source>
-        <translation>Используемые станции остаются прежними, пока файл не исправлен.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3</source>
-        <translation>%1, строка %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a tuning code: a line starts with a code from 0 to 255</source>
-        <translation>«%1» — не код настройки: строка начинается с кода от 0 до 255</translation>
-    </message>
-    <message>
-        <source>the code %1 is outside 0 to 255</source>
-        <translation>код %1 вне диапазона от 0 до 255</translation>
-    </message>
-    <message>
-        <source>this is a folder, not a file</source>
-        <translation>это папка, а не файл</translation>
-    </message>
-    <message>
-        <source>cannot be read (%1)</source>
-        <translation>не читается (%1)</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 KiB, which no station list is</source>
-        <translation>файл больше %1 КиБ, а список станций таким не бывает</translation>
-    </message>
-    <message>
-        <source>the text is not UTF-8</source>
-        <translation>текст не в кодировке UTF-8</translation>
-    </message>
-    <message>
-        <source>the code %1 has no station&apos;s name after it</source>
-        <translation>после кода %1 нет названия станции</translation>
-    </message>
-    <message>
-        <source>more than %1 stations</source>
-        <translation>больше %1 станций</translation>
-    </message>
-    <message>
-        <source>the file names no station</source>
-        <translation>в файле нет ни одной станции</translation>
-    </message>
-    <message>
-        <source>the folder %1 could not be made</source>
-        <translation>не удалось создать папку %1</translation>
-    </message>
-    <message>
-        <source>the station&apos;s name is empty</source>
-        <translation>название станции пустое</translation>
-    </message>
-    <message>
-        <source>the name is %1 characters long; at most %2 are allowed</source>
-        <translation>длина названия %1 символов; допускается не более %2</translation>
-    </message>
-    <message>
-        <source>the name holds a control character (U+%1)</source>
-        <translation>в названии есть управляющий символ (U+%1)</translation>
-    </message>
-    <message>
-        <source>a station named &apos;%1&apos; is already in the list</source>
-        <translation>станция «%1» уже есть в списке</translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 KiB, which no settings file is</source>
-        <translation>файл больше %1 КиБ, а файл настроек таким не бывает</translation>
-    </message>
-    <message>
-        <source>the carrier is &apos;pin N high&apos; or &apos;pin N low&apos;, not &apos;%1&apos;</source>
-        <translation>несущая задаётся как «pin N high» или «pin N low», а не «%1»</translation>
-    </message>
-    <message>
-        <source>pin %1 is not a status pin: the carrier is on pin 10, 11, 12, 13 or 15</source>
-        <translation>контакт %1 не входит в регистр состояния: несущая бывает на контактах 10, 11, 12, 13 или 15</translation>
-    </message>
-    <message>
-        <source>The station list %1 is in %2, a folder other users can write: they can change the list while the panel uses it, and a change you make is refused where its name has become a link. For a list only you can change, copy it into a folder of your own and name the copy with --stations.</source>
-        <translation>Список станций %1 лежит в %2, каталоге, в который могут писать другие пользователи: они могут менять список, пока панель им пользуется, а ваше изменение будет отвергнуто, если его имя стало ссылкой. Чтобы список могли менять только вы, скопируйте его в свой каталог и назовите копию в --stations.</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, and the panel never writes through one, so that a link turned by someone else cannot lead the change onto another file; put a copy of the list in the link&apos;s place, or name the list itself with --stations</source>
-        <translation>это символическая ссылка, а панель никогда не пишет через ссылку, чтобы ссылка, повёрнутая кем-то другим, не увела изменение в другой файл; положите на место ссылки копию списка или назовите сам список в --stations</translation>
-    </message>
-    <message>
-        <source>this is a pipe (FIFO), not a file: put a plain text file here</source>
-        <translation>это канал (FIFO), а не файл: положите сюда обычный текстовый файл</translation>
-    </message>
-    <message>
-        <source>this is a socket, not a file: put a plain text file here</source>
-        <translation>это сокет, а не файл: положите сюда обычный текстовый файл</translation>
-    </message>
-    <message>
-        <source>this is a device, not a file: put a plain text file here</source>
-        <translation>это устройство, а не файл: положите сюда обычный текстовый файл</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a setting: a setting is a line such as %2</source>
-        <translation>«%1» — не настройка: настройка — это строка вида %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is set again (first on line %2)</source>
-        <translation>«%1» задана ещё раз (впервые в строке %2)</translation>
-    </message>
-    <message>
-        <source>the start is &apos;as left&apos;, not &apos;%1&apos;: without the line the panel starts as its window is defined</source>
-        <translation>запуск задаётся как «as left», а не «%1»: без этой строки панель запускается такой, какой задано её окно</translation>
-    </message>
-    <message>
-        <source>codes %1 and %2 are both at %3 MHz: each point needs a frequency of its own</source>
-        <translation>коды %1 и %2 оба на %3 МГц: у каждой точки должна быть своя частота</translation>
-    </message>
-    <message>
-        <source>the frequency rises from code %1 to code %2 but falls from code %2 to code %3: it must go one way along the codes</source>
-        <translation>частота растёт от кода %1 к коду %2, но падает от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
-    </message>
-    <message>
-        <source>the frequency falls from code %1 to code %2 but rises from code %2 to code %3: it must go one way along the codes</source>
-        <translation>частота падает от кода %1 к коду %2, но растёт от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
-    </message>
-    <message>
-        <source>below %1 MHz</source>
-        <translation>ниже %1 МГц</translation>
-    </message>
-    <message>
-        <source>above %1 MHz</source>
-        <translation>выше %1 МГц</translation>
-    </message>
-    <message>
-        <source>≈ %1 MHz</source>
-        <translation>≈ %1 МГц</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a point: a point is a code, a colon and the frequency in MHz, as &apos;57:101.4&apos;</source>
-        <translation>«%1» — не точка: точка — это код, двоеточие и частота в МГц, например «57:101.4»</translation>
-    </message>
-    <message>
-        <source>the code %1 in &apos;%2&apos; is not from 0 to 255</source>
-        <translation>код %1 в «%2» — не от 0 до 255</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; in &apos;%2&apos; is not a frequency from 30 to 300 MHz, as 101.4</source>
-        <translation>«%1» в «%2» — не частота от 30 до 300 МГц, например 101.4</translation>
-    </message>
-    <message>
-        <source>a calibration needs at least two points, as &apos;12:100.2 231:104.8&apos;</source>
-        <translation>калибровке нужны хотя бы две точки, например «12:100.2 231:104.8»</translation>
-    </message>
-    <message>
-        <source>code %1 is given twice</source>
-        <translation>код %1 указан дважды</translation>
-    </message>
-    <message>
-        <source>No settings file is in use: the calibration was not kept.</source>
-        <translation>Файл настроек не используется: калибровка не сохранена.</translation>
-    </message>
-    <message>
-        <source>The settings file has a fault, so it was not changed: %1
-Mend the file, then give the frequency again.</source>
-        <translation>В файле настроек ошибка, поэтому он не изменён: %1
-Исправьте файл, затем укажите частоту снова.</translation>
-    </message>
-    <message>
-        <source>Code %1 at %2 MHz is noted. A calibration needs two points: give one more station its frequency, and both are written to the settings.</source>
-        <translation>Код %1 на %2 МГц запомнен. Калибровке нужны две точки: укажите частоту ещё одной станции, и обе будут записаны в настройки.</translation>
-    </message>
-    <message>
-        <source>Code %1 at %2 MHz does not fit the calibration, so nothing was written: %3.</source>
-        <translation>Код %1 на %2 МГц не подходит к калибровке, поэтому ничего не записано: %3.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2. The calibration was not changed.</source>
-        <translation>%1 не удаётся записать: %2. Калибровка не изменена.</translation>
-    </message>
-    <message>
-        <source>it is a symbolic link, and the panel never writes through one: put a copy of the settings in the link&apos;s place</source>
-        <translation>это символическая ссылка, а панель никогда не пишет через ссылку: положите на её место копию настроек</translation>
-    </message>
-</context>
-<context>
     <name>tk::ErrorReport</name>
     <message>
         <source>An unknown error ended the last action.</source>
@@ -1412,6 +1223,195 @@ Mend the file, then give the frequency again.</source>
     <message>
         <source>Arrows scroll, + and - zoom, Space pauses, Home: the start, End: follow again; A and B: the marks at the middle (a click, a Shift+click), onto a near edge; Up, Down: a lane; Ctrl+Left, Ctrl+Right: its edges; the Menu key: its trigger</source>
         <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает; Home: к началу, End: снова за портом; A и B: метки в середину (щелчок, Shift+щелчок), на ближний фронт; Вверх, Вниз: дорожка; Ctrl+Влево, Ctrl+Вправо: её фронты; клавиша меню: её триггер</translation>
+    </message>
+</context>
+<context>
+    <name>userfiles</name>
+    <message>
+        <source>The station list could not be written to %1 (%2). The file is as it was; the window keeps the change.</source>
+        <translation>Не удалось записать список станций в %1 (%2). Файл остался прежним; окно сохраняет изменение.</translation>
+    </message>
+    <message>
+        <source>The stations in use stay as they are until the file is mended.</source>
+        <translation>Используемые станции остаются прежними, пока файл не исправлен.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a tuning code: a line starts with a code from 0 to 255</source>
+        <translation>«%1» — не код настройки: строка начинается с кода от 0 до 255</translation>
+    </message>
+    <message>
+        <source>the code %1 is outside 0 to 255</source>
+        <translation>код %1 вне диапазона от 0 до 255</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>не читается (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB, which no station list is</source>
+        <translation>файл больше %1 КиБ, а список станций таким не бывает</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>текст не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>the code %1 has no station&apos;s name after it</source>
+        <translation>после кода %1 нет названия станции</translation>
+    </message>
+    <message>
+        <source>more than %1 stations</source>
+        <translation>больше %1 станций</translation>
+    </message>
+    <message>
+        <source>the file names no station</source>
+        <translation>в файле нет ни одной станции</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>the station&apos;s name is empty</source>
+        <translation>название станции пустое</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; at most %2 are allowed</source>
+        <translation>длина названия %1 символов; допускается не более %2</translation>
+    </message>
+    <message>
+        <source>the name holds a control character (U+%1)</source>
+        <translation>в названии есть управляющий символ (U+%1)</translation>
+    </message>
+    <message>
+        <source>a station named &apos;%1&apos; is already in the list</source>
+        <translation>станция «%1» уже есть в списке</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB, which no settings file is</source>
+        <translation>файл больше %1 КиБ, а файл настроек таким не бывает</translation>
+    </message>
+    <message>
+        <source>the carrier is &apos;pin N high&apos; or &apos;pin N low&apos;, not &apos;%1&apos;</source>
+        <translation>несущая задаётся как «pin N high» или «pin N low», а не «%1»</translation>
+    </message>
+    <message>
+        <source>pin %1 is not a status pin: the carrier is on pin 10, 11, 12, 13 or 15</source>
+        <translation>контакт %1 не входит в регистр состояния: несущая бывает на контактах 10, 11, 12, 13 или 15</translation>
+    </message>
+    <message>
+        <source>The station list %1 is in %2, a folder other users can write: they can change the list while the panel uses it, and a change you make is refused where its name has become a link. For a list only you can change, copy it into a folder of your own and name the copy with --stations.</source>
+        <translation>Список станций %1 лежит в %2, каталоге, в который могут писать другие пользователи: они могут менять список, пока панель им пользуется, а ваше изменение будет отвергнуто, если его имя стало ссылкой. Чтобы список могли менять только вы, скопируйте его в свой каталог и назовите копию в --stations.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and the panel never writes through one, so that a link turned by someone else cannot lead the change onto another file; put a copy of the list in the link&apos;s place, or name the list itself with --stations</source>
+        <translation>это символическая ссылка, а панель никогда не пишет через ссылку, чтобы ссылка, повёрнутая кем-то другим, не увела изменение в другой файл; положите на место ссылки копию списка или назовите сам список в --stations</translation>
+    </message>
+    <message>
+        <source>this is a pipe (FIFO), not a file: put a plain text file here</source>
+        <translation>это канал (FIFO), а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a socket, not a file: put a plain text file here</source>
+        <translation>это сокет, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>this is a device, not a file: put a plain text file here</source>
+        <translation>это устройство, а не файл: положите сюда обычный текстовый файл</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting: a setting is a line such as %2</source>
+        <translation>«%1» — не настройка: настройка — это строка вида %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is set again (first on line %2)</source>
+        <translation>«%1» задана ещё раз (впервые в строке %2)</translation>
+    </message>
+    <message>
+        <source>the start is &apos;as left&apos;, not &apos;%1&apos;: without the line the panel starts as its window is defined</source>
+        <translation>запуск задаётся как «as left», а не «%1»: без этой строки панель запускается такой, какой задано её окно</translation>
+    </message>
+    <message>
+        <source>codes %1 and %2 are both at %3 MHz: each point needs a frequency of its own</source>
+        <translation>коды %1 и %2 оба на %3 МГц: у каждой точки должна быть своя частота</translation>
+    </message>
+    <message>
+        <source>the frequency rises from code %1 to code %2 but falls from code %2 to code %3: it must go one way along the codes</source>
+        <translation>частота растёт от кода %1 к коду %2, но падает от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
+    </message>
+    <message>
+        <source>the frequency falls from code %1 to code %2 but rises from code %2 to code %3: it must go one way along the codes</source>
+        <translation>частота падает от кода %1 к коду %2, но растёт от кода %2 к коду %3: вдоль кодов она должна идти в одну сторону</translation>
+    </message>
+    <message>
+        <source>below %1 MHz</source>
+        <translation>ниже %1 МГц</translation>
+    </message>
+    <message>
+        <source>above %1 MHz</source>
+        <translation>выше %1 МГц</translation>
+    </message>
+    <message>
+        <source>≈ %1 MHz</source>
+        <translation>≈ %1 МГц</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a point: a point is a code, a colon and the frequency in MHz, as &apos;57:101.4&apos;</source>
+        <translation>«%1» — не точка: точка — это код, двоеточие и частота в МГц, например «57:101.4»</translation>
+    </message>
+    <message>
+        <source>the code %1 in &apos;%2&apos; is not from 0 to 255</source>
+        <translation>код %1 в «%2» — не от 0 до 255</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in &apos;%2&apos; is not a frequency from 30 to 300 MHz, as 101.4</source>
+        <translation>«%1» в «%2» — не частота от 30 до 300 МГц, например 101.4</translation>
+    </message>
+    <message>
+        <source>a calibration needs at least two points, as &apos;12:100.2 231:104.8&apos;</source>
+        <translation>калибровке нужны хотя бы две точки, например «12:100.2 231:104.8»</translation>
+    </message>
+    <message>
+        <source>code %1 is given twice</source>
+        <translation>код %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>No settings file is in use: the calibration was not kept.</source>
+        <translation>Файл настроек не используется: калибровка не сохранена.</translation>
+    </message>
+    <message>
+        <source>The settings file has a fault, so it was not changed: %1
+Mend the file, then give the frequency again.</source>
+        <translation>В файле настроек ошибка, поэтому он не изменён: %1
+Исправьте файл, затем укажите частоту снова.</translation>
+    </message>
+    <message>
+        <source>Code %1 at %2 MHz is noted. A calibration needs two points: give one more station its frequency, and both are written to the settings.</source>
+        <translation>Код %1 на %2 МГц запомнен. Калибровке нужны две точки: укажите частоту ещё одной станции, и обе будут записаны в настройки.</translation>
+    </message>
+    <message>
+        <source>Code %1 at %2 MHz does not fit the calibration, so nothing was written: %3.</source>
+        <translation>Код %1 на %2 МГц не подходит к калибровке, поэтому ничего не записано: %3.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2. The calibration was not changed.</source>
+        <translation>%1 не удаётся записать: %2. Калибровка не изменена.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and the panel never writes through one: put a copy of the settings in the link&apos;s place</source>
+        <translation>это символическая ссылка, а панель никогда не пишет через ссылку: положите на её место копию настроек</translation>
     </message>
 </context>
 </TS>

@@ -177,7 +177,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     result.stationsGiven = parser.isSet(stations);
     result.stationsPath = parser.isSet(stations)
                               ? parser.value(stations)
-                              : stations::ConfigFilePath(QStringLiteral("stations"));
+                              : userfiles::ConfigFilePath(QStringLiteral("stations"));
     result.recordPath = parser.value(record);
     if (gaps == QStringLiteral("hold"))
         result.recordGaps = trace::GapLevels::Held;

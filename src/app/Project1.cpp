@@ -16,7 +16,7 @@
 #include "HandOver.h"
 #include "ParportFacts.h"
 #include "PortAccess.h"
-#include "PortFallback.h"
+#include "PortLossNotice.h"
 #include "ProgramFile.h"
 #include "RecordToFile.h"
 #include "RecordToStream.h"
@@ -30,7 +30,7 @@
 #include "TraceFile.h"
 #include "Translations.h"
 #include "Unit1.h"
-#include "UserFiles.h"
+#include "UserFilesToWindow.h"
 #include "io.h"
 
 #include <QApplication>
@@ -181,7 +181,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
 
     TForm1 Form1;
     UseUserStations(Form1, line.stationsPath);
-    UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
+    UseUserSettings(Form1, userfiles::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
     if (recordToFile)
         record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes(),
@@ -196,7 +196,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         stream.emplace(Form1.monitorSamples(), &Form1.sentBytes(), line.recordGaps,
                        sayOnStandardError);
     Form1.showPortWay(way, notice);
-    FollowPortFallback(port, Form1);
+    NoticePortLoss(port, Form1);
     CloseOnTerminationSignals(&Form1);
     // The icon is drawn by the desktop, not in the window; reading it loads the SVG engine.
     AfterFirstPaint(Form1, [] {

@@ -30,10 +30,10 @@ class StatusLine;
 class Timer;
 class TrackBar;
 } // namespace tk
-namespace stations {
+namespace userfiles {
 class CalibrationInUse;
 class StationBook;
-} // namespace stations
+} // namespace userfiles
 namespace traceview {
 class TraceFileChooser;
 class TraceWindow;
@@ -111,13 +111,13 @@ public:
     tk::StatusLine* StatusLine;
     // The station list's names and codes: the built-in stations until the start-up gives it
     // the user's file.
-    stations::StationBook* Stations;
+    userfiles::StationBook* Stations;
     // The receiver's carrier on a status pin, when the user's settings name one: Scan is then
     // a seek, which stops in the middle of the next carrier's run of codes.
-    std::optional<stations::CarrierPin> Carrier;
+    std::optional<userfiles::CarrierPin> Carrier;
     // The band in MHz, when the user's settings give a calibration: the gauge's tooltip, the
     // tuning line and the station menu then say the frequency of the byte sent.
-    stations::CalibrationInUse* Calibration;
+    userfiles::CalibrationInUse* Calibration;
     // The line below the status line: the code, the byte sent and its frequency.
     QLabel* TuningLine;
 

@@ -4,8 +4,8 @@
 
 #include "Calibration.h"
 #include "CommandTable.h"
+#include "RemoteWords.h"
 #include "VisibleText.h"
-#include "Words.h"
 
 #include <QCoreApplication>
 
@@ -44,7 +44,7 @@ std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
         return Words::tr("--tune and --station cannot go together");
     if (parser.isSet(tune_) && parser.value(tune_).endsWith(QLatin1String("MHz"))) {
         const QString value = parser.value(tune_);
-        commands.tuneKHz = stations::ParseMegahertz(value.chopped(3));
+        commands.tuneKHz = userfiles::ParseMegahertz(value.chopped(3));
         if (!commands.tuneKHz)
             return Words::tr("--tune needs a frequency from 30 to 300 MHz, as 101.4MHz, not '%1'")
                 .arg(tk::Visible(value));

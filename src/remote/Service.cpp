@@ -70,7 +70,7 @@ std::optional<QString> Service::apply(const Commands& commands, const Say& say) 
         if (say)
             say(Messages::tunedToFrequency(
                 tuned.code,
-                stations::MegahertzText(tuned.frequency.kHz, tuned.frequency.decimals)));
+                userfiles::MegahertzText(tuned.frequency.kHz, tuned.frequency.decimals)));
     }
     if (commands.power)
         player_.setPower(*commands.power);

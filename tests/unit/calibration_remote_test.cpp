@@ -32,8 +32,8 @@ protected:
 TEST_P(FrequencyCommand, TunesTheNearestCodeOrStopsBeforeAnything) {
     const FrequencyCase& c = GetParam();
     if (c.calibrated)
-        form->Calibration->use(std::get<stations::Calibration>(
-            stations::Calibration::Parse(QStringLiteral("12:100.2 57:101.4 231:104.8"))));
+        form->Calibration->use(std::get<userfiles::Calibration>(
+            userfiles::Calibration::Parse(QStringLiteral("12:100.2 57:101.4 231:104.8"))));
     if (c.inverted)
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton, {}, QPoint(6, 8));
     ASSERT_EQ(form->CheckBox2->isChecked(), c.inverted);

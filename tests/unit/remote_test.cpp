@@ -331,7 +331,7 @@ TEST_F(Remote, AStationByNameOrPlaceIsPickedAndACodeIsTuned) {
 }
 
 TEST_F(Remote, ASeekGoesUpOrDownTheBandAsScanAndShiftScanDo) {
-    form->Carrier = stations::CarrierPin{10, true};
+    form->Carrier = userfiles::CarrierPin{10, true};
     click(form->SpeedButton6);
     form->TrackBar1->setPosition(40);
     ASSERT_EQ(call(PanelInterface, QStringLiteral("Seek"), {QStringLiteral("down")}).type(),
