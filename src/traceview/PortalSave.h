@@ -4,9 +4,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 

@@ -90,6 +90,7 @@ void TraceFileChooser::choose(QWidget* parent, const Answer& chosen) {
             return;
         if (!path.isEmpty())
             portalFolder_ = QFileInfo(path).absolutePath();
+        // The types as the question below lists them: the VCD's first.
         chosen(withEnding(asking, path, type == 1 ? csvType() : vcdType()));
     };
     const auto ownDialog = [this, asking, chosen] {
