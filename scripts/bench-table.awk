@@ -98,6 +98,8 @@ END {
             stats(need(pl ".dialog_" dialog "_missed_ticks"))
             row("Monitor ticks missed while " (d == 0 ? "\"Save...\" (no portal)" : (d == 1 ? "\"Save...\" (a file chooser portal)" : (d == 2 ? "the port list" : "the trace window"))) " first opens, " pl, range("%d"), "nothing opened " idle "; opened again " again, "<= 1", verdict(0, 1))
         }
+        stats(need(pl ".dialog_trace_ahead_missed_ticks"))
+        row("Monitor ticks missed while the trace window is made ahead, " pl, range("%d"), "", "<= 1", verdict(0, 1))
         stats(need(pl ".memory_peak_kib"))
         lo /= 1024; hi /= 1024; med /= 1024
         row("Peak memory with the log full, " pl, range("%.1f MiB"), "", "<= 35 MiB", verdict(0, 35))
