@@ -68,10 +68,6 @@
         <translation>Открыть временную диаграмму порта при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
     </message>
     <message>
-        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file|-] [--record-gaps x|hold] [--trace]</source>
-        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off] [--record файл|-] [--record-gaps x|hold] [--trace]</translation>
-    </message>
-    <message>
         <source>Record every change the port monitor reads, from start to close, and save it then in this file: a .vcd file (value change dump, for GTKWave or PulseView) or a .csv file (time in ms, port, value). With -, the value change dump goes to standard output as it is read, for a reader that shows it live: | shmidcat | gtkwave -v -I, or | sigrok-cli -I vcd -i -.</source>
         <translation>Записывать каждое изменение, прочитанное монитором порта, от запуска до закрытия и тогда сохранить запись в этот файл: файл .vcd (дамп изменений значений, для GTKWave или PulseView) или файл .csv (время в мс, порт, значение). С - дамп изменений значений идёт на стандартный вывод по мере чтения, для программы, которая показывает его вживую: | shmidcat | gtkwave -v -I или | sigrok-cli -I vcd -i -.</translation>
     </message>
@@ -80,16 +76,20 @@
         <translation>Как дамп изменений значений показывает такты, пропущенные монитором: x — неизвестно, как это рисует GTKWave (по умолчанию), или hold — удерживается последний уровень, для sigrok и PulseView, которые рисуют x как 0. Провод monitor.gap в обоих случаях равен 1 на всём пропуске.</translation>
     </message>
     <message>
-        <source>--record needs a file named .vcd or .csv, or - for standard output, not &apos;%1&apos;</source>
-        <translation>--record требует файл с именем на .vcd или .csv либо - для стандартного вывода, а не «%1»</translation>
-    </message>
-    <message>
         <source>--record-gaps takes x or hold, not &apos;%1&apos;</source>
         <translation>--record-gaps принимает x или hold, а не «%1»</translation>
     </message>
     <message>
         <source>--record-gaps is for a value change dump (.vcd or -): a .csv recording marks each gap in a row of its own</source>
         <translation>--record-gaps относится к дампу изменений значений (.vcd или -): запись .csv отмечает каждый пропуск отдельной строкой</translation>
+    </message>
+    <message>
+        <source>--record needs a file named %1, or - for standard output, not &apos;%2&apos;</source>
+        <translation>--record требует файл с именем на %1 либо - для стандартного вывода, а не «%2»</translation>
+    </message>
+    <message>
+        <source>Usage: dorvikel [--device path | --simulate] [--stations file] %1 [--record file|-] [--record-gaps x|hold] [--trace]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] %1 [--record файл|-] [--record-gaps x|hold] [--trace]</translation>
     </message>
 </context>
 <context>
@@ -887,10 +887,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
         <translation>Выключить или включить звук кнопкой MUTE; если он уже в этом состоянии, ничего не записывается.</translation>
     </message>
     <message>
-        <source>--tune and --station cannot go together</source>
-        <translation>--tune и --station нельзя указывать вместе</translation>
-    </message>
-    <message>
         <source>--tune needs a code from 0 to 255, not &apos;%1&apos;</source>
         <translation>--tune требует код от 0 до 255, а не «%1»</translation>
     </message>
@@ -1012,6 +1008,10 @@ or with a systemd user timer:
         <source>%1 MHz is outside the calibration, which knows %2 to %3 MHz.</source>
         <translation>%1 МГц — вне калибровки, которая знает частоты от %2 до %3 МГц.</translation>
     </message>
+    <message>
+        <source>--%1 and --%2 cannot go together</source>
+        <translation>--%1 и --%2 нельзя указывать вместе</translation>
+    </message>
 </context>
 <context>
     <name>tk::ErrorReport</name>
@@ -1049,12 +1049,32 @@ or with a systemd user timer:
 <context>
     <name>trace</name>
     <message>
-        <source>The trace file %1 must be named .vcd (a value change dump) or .csv (comma-separated values).</source>
-        <translation>Имя файла записи %1 должно оканчиваться на .vcd (дамп изменений значений) или .csv (значения через запятую).</translation>
-    </message>
-    <message>
         <source>The trace could not be written to %1 (%2). Choose another place.</source>
         <translation>Запись не удалось сохранить в %1 (%2). Выберите другое место.</translation>
+    </message>
+    <message>
+        <source>The trace file %1 must be named %2.</source>
+        <translation>Имя файла записи %1 должно оканчиваться на %2.</translation>
+    </message>
+    <message>
+        <source>Value change dump</source>
+        <translation>Дамп изменений значений</translation>
+    </message>
+    <message>
+        <source>a value change dump</source>
+        <translation>дамп изменений значений</translation>
+    </message>
+    <message>
+        <source>Comma-separated values</source>
+        <translation>Значения через запятую</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>значения через запятую</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
     </message>
 </context>
 <context>
@@ -1156,14 +1176,6 @@ or with a systemd user timer:
 </context>
 <context>
     <name>traceview::TraceWindow</name>
-    <message>
-        <source>Value change dump (*.vcd)</source>
-        <translation>Дамп изменений значений (*.vcd)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Значения через запятую (*.csv)</translation>
-    </message>
     <message>
         <source>Save the trace</source>
         <translation>Сохранить запись порта</translation>

@@ -4,13 +4,16 @@
 
 #include "PortalSave.h"
 #include "TraceFile.h"
+#include "TraceFormats.h"
 #include "TraceWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QWindow>
+#include <algorithm>
 
 namespace traceview {
 namespace {
@@ -34,31 +37,32 @@ QString title() {
     return TraceWindow::tr("Save the trace");
 }
 
-QString vcdType() {
-    return TraceWindow::tr("Value change dump (*.vcd)");
-}
-
-QString csvType() {
-    return TraceWindow::tr("Comma-separated values (*.csv)");
+// The dialog's types, a format each, in the order of the table of formats.
+QStringList types() {
+    QStringList types;
+    for (const trace::TraceFormatRow& row : trace::TraceFormats())
+        types << QStringLiteral("%1 (*%2)")
+                     .arg(QCoreApplication::translate("trace", row.title),
+                          QLatin1String(row.ending));
+    return types;
 }
 
 // The name chosen of the type chosen, its ending added where it has none.
 QString withEnding(QWidget* parent, const QString& path, const QString& type) {
     if (path.isEmpty() || trace::FormatOfFile(path))
         return path;
+    const qsizetype chosen = std::max<qsizetype>(types().indexOf(type), 0);
     const QString ended =
-        path + (type == csvType() ? QStringLiteral(".csv") : QStringLiteral(".vcd"));
+        path + QLatin1String(trace::TraceFormats()[static_cast<std::size_t>(chosen)].ending);
     return mayReplace(parent, title(), ended) ? ended : QString();
 }
 
 } // namespace
 
 QString ChooseTraceFile(QWidget* parent) {
-    const QString vcd = vcdType();
-    QString type = vcd;
-    const QString path =
-        QFileDialog::getSaveFileName(parent, title(), QStringLiteral("trace.vcd"),
-                                     vcd + QStringLiteral(";;") + csvType(), &type);
+    QString type = types().first();
+    const QString path = QFileDialog::getSaveFileName(parent, title(), QStringLiteral("trace.vcd"),
+                                                      types().join(QStringLiteral(";;")), &type);
     return withEnding(parent, path, type);
 }
 
@@ -78,7 +82,7 @@ void TraceFileChooser::make() {
     dialog_ = new QFileDialog(&owner_, title(), QDir::currentPath());
     dialog_->setObjectName(QStringLiteral("TraceFileDialog"));
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
-    dialog_->setNameFilters({vcdType(), csvType()});
+    dialog_->setNameFilters(types());
     dialog_->selectFile(QStringLiteral("trace.vcd"));
     dialog_->winId();
 }
@@ -116,7 +120,7 @@ QString TraceFileChooser::askOwnDialog(QWidget* parent) {
     const QString path = dialog_->selectedFiles().value(0);
     const QString type = dialog_->selectedNameFilter();
     // Ready for the next asking now, while nothing waits for it.
-    dialog_->selectNameFilter(vcdType());
+    dialog_->selectNameFilter(types().first());
     dialog_->selectFile(QStringLiteral("trace.vcd"));
     return accepted ? withEnding(parent, path, type) : QString();
 }

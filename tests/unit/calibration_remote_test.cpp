@@ -4,6 +4,7 @@
 // calibration puts nearest, through the slider as a screen reader sets it, and what is said.
 #include "CalibrationInUse.h"
 #include "PanelFixture.h"
+#include "ParsedArguments.h"
 #include "Service.h"
 #include "TrackBar.h"
 
@@ -37,9 +38,10 @@ TEST_P(FrequencyCommand, TunesTheNearestCodeOrStopsBeforeAnything) {
     if (c.inverted)
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton, {}, QPoint(6, 8));
     ASSERT_EQ(form->CheckBox2->isChecked(), c.inverted);
-    remote::Commands commands;
-    commands.tuneKHz = c.kHz;
-    commands.power = true;
+    const remote::Commands commands =
+        ParseArguments({"--tune", QString::number(c.kHz / 1000.0, 'f', 3).toStdString() + "MHz",
+                        "--power", "on"})
+            .commands;
     QStringList said;
     const std::optional<QString> mistake =
         service.apply(commands, [&said](const QString& text) { said << text; });
