@@ -94,18 +94,18 @@ void TraceFileChooser::choose(QWidget* parent, const Answer& chosen) {
             return;
         if (!path.isEmpty())
             portalFolder_ = QFileInfo(path).absolutePath();
-        // The types as the question below lists them: the VCD's first.
-        chosen(withEnding(asking, path, type == 1 ? csvType() : vcdType()));
+        // The portal's types are the dialog's, in the same order; none said is the first.
+        chosen(withEnding(asking, path, types().value(std::max(type, 0))));
     };
     const auto ownDialog = [this, asking, chosen] {
         if (asking)
             chosen(askOwnDialog(asking));
     };
-    const PortalSave::Question question{
-        title(),
-        QStringLiteral("trace.vcd"),
-        portalFolder_,
-        {{vcdType(), QStringLiteral("*.vcd")}, {csvType(), QStringLiteral("*.csv")}}};
+    PortalSave::Question question{title(), QStringLiteral("trace.vcd"), portalFolder_, {}};
+    const QStringList names = types();
+    for (std::size_t row = 0; row < trace::TraceFormats().size(); ++row)
+        question.types.append({names.value(static_cast<qsizetype>(row)),
+                               u'*' + QLatin1String(trace::TraceFormats()[row].ending)});
     if (!portal_ || !portal_->ask(parent, question, fromPortal, ownDialog))
         chosen(askOwnDialog(parent));
 }
