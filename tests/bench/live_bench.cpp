@@ -319,9 +319,11 @@ long statusKiB(const char* field) {
     return -1;
 }
 
+// As the real program runs: the trace window is made ahead once the panel has been drawn.
 void memory() {
     TForm1 form;
     form.show();
+    form.prepareTrace();
     ChangingPort port;
     const io::ScopedPortBackend usePort(port);
     fillLog(form, nullptr, nullptr);
