@@ -1161,6 +1161,13 @@ or with a systemd user timer:
     </message>
 </context>
 <context>
+    <name>traceview::PortalSave</name>
+    <message>
+        <source>The desktop&apos;s file chooser answered &quot;%1&quot;, which is not a file on this computer: nothing was saved. Choose a file in a local folder and save again.</source>
+        <translation>Окно выбора файла рабочего стола ответило «%1», а это не файл на этом компьютере: ничего не сохранено. Выберите файл в локальной папке и сохраните снова.</translation>
+    </message>
+</context>
+<context>
     <name>traceview::TraceCanvas</name>
     <message>
         <source>port %1</source>

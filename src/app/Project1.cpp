@@ -187,6 +187,7 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes(),
                        line.recordGaps);
     remote::Service remote(Form1, remote::SessionBusOrNone());
+    Form1.askFilesOn(remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
     // Only once this is the panel: a start that hands over writes no header to its reader.
@@ -201,6 +202,8 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
     AfterFirstPaint(Form1, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
     });
+    // In a turn of its own, so that the monitor reads between the two.
+    AfterFirstPaint(Form1, [&Form1] { Form1.prepareTrace(); });
     MarkFirstPaintWhenAsked(Form1);
     Form1.show();
     if (line.trace)

@@ -8,6 +8,7 @@
 #include "CalibrationInUse.h"
 #include "Colors.h"
 #include "ComboBox.h"
+#include "DrawAhead.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
 #include "FindStationsDialog.h"
@@ -33,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QShortcut>
+#include <utility>
 
 namespace {
 
@@ -259,11 +261,27 @@ void TForm1::showStations() {
         ComboBox2->setText(StationPrompt());
 }
 
+void TForm1::askFilesOn(const QDBusConnection& bus) {
+    traceFiles_->askPortalOn(bus);
+}
+
+void TForm1::prepareTrace() {
+    if (traceWindow_ || traceAhead_)
+        return;
+    traceAhead_ = new traceview::TraceWindow(this);
+    traceview::DrawAheadInSlices(*traceAhead_);
+}
+
 void TForm1::showTrace() {
     if (!traceWindow_) {
-        traceWindow_ = new traceview::TraceWindow(monitorSamples_, sentBytes_, lastSent_, this);
+        traceWindow_ =
+            traceAhead_ ? std::exchange(traceAhead_, nullptr) : new traceview::TraceWindow(this);
+        traceWindow_->record(monitorSamples_, sentBytes_, lastSent_);
         traceWindow_->setFileChooser(
-            [files = traceFiles_](QWidget* parent) { return files->choose(parent); });
+            [files = traceFiles_](QWidget* parent,
+                                  const std::function<void(const QString&)>& chosen) {
+                files->choose(parent, chosen);
+            });
     }
     traceWindow_->show();
     traceWindow_->raise();

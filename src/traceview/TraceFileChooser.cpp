@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TraceFileChooser.h"
 
+#include "PortalSave.h"
 #include "TraceFile.h"
 #include "TraceFormats.h"
 #include "TraceWindow.h"
@@ -65,7 +66,13 @@ QString ChooseTraceFile(QWidget* parent) {
     return withEnding(parent, path, type);
 }
 
-TraceFileChooser::TraceFileChooser(QWidget& owner) : QObject(&owner), owner_(owner) {}
+TraceFileChooser::TraceFileChooser(QWidget& owner)
+    : QObject(&owner), owner_(owner), portalFolder_(QDir::currentPath()) {}
+
+void TraceFileChooser::askPortalOn(const QDBusConnection& bus) {
+    delete portal_;
+    portal_ = new PortalSave(bus, this);
+}
 
 void TraceFileChooser::make() {
     if (dialog_)
@@ -80,7 +87,30 @@ void TraceFileChooser::make() {
     dialog_->winId();
 }
 
-QString TraceFileChooser::choose(QWidget* parent) {
+void TraceFileChooser::choose(QWidget* parent, const Answer& chosen) {
+    const QPointer<QWidget> asking(parent);
+    const auto fromPortal = [this, asking, chosen](const QString& path, int type) {
+        if (!asking) // the window asking has gone: nothing is saved
+            return;
+        if (!path.isEmpty())
+            portalFolder_ = QFileInfo(path).absolutePath();
+        // The portal's types are the dialog's, in the same order; none said is the first.
+        chosen(withEnding(asking, path, types().value(std::max(type, 0))));
+    };
+    const auto ownDialog = [this, asking, chosen] {
+        if (asking)
+            chosen(askOwnDialog(asking));
+    };
+    PortalSave::Question question{title(), QStringLiteral("trace.vcd"), portalFolder_, {}};
+    const QStringList names = types();
+    for (std::size_t row = 0; row < trace::TraceFormats().size(); ++row)
+        question.types.append({names.value(static_cast<qsizetype>(row)),
+                               u'*' + QLatin1String(trace::TraceFormats()[row].ending)});
+    if (!portal_ || !portal_->ask(parent, question, fromPortal, ownDialog))
+        chosen(askOwnDialog(parent));
+}
+
+QString TraceFileChooser::askOwnDialog(QWidget* parent) {
     make();
     // Over the window asking, as a dialog of its own would open.
     QWidget* asking = parent->window();
