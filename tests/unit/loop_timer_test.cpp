@@ -80,6 +80,21 @@ void runLoopFor(std::chrono::milliseconds span) {
     loop.exec();
 }
 
+// Ends a loop that its test's own condition did not end in time. The timer goes with the
+// scope: a QTimer::singleShot outlives the loop it was to quit, and when it falls due it wakes
+// whatever loop runs then, a later test's count of waits included.
+class GiveUp {
+public:
+    GiveUp(std::chrono::milliseconds after, QEventLoop& loop) {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(after);
+    }
+
+private:
+    QTimer timer;
+};
+
 // The engine where it runs: in glib's loop, on the application's thread.
 class GlibLoop : public ::testing::Test {
 protected:
@@ -108,7 +123,7 @@ TEST_F(GlibLoop, WakesTheLoopOnceATickAndNotWhileNothingIsDue) {
     everyMinute.onTimer = [](QObject*) {};
     {
         WaitCount waits;
-        QTimer::singleShot(10s, &loop, &QEventLoop::quit);
+        const GiveUp giveUp(10s, loop);
         loop.exec();
         ASSERT_EQ(ticks, 50);
         // A wait rounded down to glib's milliseconds would spin until each deadline.
@@ -137,7 +152,7 @@ TEST_F(GlibLoop, TicksGoOnInALoopOpenedByATick) {
         }
         inside = true;
         QEventLoop box;
-        QTimer::singleShot(2s, &box, &QEventLoop::quit);
+        const GiveUp giveUp(2s, box);
         const std::unique_ptr<tk::Timer> closing(new tk::Timer(&owner, engine));
         closing->setInterval(1);
         closing->onTimer = [&](QObject*) {
