@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 DORVIKEL developers <developers@dorvikel.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every test runs with a QApplication on the offscreen platform, in the Fusion style the
-// program uses; a test that crashes is named.
+// program uses, with configuration, state and cache folders of its own, so that nothing a test
+// does (a file dialog's history, a kept control line) reaches the user's own files; a test that
+// crashes is named.
 #include "CrashNamesTest.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -15,6 +18,11 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        qputenv(folder, QFile::encodeName(home.filePath(QString::fromLatin1(folder))));
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     NameTheTestOnACrash();
