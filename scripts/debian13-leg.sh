@@ -42,7 +42,7 @@ if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
     in_root() {
         chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             HOME=/root LANG=C.UTF-8 TERM=dumb CMAKE_CXX_COMPILER_LAUNCHER=ccache \
-            CCACHE_DIR=/var/cache/dorvikel-ccache CCACHE_MAXSIZE=2G "$@"
+            CCACHE_DIR=/var/cache/dorvikel-ccache CCACHE_MAXSIZE=1G "$@"
     }
     # ", N of M compiles from the cache" for a step that compiled, else nothing.
     from_cache() {
