@@ -15,9 +15,18 @@ if [[ ${DORVIKEL_IN_SESSION:-} != 1 ]]; then
     done
     /usr/bin/python3 -c 'import pyatspi' ||
         { echo "atspi: missing pyatspi (package python3-pyatspi)" >&2; exit 1; }
+    /usr/bin/python3 -c 'import dbus.service' ||
+        { echo "atspi: missing dbus-python (package python3-dbus)" >&2; exit 1; }
     private_session 120 "$binary"
 fi
 
 private_desktop atspi
+# A file chooser portal on the session bus, as a desktop runs one: "Save..." asks it.
+export DORVIKEL_PORTAL_SAVES_TO=$runtime/saved-through-the-portal.vcd
+/usr/bin/python3 tests/e2e/fake_portal.py "file://$DORVIKEL_PORTAL_SAVES_TO" &
+for _ in $(seq 100); do
+    name_held org.freedesktop.portal.Desktop && break
+    sleep 0.05
+done
 "$binary" --simulate --trace 2>/dev/null &
 /usr/bin/python3 tests/e2e/panel_over_atspi.py

@@ -91,13 +91,15 @@ END {
             stats(ratios(need(pl ".startup_program_" bus "_ms"), need(pl ".startup_empty_" bus "_ms")))
             row("Real start to first paint, " (bus == "none" ? "no session bus" : "session bus running") ", " pl, program " = " range("x%.2f") " of the empty window", "empty QWidget beside it " empty, "<= x1.15 of the empty window", verdict(0, 1.15))
         }
-        for (d = 0; d < 3; d++) {
-            dialog = d == 0 ? "save" : (d == 1 ? "ports" : "trace")
+        for (d = 0; d < 4; d++) {
+            dialog = d == 0 ? "save" : (d == 1 ? "save_portal" : (d == 2 ? "ports" : "trace"))
             stats(need(pl ".dialog_" dialog "_idle_missed_ticks")); idle = range("%d")
             stats(need(pl ".dialog_" dialog "_again_missed_ticks")); again = range("%d")
             stats(need(pl ".dialog_" dialog "_missed_ticks"))
-            row("Monitor ticks missed while " (d == 0 ? "\"Save...\"" : (d == 1 ? "the port list" : "the trace window")) " first opens, " pl, range("%d"), "nothing opened " idle "; opened again " again, "<= 1", verdict(0, 1))
+            row("Monitor ticks missed while " (d == 0 ? "\"Save...\" (no portal)" : (d == 1 ? "\"Save...\" (a file chooser portal)" : (d == 2 ? "the port list" : "the trace window"))) " first opens, " pl, range("%d"), "nothing opened " idle "; opened again " again, "<= 1", verdict(0, 1))
         }
+        stats(need(pl ".dialog_trace_ahead_missed_ticks"))
+        row("Monitor ticks missed while the trace window is made ahead, " pl, range("%d"), "", "<= 1", verdict(0, 1))
         stats(need(pl ".memory_peak_kib"))
         lo /= 1024; hi /= 1024; med /= 1024
         row("Peak memory with the log full, " pl, range("%.1f MiB"), "", "<= 35 MiB", verdict(0, 35))

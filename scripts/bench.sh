@@ -102,7 +102,7 @@ for platform in offscreen xvfb; do
         phase "$platform" scan "$seconds"
         phase "$platform" log
         phase "$platform" memory
-        for dialog in save ports trace; do
+        for dialog in save save-portal ports trace; do
             phase "$platform" "dialog-$dialog"
         done
         for _ in 1 2 3; do

@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev lld clang-format clang-tidy
     fonts-paratype fonts-liberation2
-    xvfb xauth strace locales python3-pyatspi at-spi2-core dbus dbus-bin playerctl sigrok-cli
+    xvfb xauth strace locales python3-pyatspi python3-dbus at-spi2-core dbus dbus-bin playerctl sigrok-cli
     gtkwave
     libqt6svg6 desktop-file-utils appstream man-db librsvg2-bin weston qt6-wayland
     qt6ct imagemagick xdotool

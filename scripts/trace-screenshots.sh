@@ -5,11 +5,30 @@
 # scan counting on the data lines, a stretch of port 889 and back to 888, the view paused and
 # two marks placed; at scale 1 (trace-window.png), made as small as it goes by the window
 # system (trace-window-small.png), and at QT_SCALE_FACTOR 2 without resizing
-# (trace-window-x2.png). Usage: trace-screenshots.sh BINARY OUTDIR
+# (trace-window-x2.png). With "dark", in Fusion with qt6ct's "darker" scheme instead
+# (trace-window-dark.png and so on). Usage: trace-screenshots.sh BINARY OUTDIR [light|dark]
 set -euo pipefail
 binary=$(realpath "$1")
 out=$(realpath "$2")
+palette=${3:-light}
 mkdir -p "$out"
+suffix=
+case $palette in
+light) ;;
+dark)
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+        >"$work/qt6ct/qt6ct.conf"
+    export XDG_CONFIG_HOME="$work" QT_QPA_PLATFORMTHEME=qt6ct
+    suffix=-dark
+    ;;
+*)
+    echo "usage: trace-screenshots.sh BINARY OUTDIR [light|dark]" >&2
+    exit 2
+    ;;
+esac
 
 shoot() { # scale name [width height]
     QT_SCALE_FACTOR=$1 LANGUAGE=en xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
@@ -48,6 +67,6 @@ shoot() { # scale name [width height]
         kill "$panel"; wait "$panel" || true' "$binary" "$@"
     echo "$2"
 }
-shoot 1 "$out/trace-window.png"
-shoot 1 "$out/trace-window-small.png" 100 100
-shoot 2 "$out/trace-window-x2.png"
+shoot 1 "$out/trace-window$suffix.png"
+shoot 1 "$out/trace-window$suffix-small.png" 100 100
+shoot 2 "$out/trace-window$suffix-x2.png"

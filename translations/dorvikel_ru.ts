@@ -68,10 +68,6 @@
         <translation>Открыть временную диаграмму порта при запуске: каждая линия читаемого порта, высокий и низкий уровень во времени (также Ctrl+T в окне).</translation>
     </message>
     <message>
-        <source>Usage: dorvikel [--device path | --simulate] [--stations file] [--tune code | --station name] [--power on|off] [--mute on|off] [--record file|-] [--record-gaps x|hold] [--trace]</source>
-        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] [--tune код | --station имя] [--power on|off] [--mute on|off] [--record файл|-] [--record-gaps x|hold] [--trace]</translation>
-    </message>
-    <message>
         <source>Record every change the port monitor reads, from start to close, and save it then in this file: a .vcd file (value change dump, for GTKWave or PulseView) or a .csv file (time in ms, port, value). With -, the value change dump goes to standard output as it is read, for a reader that shows it live: | shmidcat | gtkwave -v -I, or | sigrok-cli -I vcd -i -.</source>
         <translation>Записывать каждое изменение, прочитанное монитором порта, от запуска до закрытия и тогда сохранить запись в этот файл: файл .vcd (дамп изменений значений, для GTKWave или PulseView) или файл .csv (время в мс, порт, значение). С - дамп изменений значений идёт на стандартный вывод по мере чтения, для программы, которая показывает его вживую: | shmidcat | gtkwave -v -I или | sigrok-cli -I vcd -i -.</translation>
     </message>
@@ -80,16 +76,20 @@
         <translation>Как дамп изменений значений показывает такты, пропущенные монитором: x — неизвестно, как это рисует GTKWave (по умолчанию), или hold — удерживается последний уровень, для sigrok и PulseView, которые рисуют x как 0. Провод monitor.gap в обоих случаях равен 1 на всём пропуске.</translation>
     </message>
     <message>
-        <source>--record needs a file named .vcd or .csv, or - for standard output, not &apos;%1&apos;</source>
-        <translation>--record требует файл с именем на .vcd или .csv либо - для стандартного вывода, а не «%1»</translation>
-    </message>
-    <message>
         <source>--record-gaps takes x or hold, not &apos;%1&apos;</source>
         <translation>--record-gaps принимает x или hold, а не «%1»</translation>
     </message>
     <message>
         <source>--record-gaps is for a value change dump (.vcd or -): a .csv recording marks each gap in a row of its own</source>
         <translation>--record-gaps относится к дампу изменений значений (.vcd или -): запись .csv отмечает каждый пропуск отдельной строкой</translation>
+    </message>
+    <message>
+        <source>--record needs a file named %1, or - for standard output, not &apos;%2&apos;</source>
+        <translation>--record требует файл с именем на %1 либо - для стандартного вывода, а не «%2»</translation>
+    </message>
+    <message>
+        <source>Usage: dorvikel [--device path | --simulate] [--stations file] %1 [--record file|-] [--record-gaps x|hold] [--trace]</source>
+        <translation>Использование: dorvikel [--device путь | --simulate] [--stations файл] %1 [--record файл|-] [--record-gaps x|hold] [--trace]</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@
     </message>
 </context>
 <context>
-    <name>PortFallback</name>
+    <name>PortLossNotice</name>
     <message>
         <source>The panel now drives its built-in simulated receiver; restart it to use the port again.</source>
         <translation>Теперь панель работает со встроенным имитатором приёмника; чтобы снова работать с портом, перезапустите её.</translation>
@@ -657,7 +657,7 @@ Start it in the desktop session on this machine&apos;s own screen, or from anoth
     </message>
 </context>
 <context>
-    <name>UserFiles</name>
+    <name>UserFilesToWindow</name>
     <message>
         <source>Scan goes on over every code as without the file until it is mended.</source>
         <translation>Пока файл не исправлен, сканирование проходит все коды, как без него.</translation>
@@ -887,10 +887,6 @@ or add your user to the group that owns %3 (usually lp) and log in again:
         <translation>Выключить или включить звук кнопкой MUTE; если он уже в этом состоянии, ничего не записывается.</translation>
     </message>
     <message>
-        <source>--tune and --station cannot go together</source>
-        <translation>--tune и --station нельзя указывать вместе</translation>
-    </message>
-    <message>
         <source>--tune needs a code from 0 to 255, not &apos;%1&apos;</source>
         <translation>--tune требует код от 0 до 255, а не «%1»</translation>
     </message>
@@ -1012,9 +1008,237 @@ or with a systemd user timer:
         <source>%1 MHz is outside the calibration, which knows %2 to %3 MHz.</source>
         <translation>%1 МГц — вне калибровки, которая знает частоты от %2 до %3 МГц.</translation>
     </message>
+    <message>
+        <source>--%1 and --%2 cannot go together</source>
+        <translation>--%1 и --%2 нельзя указывать вместе</translation>
+    </message>
 </context>
 <context>
-    <name>stations</name>
+    <name>tk::ErrorReport</name>
+    <message>
+        <source>An unknown error ended the last action.</source>
+        <translation>Последнее действие прервано неизвестной ошибкой.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more error(s) while this box was open; the last: %1</source>
+        <translation>
+            <numerusform>Ещё %n ошибка, пока это окно было открыто; последняя: %1</numerusform>
+            <numerusform>Ещё %n ошибки, пока это окно было открыто; последняя: %1</numerusform>
+            <numerusform>Ещё %n ошибок, пока это окно было открыто; последняя: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tk::RichEdit</name>
+    <message numerus="yes">
+        <source>Log full: %n data line(s) not recorded. Delete some of the log to resume recording.</source>
+        <translation>
+            <numerusform>Журнал полон: не записана %n строка данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
+            <numerusform>Журнал полон: не записаны %n строки данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
+            <numerusform>Журнал полон: не записано %n строк данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tk::SystemTimerEngine</name>
+    <message>
+        <source>The panel&apos;s timer could not be created (%1). Close some programs, or raise the limit of open files (ulimit -n), and start it again.</source>
+        <translation>Не удалось создать таймер панели (%1). Закройте часть программ или увеличьте предел открытых файлов (ulimit -n) и запустите её снова.</translation>
+    </message>
+</context>
+<context>
+    <name>trace</name>
+    <message>
+        <source>The trace could not be written to %1 (%2). Choose another place.</source>
+        <translation>Запись не удалось сохранить в %1 (%2). Выберите другое место.</translation>
+    </message>
+    <message>
+        <source>The trace file %1 must be named %2.</source>
+        <translation>Имя файла записи %1 должно оканчиваться на %2.</translation>
+    </message>
+    <message>
+        <source>Value change dump</source>
+        <translation>Дамп изменений значений</translation>
+    </message>
+    <message>
+        <source>a value change dump</source>
+        <translation>дамп изменений значений</translation>
+    </message>
+    <message>
+        <source>Comma-separated values</source>
+        <translation>Значения через запятую</translation>
+    </message>
+    <message>
+        <source>comma-separated values</source>
+        <translation>значения через запятую</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+</context>
+<context>
+    <name>traceview</name>
+    <message>
+        <source>pin %1 %2</source>
+        <translation>контакт %1 %2</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>бит %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестен</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>sent to %1</source>
+        <translation>послано в %1</translation>
+    </message>
+    <message>
+        <source>Trigger of %1</source>
+        <translation>Триггер: %1</translation>
+    </message>
+    <message>
+        <source>&amp;No trigger</source>
+        <translation>&amp;Без триггера</translation>
+    </message>
+    <message>
+        <source>Stop at a &amp;rising edge</source>
+        <translation>Остановить на &amp;нарастающем фронте</translation>
+    </message>
+    <message>
+        <source>Stop at a &amp;falling edge</source>
+        <translation>Остановить на &amp;спадающем фронте</translation>
+    </message>
+    <message>
+        <source>Stop at &amp;either edge</source>
+        <translation>Остановить на &amp;любом фронте</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>нарастающий фронт</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>спадающий фронт</translation>
+    </message>
+    <message>
+        <source>either edge</source>
+        <translation>любой фронт</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Trigger on %1 waits: End follows the port again and arms it</source>
+        <translation>Триггер (%1) ждёт: End снова следует за портом и взводит его</translation>
+    </message>
+    <message>
+        <source>Trigger armed: %1</source>
+        <translation>Триггер взведён: %1</translation>
+    </message>
+    <message>
+        <source>Triggered at %1 ms by %2 %3; End follows the port and arms it again</source>
+        <translation>Триггер сработал на %1 мс: %2, %3; End снова следует за портом и взводит его</translation>
+    </message>
+    <message>
+        <source>No trigger: Up and Down select a lane, the Menu key or a right click sets its trigger</source>
+        <translation>Триггера нет: Вверх и Вниз выбирают дорожку, клавиша меню или щелчок правой кнопкой задаёт её триггер</translation>
+    </message>
+</context>
+<context>
+    <name>traceview::PortalSave</name>
+    <message>
+        <source>The desktop&apos;s file chooser answered &quot;%1&quot;, which is not a file on this computer: nothing was saved. Choose a file in a local folder and save again.</source>
+        <translation>Окно выбора файла рабочего стола ответило «%1», а это не файл на этом компьютере: ничего не сохранено. Выберите файл в локальной папке и сохраните снова.</translation>
+    </message>
+</context>
+<context>
+    <name>traceview::TraceCanvas</name>
+    <message>
+        <source>port %1</source>
+        <translation>порт %1</translation>
+    </message>
+</context>
+<context>
+    <name>traceview::TraceWindow</name>
+    <message>
+        <source>Save the trace</source>
+        <translation>Сохранить запись порта</translation>
+    </message>
+    <message>
+        <source>Port trace - DORVIKEL</source>
+        <translation>Временная диаграмма порта - DORVIKEL</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop the view following the port; recording goes on (Space)</source>
+        <translation>Остановить показ порта; запись продолжается (Пробел)</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Save the recording as VCD or CSV, as the file&apos;s name ends</source>
+        <translation>Сохранить запись как VCD или CSV, по окончанию имени файла</translation>
+    </message>
+    <message>
+        <source>Trace of the port</source>
+        <translation>Временная диаграмма порта</translation>
+    </message>
+    <message>
+        <source>Port %1: no read</source>
+        <translation>Порт %1: нет чтения</translation>
+    </message>
+    <message>
+        <source>Port %1: %2 (0x%3)</source>
+        <translation>Порт %1: %2 (0x%3)</translation>
+    </message>
+    <message>
+        <source>No read yet</source>
+        <translation>Чтений ещё нет</translation>
+    </message>
+    <message>
+        <source>A at %1 ms, B at %2 ms: %3 ms apart</source>
+        <translation>A на %1 мс, B на %2 мс: между ними %3 мс</translation>
+    </message>
+    <message>
+        <source>Measure: place mark A and mark B</source>
+        <translation>Измерение: поставьте метку A и метку B</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>What the panel sent</source>
+        <translation>Что послала панель</translation>
+    </message>
+    <message>
+        <source>Arrows scroll, + and - zoom, Space pauses, Home: the start, End: follow again; A and B: the marks at the middle (a click, a Shift+click), onto a near edge; Up, Down: a lane; Ctrl+Left, Ctrl+Right: its edges; the Menu key: its trigger</source>
+        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает; Home: к началу, End: снова за портом; A и B: метки в середину (щелчок, Shift+щелчок), на ближний фронт; Вверх, Вниз: дорожка; Ctrl+Влево, Ctrl+Вправо: её фронты; клавиша меню: её триггер</translation>
+    </message>
+</context>
+<context>
+    <name>userfiles</name>
     <message>
         <source>The station list could not be written to %1 (%2). The file is as it was; the window keeps the change.</source>
         <translation>Не удалось записать список станций в %1 (%2). Файл остался прежним; окно сохраняет изменение.</translation>
@@ -1200,211 +1424,6 @@ Mend the file, then give the frequency again.</source>
     <message>
         <source>it is a symbolic link, and the panel never writes through one: put a copy of the settings in the link&apos;s place</source>
         <translation>это символическая ссылка, а панель никогда не пишет через ссылку: положите на её место копию настроек</translation>
-    </message>
-</context>
-<context>
-    <name>tk::ErrorReport</name>
-    <message>
-        <source>An unknown error ended the last action.</source>
-        <translation>Последнее действие прервано неизвестной ошибкой.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n more error(s) while this box was open; the last: %1</source>
-        <translation>
-            <numerusform>Ещё %n ошибка, пока это окно было открыто; последняя: %1</numerusform>
-            <numerusform>Ещё %n ошибки, пока это окно было открыто; последняя: %1</numerusform>
-            <numerusform>Ещё %n ошибок, пока это окно было открыто; последняя: %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>tk::RichEdit</name>
-    <message numerus="yes">
-        <source>Log full: %n data line(s) not recorded. Delete some of the log to resume recording.</source>
-        <translation>
-            <numerusform>Журнал полон: не записана %n строка данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
-            <numerusform>Журнал полон: не записаны %n строки данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
-            <numerusform>Журнал полон: не записано %n строк данных. Удалите часть журнала, чтобы запись продолжилась.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>tk::SystemTimerEngine</name>
-    <message>
-        <source>The panel&apos;s timer could not be created (%1). Close some programs, or raise the limit of open files (ulimit -n), and start it again.</source>
-        <translation>Не удалось создать таймер панели (%1). Закройте часть программ или увеличьте предел открытых файлов (ulimit -n) и запустите её снова.</translation>
-    </message>
-</context>
-<context>
-    <name>trace</name>
-    <message>
-        <source>The trace file %1 must be named .vcd (a value change dump) or .csv (comma-separated values).</source>
-        <translation>Имя файла записи %1 должно оканчиваться на .vcd (дамп изменений значений) или .csv (значения через запятую).</translation>
-    </message>
-    <message>
-        <source>The trace could not be written to %1 (%2). Choose another place.</source>
-        <translation>Запись не удалось сохранить в %1 (%2). Выберите другое место.</translation>
-    </message>
-</context>
-<context>
-    <name>traceview</name>
-    <message>
-        <source>pin %1 %2</source>
-        <translation>контакт %1 %2</translation>
-    </message>
-    <message>
-        <source>bit %1</source>
-        <translation>бит %1</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>неизвестен</translation>
-    </message>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1 мс</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 с</translation>
-    </message>
-    <message>
-        <source>sent to %1</source>
-        <translation>послано в %1</translation>
-    </message>
-    <message>
-        <source>Trigger of %1</source>
-        <translation>Триггер: %1</translation>
-    </message>
-    <message>
-        <source>&amp;No trigger</source>
-        <translation>&amp;Без триггера</translation>
-    </message>
-    <message>
-        <source>Stop at a &amp;rising edge</source>
-        <translation>Остановить на &amp;нарастающем фронте</translation>
-    </message>
-    <message>
-        <source>Stop at a &amp;falling edge</source>
-        <translation>Остановить на &amp;спадающем фронте</translation>
-    </message>
-    <message>
-        <source>Stop at &amp;either edge</source>
-        <translation>Остановить на &amp;любом фронте</translation>
-    </message>
-    <message>
-        <source>rising</source>
-        <translation>нарастающий фронт</translation>
-    </message>
-    <message>
-        <source>falling</source>
-        <translation>спадающий фронт</translation>
-    </message>
-    <message>
-        <source>either edge</source>
-        <translation>любой фронт</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source>Trigger on %1 waits: End follows the port again and arms it</source>
-        <translation>Триггер (%1) ждёт: End снова следует за портом и взводит его</translation>
-    </message>
-    <message>
-        <source>Trigger armed: %1</source>
-        <translation>Триггер взведён: %1</translation>
-    </message>
-    <message>
-        <source>Triggered at %1 ms by %2 %3; End follows the port and arms it again</source>
-        <translation>Триггер сработал на %1 мс: %2, %3; End снова следует за портом и взводит его</translation>
-    </message>
-    <message>
-        <source>No trigger: Up and Down select a lane, the Menu key or a right click sets its trigger</source>
-        <translation>Триггера нет: Вверх и Вниз выбирают дорожку, клавиша меню или щелчок правой кнопкой задаёт её триггер</translation>
-    </message>
-</context>
-<context>
-    <name>traceview::TraceCanvas</name>
-    <message>
-        <source>port %1</source>
-        <translation>порт %1</translation>
-    </message>
-</context>
-<context>
-    <name>traceview::TraceWindow</name>
-    <message>
-        <source>Value change dump (*.vcd)</source>
-        <translation>Дамп изменений значений (*.vcd)</translation>
-    </message>
-    <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Значения через запятую (*.csv)</translation>
-    </message>
-    <message>
-        <source>Save the trace</source>
-        <translation>Сохранить запись порта</translation>
-    </message>
-    <message>
-        <source>Port trace - DORVIKEL</source>
-        <translation>Временная диаграмма порта - DORVIKEL</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Stop the view following the port; recording goes on (Space)</source>
-        <translation>Остановить показ порта; запись продолжается (Пробел)</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Сохранить...</translation>
-    </message>
-    <message>
-        <source>Save the recording as VCD or CSV, as the file&apos;s name ends</source>
-        <translation>Сохранить запись как VCD или CSV, по окончанию имени файла</translation>
-    </message>
-    <message>
-        <source>Trace of the port</source>
-        <translation>Временная диаграмма порта</translation>
-    </message>
-    <message>
-        <source>Port %1: no read</source>
-        <translation>Порт %1: нет чтения</translation>
-    </message>
-    <message>
-        <source>Port %1: %2 (0x%3)</source>
-        <translation>Порт %1: %2 (0x%3)</translation>
-    </message>
-    <message>
-        <source>No read yet</source>
-        <translation>Чтений ещё нет</translation>
-    </message>
-    <message>
-        <source>A at %1 ms, B at %2 ms: %3 ms apart</source>
-        <translation>A на %1 мс, B на %2 мс: между ними %3 мс</translation>
-    </message>
-    <message>
-        <source>Measure: place mark A and mark B</source>
-        <translation>Измерение: поставьте метку A и метку B</translation>
-    </message>
-    <message>
-        <source>%1 already exists. Replace it?</source>
-        <translation>Файл %1 уже существует. Заменить его?</translation>
-    </message>
-    <message>
-        <source>What the panel sent</source>
-        <translation>Что послала панель</translation>
-    </message>
-    <message>
-        <source>Arrows scroll, + and - zoom, Space pauses, Home: the start, End: follow again; A and B: the marks at the middle (a click, a Shift+click), onto a near edge; Up, Down: a lane; Ctrl+Left, Ctrl+Right: its edges; the Menu key: its trigger</source>
-        <translation>Стрелки прокручивают, + и - меняют масштаб, Пробел приостанавливает; Home: к началу, End: снова за портом; A и B: метки в середину (щелчок, Shift+щелчок), на ближний фронт; Вверх, Вниз: дорожка; Ctrl+Влево, Ctrl+Вправо: её фронты; клавиша меню: её триггер</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,9 @@
 #include "CommandOptions.h"
 #include "ConfigPaths.h"
 #include "NewPanelOptions.h"
+#include "PortWays.h"
 #include "TraceFile.h"
+#include "TraceFormats.h"
 #include "VisibleText.h"
 
 #include <QCommandLineParser>
@@ -33,9 +35,9 @@ CommandLine mistake(const QString& message) {
     result.exitNow = true;
     result.exitCode = UsageError;
     result.answer = QStringLiteral("dorvikel: ") + message + u'\n' +
-                    Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] "
-                              "[--tune code | --station name] [--power on|off] [--mute on|off] "
-                              "[--record file|-] [--record-gaps x|hold] [--trace]") +
+                    Words::tr("Usage: dorvikel [--device path | --simulate] [--stations file] %1 "
+                              "[--record file|-] [--record-gaps x|hold] [--trace]")
+                        .arg(remote::CommandOptions::usage()) +
                     u'\n';
     return result;
 }
@@ -139,9 +141,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                                  "/dev/parport1"));
     const bool toStandardOutput = parser.value(record) == RecordToStandardOutput;
     if (parser.isSet(record) && !toStandardOutput && !trace::FormatOfFile(parser.value(record)))
-        return mistake(Words::tr("--record needs a file named .vcd or .csv, or - for standard "
-                                 "output, not '%1'")
-                           .arg(tk::Visible(parser.value(record))));
+        return mistake(Words::tr("--record needs a file named %1, or - for standard output, not "
+                                 "'%2'")
+                           .arg(trace::TraceEndingsInWords(), tk::Visible(parser.value(record))));
     const QString gaps = parser.value(recordGaps);
     if (parser.isSet(recordGaps) && gaps != QStringLiteral("x") && gaps != QStringLiteral("hold"))
         return mistake(Words::tr("--record-gaps takes x or hold, not '%1'").arg(tk::Visible(gaps)));
@@ -177,7 +179,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     result.stationsGiven = parser.isSet(stations);
     result.stationsPath = parser.isSet(stations)
                               ? parser.value(stations)
-                              : stations::ConfigFilePath(QStringLiteral("stations"));
+                              : userfiles::ConfigFilePath(QStringLiteral("stations"));
     result.recordPath = parser.value(record);
     if (gaps == QStringLiteral("hold"))
         result.recordGaps = trace::GapLevels::Held;
@@ -185,11 +187,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     for (const NewPanelOption& row : NewPanelOptions())
         if (parser.isSet(QString::fromLatin1(row.name)))
             result.newPanelOptions << QStringLiteral("--") + QString::fromLatin1(row.name);
-    if (parser.isSet(device)) {
-        result.port.only = io::PortWay::Parport;
-        result.port.devicePath = rawValue(argc, argv, "device");
-    } else if (parser.isSet(simulate)) {
-        result.port.only = io::PortWay::Simulated;
+    for (const io::PortWayRow& way : io::PortWays()) {
+        if (way.option == nullptr || !parser.isSet(QString::fromLatin1(way.option)))
+            continue;
+        result.port.only = way.way;
+        if (way.optionNamesDevice)
+            result.port.devicePath = rawValue(argc, argv, way.option);
     }
     return result;
 }

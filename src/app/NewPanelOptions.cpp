@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NewPanelOptions.h"
 
+#include "TableRow.h"
+
 #include <QtGlobal>
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -53,8 +54,5 @@ std::span<const NewPanelOption> NewPanelOptions() {
 }
 
 const NewPanelOption& NewPanelOptionOf(std::string_view name) {
-    const auto row = std::ranges::find_if(
-        Rows, [&](const NewPanelOption& each) { return std::string_view(each.name) == name; });
-    Q_ASSERT(row != Rows.end());
-    return *row;
+    return seam::RowOf(NewPanelOptions(), name, &NewPanelOption::name);
 }

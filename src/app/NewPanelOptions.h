@@ -16,5 +16,6 @@ struct NewPanelOption {
 };
 
 std::span<const NewPanelOption> NewPanelOptions();
-// The row of an option in the table; every caller names one that is there.
+// The row of an option in the table; every caller names one that is there (a missing one
+// throws std::logic_error).
 const NewPanelOption& NewPanelOptionOf(std::string_view name);

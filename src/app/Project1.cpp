@@ -16,7 +16,7 @@
 #include "HandOver.h"
 #include "ParportFacts.h"
 #include "PortAccess.h"
-#include "PortFallback.h"
+#include "PortLossNotice.h"
 #include "ProgramFile.h"
 #include "RecordToFile.h"
 #include "RecordToStream.h"
@@ -30,7 +30,7 @@
 #include "TraceFile.h"
 #include "Translations.h"
 #include "Unit1.h"
-#include "UserFiles.h"
+#include "UserFilesToWindow.h"
 #include "io.h"
 
 #include <QApplication>
@@ -181,12 +181,13 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
 
     TForm1 Form1;
     UseUserStations(Form1, line.stationsPath);
-    UseUserSettings(Form1, stations::ConfigFilePath(QStringLiteral("settings")));
+    UseUserSettings(Form1, userfiles::ConfigFilePath(QStringLiteral("settings")));
     std::optional<RecordToFile> record;
     if (recordToFile)
         record.emplace(Form1.monitorSamples(), line.recordPath, &Form1.sentBytes(),
                        line.recordGaps);
     remote::Service remote(Form1, remote::SessionBusOrNone());
+    Form1.askFilesOn(remote::SessionBusOrNone());
     if (const auto status = remote.start(line.commands, line.newPanelOptions, sayOnStandardError))
         return *status;
     // Only once this is the panel: a start that hands over writes no header to its reader.
@@ -195,12 +196,14 @@ int runPanel(int argc, char** argv, const CommandLine& line, Translations& trans
         stream.emplace(Form1.monitorSamples(), &Form1.sentBytes(), line.recordGaps,
                        sayOnStandardError);
     Form1.showPortWay(way, notice);
-    FollowPortFallback(port, Form1);
+    NoticePortLoss(port, Form1);
     CloseOnTerminationSignals(&Form1);
     // The icon is drawn by the desktop, not in the window; reading it loads the SVG engine.
     AfterFirstPaint(Form1, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.dorvikel.dorvikel.svg")));
     });
+    // In a turn of its own, so that the monitor reads between the two.
+    AfterFirstPaint(Form1, [&Form1] { Form1.prepareTrace(); });
     MarkFirstPaintWhenAsked(Form1);
     Form1.show();
     if (line.trace)

@@ -12,7 +12,7 @@ constexpr int Codes = 256;
 
 } // namespace
 
-BandSweep::BandSweep(tk::TrackBar& tuning, std::int64_t stepMs, stations::CarrierPin carrier,
+BandSweep::BandSweep(tk::TrackBar& tuning, std::int64_t stepMs, userfiles::CarrierPin carrier,
                      QObject* parent)
     : QObject(parent), tuning_(tuning), carrier_(carrier), timer_(this) {
     timer_.setEnabled(false);

@@ -20,7 +20,7 @@ class BandSweep : public QObject {
     Q_OBJECT
 
 public:
-    BandSweep(tk::TrackBar& tuning, std::int64_t stepMs, stations::CarrierPin carrier,
+    BandSweep(tk::TrackBar& tuning, std::int64_t stepMs, userfiles::CarrierPin carrier,
               QObject* parent);
 
     void start();
@@ -39,7 +39,7 @@ private:
     void stop();
 
     tk::TrackBar& tuning_;
-    stations::CarrierPin carrier_;
+    userfiles::CarrierPin carrier_;
     tk::Timer timer_;
     std::vector<bool> carrierOn_;
     int from_ = 0;

@@ -21,7 +21,7 @@ enum Column { NameColumn, CodeColumn };
 } // namespace
 
 FindStationsDialog::FindStationsDialog(QWidget& window, tk::TrackBar& tuning, std::int64_t stepMs,
-                                       stations::CarrierPin carrier, stations::StationBook& book,
+                                       userfiles::CarrierPin carrier, userfiles::StationBook& book,
                                        Naming naming)
     : QDialog(&window), book_(book), naming_(std::move(naming)),
       sweep_(new BandSweep(tuning, stepMs, carrier, this)), says_(new QLabel(this)),
@@ -78,7 +78,7 @@ void FindStationsDialog::showFound(const std::vector<int>& middles) {
     for (int row = 0; row < found_->rowCount(); ++row) {
         const int code = middles[row];
         const std::optional<int> listed =
-            ownList ? stations::StationOnCode(book_.table(), code) : std::nullopt;
+            ownList ? userfiles::StationOnCode(book_.table(), code) : std::nullopt;
         auto* name = new QTableWidgetItem(listed ? book_.table()[*listed].name : nameFor(code));
         if (listed) {
             name->setFlags(Qt::ItemIsEnabled);
@@ -116,17 +116,17 @@ QString FindStationsDialog::nameFor(int code) const {
 // The ticked stations go in together or not at all, so that a fault in one name leaves the
 // list as it was.
 void FindStationsDialog::add() {
-    stations::StationTable table = book_.noListYet() ? stations::StationTable{} : book_.table();
+    userfiles::StationTable table = book_.noListYet() ? userfiles::StationTable{} : book_.table();
     const qsizetype before = table.size();
     for (int row = 0; row < found_->rowCount(); ++row) {
         const QTableWidgetItem* name = found_->item(row, NameColumn);
         if (name->checkState() != Qt::Checked)
             continue;
         const QString chosen = name->text().trimmed();
-        std::optional<QString> fault = stations::NameFault(chosen, table);
-        if (!fault && table.size() >= stations::MostStations)
+        std::optional<QString> fault = userfiles::NameFault(chosen, table);
+        if (!fault && table.size() >= userfiles::MostStations)
             fault = tr("the list would hold more than %1 stations: untick some")
-                        .arg(stations::MostStations);
+                        .arg(userfiles::MostStations);
         if (fault) {
             found_->setCurrentCell(row, NameColumn);
             say(tr("Row %1: %2. Nothing was added.").arg(row + 1).arg(*fault));

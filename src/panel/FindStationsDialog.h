@@ -15,7 +15,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-namespace stations {
+namespace userfiles {
 class StationBook;
 }
 namespace tk {
@@ -36,7 +36,7 @@ public:
     using Naming = std::function<QString(int code)>;
 
     FindStationsDialog(QWidget& window, tk::TrackBar& tuning, std::int64_t stepMs,
-                       stations::CarrierPin carrier, stations::StationBook& book, Naming naming);
+                       userfiles::CarrierPin carrier, userfiles::StationBook& book, Naming naming);
 
 private:
     void showFound(const std::vector<int>& middles);
@@ -44,7 +44,7 @@ private:
     void add();
     void say(const QString& text);
 
-    stations::StationBook& book_;
+    userfiles::StationBook& book_;
     Naming naming_;
     BandSweep* sweep_;
     QLabel* says_;

@@ -36,8 +36,8 @@ bool menuKey(const QEvent* event) {
 
 } // namespace
 
-StationMenu::StationMenu(tk::ComboBox& list, Tuning tuning, stations::StationBook& book,
-                         stations::CalibrationInUse& calibration)
+StationMenu::StationMenu(tk::ComboBox& list, Tuning tuning, userfiles::StationBook& book,
+                         userfiles::CalibrationInUse& calibration)
     : QObject(&list), list_(list), tuning_(tuning), book_(book), calibration_(calibration),
       menu_(&list) {
     menu_.setObjectName(QStringLiteral("StationMenu"));
@@ -45,7 +45,7 @@ StationMenu::StationMenu(tk::ComboBox& list, Tuning tuning, stations::StationBoo
     list.installEventFilter(this);
     list.lineEdit()->installEventFilter(this);
     // Any change after a removal, by the menu or in the file, ends its undo.
-    connect(&book, &stations::StationBook::tableChanged, this, [this] { removed_.reset(); });
+    connect(&book, &userfiles::StationBook::tableChanged, this, [this] { removed_.reset(); });
 }
 
 bool StationMenu::eventFilter(QObject*, QEvent* event) {
@@ -65,12 +65,12 @@ bool StationMenu::eventFilter(QObject*, QEvent* event) {
 
 void StationMenu::open(const QPoint& at) {
     menu_.clear();
-    const stations::StationTable& table = book_.table();
+    const userfiles::StationTable& table = book_.table();
     const int current = list_.itemIndex();
     const bool picked = current >= 0 && current < table.size();
     // What the menu names is what its items act on, whatever the list or the tuning becomes
     // while it is open.
-    const stations::Station station = picked ? table[current] : stations::Station{};
+    const userfiles::Station station = picked ? table[current] : userfiles::Station{};
     const int code = tuning_.slider.position();
     const QString name = itemText(station.name);
     const QString mhz =
@@ -89,7 +89,7 @@ void StationMenu::open(const QPoint& at) {
     }
     add(mhz.isEmpty() ? tr("&Save code %1 as a station...").arg(code)
                       : tr("&Save code %1 (%2) as a station...").arg(QString::number(code), mhz),
-        table.size() < stations::MostStations, [this, code] { saveCode(code); });
+        table.size() < userfiles::MostStations, [this, code] { saveCode(code); });
     add(picked ? tr("&Rename %1...").arg(name) : tr("&Rename..."), picked,
         [this, station] { rename(station); });
     add(picked ? tr("Re&move %1").arg(name) : tr("Re&move"), picked && table.size() > 1,
@@ -113,12 +113,12 @@ void StationMenu::open(const QPoint& at) {
 void StationMenu::saveCode(int code) {
     askName(tr("Save as a station"), tr("Name of the station on code %1:").arg(code), QString(),
             std::nullopt, [this, code](const QString& name, int) {
-                stations::StationTable table = book_.table();
-                if (table.size() >= stations::MostStations) {
+                userfiles::StationTable table = book_.table();
+                if (table.size() >= userfiles::MostStations) {
                     tk::ErrorReport::show(
                         tr("The station list holds %1 stations now, as many as it can: nothing "
                            "was saved. Remove a station first.")
-                            .arg(stations::MostStations));
+                            .arg(userfiles::MostStations));
                     return;
                 }
                 table.append({name, code});
@@ -135,7 +135,7 @@ bool StationMenu::changeable() const {
     return false;
 }
 
-std::optional<int> StationMenu::placeNow(const stations::Station& station) const {
+std::optional<int> StationMenu::placeNow(const userfiles::Station& station) const {
     // Names are unique in a list, so a name and its code find one station at most.
     const qsizetype place = book_.table().indexOf(station);
     if (place >= 0)
@@ -146,19 +146,19 @@ std::optional<int> StationMenu::placeNow(const stations::Station& station) const
     return std::nullopt;
 }
 
-void StationMenu::rename(const stations::Station& station) {
+void StationMenu::rename(const userfiles::Station& station) {
     askName(tr("Rename the station"), tr("New name:"), station.name, station,
             [this](const QString& name, int place) {
-                stations::StationTable table = book_.table();
+                userfiles::StationTable table = book_.table();
                 table[place].name = name;
                 book_.change(table);
                 showChange(place);
             });
 }
 
-void StationMenu::remove(const stations::Station& station) {
+void StationMenu::remove(const userfiles::Station& station) {
     const std::optional<int> place = changeable() ? placeNow(station) : std::nullopt;
-    stations::StationTable table = book_.table();
+    userfiles::StationTable table = book_.table();
     if (!place || table.size() < 2)
         return;
     table.removeAt(*place);
@@ -175,15 +175,15 @@ void StationMenu::undoRemove() {
         return;
     }
     const auto [station, place] = *removed_;
-    stations::StationTable table = book_.table();
+    userfiles::StationTable table = book_.table();
     table.insert(place, station);
     book_.change(table);
     showChange(place);
 }
 
-void StationMenu::move(const stations::Station& station, int by) {
+void StationMenu::move(const userfiles::Station& station, int by) {
     const std::optional<int> place = changeable() ? placeNow(station) : std::nullopt;
-    stations::StationTable table = book_.table();
+    userfiles::StationTable table = book_.table();
     if (!place || *place + by < 0 || *place + by >= table.size())
         return;
     table.swapItemsAt(*place, *place + by);
@@ -191,7 +191,7 @@ void StationMenu::move(const stations::Station& station, int by) {
     showChange(*place + by);
 }
 
-void StationMenu::giveFrequency(const stations::Station& station, const QString& typed,
+void StationMenu::giveFrequency(const userfiles::Station& station, const QString& typed,
                                 const QString& fault) {
     const int byte = tuning_.inversion.isChecked() ? ~station.code & 0xFF : station.code;
     auto* dialog = new QInputDialog(list_.window());
@@ -203,27 +203,27 @@ void StationMenu::giveFrequency(const stations::Station& station, const QString&
             .arg(station.name, QString::number(station.code), QString::number(byte));
     dialog->setLabelText(fault.isEmpty() ? prompt : fault + u'\n' + prompt);
     // The frequency the calibration gives the station now, to correct rather than retype.
-    const std::optional<stations::Calibration>& calibration = calibration_.calibration();
-    const bool known =
-        calibration && calibration->frequencyOf(byte).side == stations::CodeFrequency::Side::Within;
+    const std::optional<userfiles::Calibration>& calibration = calibration_.calibration();
+    const bool known = calibration && calibration->frequencyOf(byte).side ==
+                                          userfiles::CodeFrequency::Side::Within;
     dialog->setTextValue(
         fault.isEmpty() && known
-            ? stations::MegahertzText(calibration->frequencyOf(byte).kHz, calibration->decimals())
+            ? userfiles::MegahertzText(calibration->frequencyOf(byte).kHz, calibration->decimals())
             : typed);
     for (QLabel* label : dialog->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     connect(dialog, &QInputDialog::textValueSelected, this,
             [this, station, byte](const QString& text) {
-                const std::optional<int> kHz = stations::ParseMegahertz(text.trimmed());
+                const std::optional<int> kHz = userfiles::ParseMegahertz(text.trimmed());
                 if (!kHz) {
                     giveFrequency(station, text,
                                   tr("'%1' is not a frequency from 30 to 300 MHz.").arg(text));
                     return;
                 }
-                const stations::PointOutcome outcome = calibration_.setPoint(byte, *kHz);
-                if (outcome.kind == stations::PointOutcome::Kind::Refused) {
+                const userfiles::PointOutcome outcome = calibration_.setPoint(byte, *kHz);
+                if (outcome.kind == userfiles::PointOutcome::Kind::Refused) {
                     tk::ErrorReport::show(outcome.message);
-                } else if (outcome.kind == stations::PointOutcome::Kind::Kept) {
+                } else if (outcome.kind == userfiles::PointOutcome::Kind::Kept) {
                     auto* box = new QMessageBox(QMessageBox::Information, tr("Calibration"),
                                                 outcome.message, QMessageBox::Ok, list_.window());
                     box->setObjectName(QStringLiteral("CalibrationKept"));
@@ -236,7 +236,7 @@ void StationMenu::giveFrequency(const stations::Station& station, const QString&
 }
 
 void StationMenu::askName(const QString& title, const QString& prompt, const QString& name,
-                          const std::optional<stations::Station>& own, const NameUse& use) {
+                          const std::optional<userfiles::Station>& own, const NameUse& use) {
     auto* dialog = new QInputDialog(list_.window());
     dialog->setObjectName(QStringLiteral("StationName"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -254,7 +254,7 @@ void StationMenu::askName(const QString& title, const QString& prompt, const QSt
                 if (!place)
                     return;
                 const QString chosen = typed.trimmed();
-                if (const auto fault = stations::NameFault(chosen, book_.table(), *place))
+                if (const auto fault = userfiles::NameFault(chosen, book_.table(), *place))
                     askName(title, *fault + u'\n' + prompt, typed, own, use);
                 else
                     use(chosen, *place);

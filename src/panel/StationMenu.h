@@ -13,10 +13,10 @@
 
 class QCheckBox;
 class QInputDialog;
-namespace stations {
+namespace userfiles {
 class CalibrationInUse;
 class StationBook;
-} // namespace stations
+} // namespace userfiles
 namespace tk {
 class ComboBox;
 class Gauge;
@@ -41,8 +41,8 @@ public:
         const QCheckBox& inversion;
     };
 
-    StationMenu(tk::ComboBox& list, Tuning tuning, stations::StationBook& book,
-                stations::CalibrationInUse& calibration);
+    StationMenu(tk::ComboBox& list, Tuning tuning, userfiles::StationBook& book,
+                userfiles::CalibrationInUse& calibration);
 
     QMenu& menu() { return menu_; }
 
@@ -64,31 +64,31 @@ private:
 
     void open(const QPoint& at);
     void saveCode(int code);
-    void rename(const stations::Station& station);
-    void remove(const stations::Station& station);
+    void rename(const userfiles::Station& station);
+    void remove(const userfiles::Station& station);
     void undoRemove();
-    void move(const stations::Station& station, int by);
+    void move(const userfiles::Station& station, int by);
     // Asks the station's frequency and makes it a point of the calibration, for the byte its
     // code sends now; a text that is no frequency is asked for again, with what is wrong.
-    void giveFrequency(const stations::Station& station, const QString& typed = {},
+    void giveFrequency(const userfiles::Station& station, const QString& typed = {},
                        const QString& fault = {}); // Asks for a name without blocking the panel; a
                                                    // name with a fault is asked for again,
     // with what is wrong with it. `own` is the station being renamed, if one is.
     void askName(const QString& title, const QString& prompt, const QString& name,
-                 const std::optional<stations::Station>& own, const NameUse& use);
+                 const std::optional<userfiles::Station>& own, const NameUse& use);
     // Whether the list can be changed now; says why not.
     bool changeable() const;
     // Where the station an action was chosen for is now, found again by its name and code:
     // the file may have changed since the menu opened. Says so when it is no longer there.
-    std::optional<int> placeNow(const stations::Station& station) const;
+    std::optional<int> placeNow(const userfiles::Station& station) const;
     void showChange(int current);
 
     tk::ComboBox& list_;
     Tuning tuning_;
-    stations::StationBook& book_;
-    stations::CalibrationInUse& calibration_;
+    userfiles::StationBook& book_;
+    userfiles::CalibrationInUse& calibration_;
     QMenu menu_;
     BandActions band_;
     // The station removed last and its place, while the list is as the removal left it.
-    std::optional<std::pair<stations::Station, int>> removed_;
+    std::optional<std::pair<userfiles::Station, int>> removed_;
 };

@@ -9,12 +9,12 @@ QString TuningFacts::codeAndByte(int code, int sent) {
     return tr("code %1, sent %2").arg(code).arg(sent);
 }
 
-QString TuningFacts::frequency(const std::optional<stations::Calibration>& calibration, int sent) {
-    return calibration ? stations::FrequencyText(calibration->frequencyOf(sent)) : QString();
+QString TuningFacts::frequency(const std::optional<userfiles::Calibration>& calibration, int sent) {
+    return calibration ? userfiles::FrequencyText(calibration->frequencyOf(sent)) : QString();
 }
 
 QString TuningFacts::line(int code, int sent,
-                          const std::optional<stations::Calibration>& calibration) {
+                          const std::optional<userfiles::Calibration>& calibration) {
     const QString mhz = frequency(calibration, sent);
     return mhz.isEmpty() ? codeAndByte(code, sent)
                          : codeAndByte(code, sent) + QStringLiteral(" · ") + mhz;

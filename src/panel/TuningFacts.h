@@ -16,8 +16,8 @@ public:
     // "code 58, sent 197 (inverted)": the slider's code and the byte the receiver last got.
     static QString codeAndByte(int code, int sent);
     // "≈ 101.4 MHz" of the byte sent; empty without a calibration.
-    static QString frequency(const std::optional<stations::Calibration>& calibration, int sent);
+    static QString frequency(const std::optional<userfiles::Calibration>& calibration, int sent);
     // Both, for one line: "code 58, sent 197 (inverted) · ≈ 101.4 MHz".
     static QString line(int code, int sent,
-                        const std::optional<stations::Calibration>& calibration);
+                        const std::optional<userfiles::Calibration>& calibration);
 };

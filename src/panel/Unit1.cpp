@@ -152,7 +152,7 @@ void TForm1::TrackBar2Change(QObject*) {
 
 // The log's line for the code a scan stopped on, with the station's name when it is one.
 QString TForm1::carrierLine(int code) const {
-    const std::optional<int> station = stations::StationOnCode(Stations->table(), code);
+    const std::optional<int> station = userfiles::StationOnCode(Stations->table(), code);
     return tk::TimeOfDay() + QStringLiteral("   ") +
            (station ? tr("carrier at code %1 (%2)")
                           .arg(QString::number(code), Stations->table()[*station].name)

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QDBusConnection;
+
 // The controls are named here only: a file that uses one includes its header, so a change to
 // one control rebuilds only what uses it.
 class FindStationsDialog;
@@ -28,10 +30,10 @@ class StatusLine;
 class Timer;
 class TrackBar;
 } // namespace tk
-namespace stations {
+namespace userfiles {
 class CalibrationInUse;
 class StationBook;
-} // namespace stations
+} // namespace userfiles
 namespace traceview {
 class TraceFileChooser;
 class TraceWindow;
@@ -58,6 +60,14 @@ public:
     // opening it changes nothing of the panel.
     void showTrace();
     traceview::TraceWindow* traceWindow() const { return traceWindow_; }
+    // Makes the trace window ahead, hidden and recording nothing until it is first opened, and
+    // draws its parts once, a part a turn of the loop, so that the opening costs the monitor
+    // little. No window of the system's exists for it until then: a screen reader sees nothing
+    // of it.
+    void prepareTrace();
+    // The trace's "Save..." asks the desktop's file chooser portal on `bus` first, so that
+    // choosing a file costs the monitor nothing.
+    void askFilesOn(const QDBusConnection& bus);
 
     // "start = as left": the controls show the receiver as the last run left it, told by the
     // way to the port and written to it not at all; where the way cannot tell, the window
@@ -101,13 +111,13 @@ public:
     tk::StatusLine* StatusLine;
     // The station list's names and codes: the built-in stations until the start-up gives it
     // the user's file.
-    stations::StationBook* Stations;
+    userfiles::StationBook* Stations;
     // The receiver's carrier on a status pin, when the user's settings name one: Scan is then
     // a seek, which stops in the middle of the next carrier's run of codes.
-    std::optional<stations::CarrierPin> Carrier;
+    std::optional<userfiles::CarrierPin> Carrier;
     // The band in MHz, when the user's settings give a calibration: the gauge's tooltip, the
     // tuning line and the station menu then say the frequency of the byte sent.
-    stations::CalibrationInUse* Calibration;
+    userfiles::CalibrationInUse* Calibration;
     // The line below the status line: the code, the byte sent and its frequency.
     QLabel* TuningLine;
 
@@ -172,6 +182,7 @@ private:
     std::vector<trace::MonitorSample> lastSent_;
     trace::Subscription display_;
     traceview::TraceWindow* traceWindow_ = nullptr;
+    traceview::TraceWindow* traceAhead_ = nullptr;
     traceview::TraceFileChooser* traceFiles_ = nullptr;
     QString portWay_;
     QString portDetails_;

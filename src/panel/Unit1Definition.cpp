@@ -8,6 +8,7 @@
 #include "CalibrationInUse.h"
 #include "Colors.h"
 #include "ComboBox.h"
+#include "DrawAhead.h"
 #include "Edit.h"
 #include "FieldErrorNotice.h"
 #include "FindStationsDialog.h"
@@ -33,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QShortcut>
+#include <utility>
 
 namespace {
 
@@ -113,9 +115,9 @@ void TForm1::createControls() {
     GroupBox2 = groupBox(Panel1, "GroupBox2", {220, 70, 101, 156});
     ComboBox2 = place(new tk::ComboBox(GroupBox2), "ComboBox2", {4, 11, 93, 21});
     ComboBox2->setText(StationPrompt());
-    Stations = new stations::StationBook(this);
+    Stations = new userfiles::StationBook(this);
     Stations->setObjectName(QStringLiteral("Stations"));
-    Calibration = new stations::CalibrationInUse(this);
+    Calibration = new userfiles::CalibrationInUse(this);
     showStations();
 
     TrackBar1 = place(new tk::TrackBar(Panel1), "TrackBar1", {2, 159, 215, 25});
@@ -207,8 +209,8 @@ void TForm1::createControls() {
 
 void TForm1::bindEvents() {
     onActivate = tk::Handler(this, &TForm1::FormActivate);
-    connect(Stations, &stations::StationBook::tableChanged, this, &TForm1::showStations);
-    connect(Calibration, &stations::CalibrationInUse::changed, this, &TForm1::showTuning);
+    connect(Stations, &userfiles::StationBook::tableChanged, this, &TForm1::showStations);
+    connect(Calibration, &userfiles::CalibrationInUse::changed, this, &TForm1::showTuning);
     (new StationMenu(*ComboBox2, {*TrackBar1, *Gauge1, *CheckBox2}, *Stations, *Calibration))
         ->offerBand({[this](int direction) { seek(direction); }, [this] { findStations(); },
                      [this] { return Carrier.has_value(); }});
@@ -248,7 +250,7 @@ void TForm1::showStations() {
     const QString shown = ComboBox2->text();
     const int index = ComboBox2->itemIndex();
     const QString picked = index >= 0 ? ComboBox2->itemText(index) : QString();
-    const QStringList names = stations::StationNames(Stations->table());
+    const QStringList names = userfiles::StationNames(Stations->table());
     ComboBox2->clear();
     ComboBox2->addItems(names);
     const int place = picked.isEmpty() ? -1 : static_cast<int>(names.indexOf(picked));
@@ -259,11 +261,27 @@ void TForm1::showStations() {
         ComboBox2->setText(StationPrompt());
 }
 
+void TForm1::askFilesOn(const QDBusConnection& bus) {
+    traceFiles_->askPortalOn(bus);
+}
+
+void TForm1::prepareTrace() {
+    if (traceWindow_ || traceAhead_)
+        return;
+    traceAhead_ = new traceview::TraceWindow(this);
+    traceview::DrawAheadInSlices(*traceAhead_);
+}
+
 void TForm1::showTrace() {
     if (!traceWindow_) {
-        traceWindow_ = new traceview::TraceWindow(monitorSamples_, sentBytes_, lastSent_, this);
+        traceWindow_ =
+            traceAhead_ ? std::exchange(traceAhead_, nullptr) : new traceview::TraceWindow(this);
+        traceWindow_->record(monitorSamples_, sentBytes_, lastSent_);
         traceWindow_->setFileChooser(
-            [files = traceFiles_](QWidget* parent) { return files->choose(parent); });
+            [files = traceFiles_](QWidget* parent,
+                                  const std::function<void(const QString&)>& chosen) {
+                files->choose(parent, chosen);
+            });
     }
     traceWindow_->show();
     traceWindow_->raise();
@@ -290,13 +308,13 @@ void TForm1::findStations() {
 // A station found on a code is named for its frequency, where the calibration knows it: of the
 // byte the receiver got, "инв" applied.
 QString TForm1::frequencyName(int code) const {
-    const std::optional<stations::Calibration>& calibration = Calibration->calibration();
-    const stations::CodeFrequency frequency =
+    const std::optional<userfiles::Calibration>& calibration = Calibration->calibration();
+    const userfiles::CodeFrequency frequency =
         calibration ? calibration->frequencyOf(CheckBox2->isChecked() ? ~code & 0xFF : code)
-                    : stations::CodeFrequency{stations::CodeFrequency::Side::Below};
-    if (frequency.side != stations::CodeFrequency::Side::Within)
+                    : userfiles::CodeFrequency{userfiles::CodeFrequency::Side::Below};
+    if (frequency.side != userfiles::CodeFrequency::Side::Within)
         return QString();
-    return tr("%1 MHz").arg(stations::MegahertzText(frequency.kHz, frequency.decimals));
+    return tr("%1 MHz").arg(userfiles::MegahertzText(frequency.kHz, frequency.decimals));
 }
 
 FindStationsDialog* TForm1::findStationsDialog() const {
@@ -308,7 +326,7 @@ FindStationsDialog* TForm1::findStationsDialog() const {
 void TForm1::showTuning() {
     const int code = TrackBar1->position();
     const int sent = Gauge1->progress();
-    const std::optional<stations::Calibration>& calibration = Calibration->calibration();
+    const std::optional<userfiles::Calibration>& calibration = Calibration->calibration();
     TuningLine->setText(TuningFacts::line(code, sent, calibration));
     const QString mhz = TuningFacts::frequency(calibration, sent);
     const QString facts = TuningFacts::codeAndByte(code, sent);

@@ -6,6 +6,7 @@
 #include "InterruptAfter.h"
 #include "ParportDevice.h"
 #include "PortServer.h"
+#include "PortWays.h"
 #include "ProgramFile.h"
 #include "SimulatedReceiver.h"
 #include "SystemCalls.h"
@@ -175,27 +176,11 @@ PortAccess SimulatedAccess() {
 }
 
 PortAccess OpenChosenAccess(SystemCalls& calls, const PortChoice& choice) {
-    switch (choice.only.value_or(PortWay::Direct)) {
-    case PortWay::Parport:
-        return OpenDeviceAccess(calls, choice.devicePath);
-    case PortWay::Simulated:
-        return SimulatedAccess();
-    case PortWay::Direct:
-        break; // the best way is tried first anyway
-    }
-    return OpenPortAccess(calls, choice.devicePath);
+    return PortWayOf(choice.only.value_or(PortWay::Direct)).open(calls, choice.devicePath);
 }
 
 std::string DescribeWay(PortWay way, const std::string& devicePath) {
-    switch (way) {
-    case PortWay::Direct:
-        return Translate("io", "direct port access");
-    case PortWay::Parport:
-        return devicePath;
-    case PortWay::Simulated:
-        break;
-    }
-    return Translate("io", "simulated receiver");
+    return PortWayOf(way).name(devicePath);
 }
 
 std::string RefusalNotice(const PortAccess& access, const ProgramPlace& program,

@@ -14,6 +14,7 @@ namespace io {
 
 class SystemCalls;
 
+// Each way has its row in the table of ways (PortWays.h).
 enum class PortWay { Direct, Parport, Simulated };
 
 // The way chosen at start-up to reach the hardware, and why the better ways were refused.
@@ -50,7 +51,7 @@ struct PortChoice {
     std::string devicePath = ParportPath;
 };
 
-// Opens the way asked for; a new way is added here, in PortWay and in DescribeWay.
+// Opens the way asked for, as its row in the table of ways (PortWays.h) opens it.
 PortAccess OpenChosenAccess(SystemCalls& calls, const PortChoice& choice);
 
 // A short name of the way in use, for the window's status line.

@@ -23,7 +23,7 @@ Announcer::Announcer(const Player& player, Sink sink, std::chrono::milliseconds 
         connect(button, &QAbstractButton::clicked, this, &Announcer::statusMayHaveChanged);
     connect(&controls.tuning(), &QAbstractSlider::valueChanged, this, &Announcer::tuningChanged);
     // A new calibration gives the same code another frequency.
-    connect(&controls.calibrationInUse(), &stations::CalibrationInUse::changed, this,
+    connect(&controls.calibrationInUse(), &userfiles::CalibrationInUse::changed, this,
             &Announcer::tuningChanged);
 }
 

@@ -2,23 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandOptions.h"
 
-#include "Calibration.h"
 #include "CommandTable.h"
-#include "VisibleText.h"
-#include "Words.h"
+#include "RemoteWords.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <string_view>
 
 namespace remote {
 
 namespace {
 
-std::optional<bool> onOrOff(const QString& value) {
-    if (value == QLatin1String("on"))
-        return true;
-    if (value == QLatin1String("off"))
-        return false;
-    return std::nullopt;
+// An option and its value, as the usage line shows it: "--tune code".
+QString usageOf(const CommandRow& row) {
+    QString usage = QStringLiteral("--") + QString::fromLatin1(row.option);
+    if (row.valueName != nullptr)
+        usage += u' ' + QCoreApplication::translate("remote", row.valueName);
+    return usage;
 }
 
 // A command line option of the command table, as --help shows it.
@@ -29,10 +30,6 @@ QCommandLineOption OptionOf(const CommandRow& row) {
 
 } // namespace
 
-CommandOptions::CommandOptions()
-    : tune_(OptionOf(CommandOf("tune"))), station_(OptionOf(CommandOf("station"))),
-      power_(OptionOf(CommandOf("power"))), mute_(OptionOf(CommandOf("mute"))) {}
-
 void CommandOptions::addTo(QCommandLineParser& parser) const {
     for (const CommandRow& row : CommandRows())
         parser.addOption(OptionOf(row));
@@ -40,37 +37,38 @@ void CommandOptions::addTo(QCommandLineParser& parser) const {
 
 std::optional<QString> CommandOptions::read(const QCommandLineParser& parser,
                                             Commands& commands) const {
-    if (parser.isSet(tune_) && parser.isSet(station_))
-        return Words::tr("--tune and --station cannot go together");
-    if (parser.isSet(tune_) && parser.value(tune_).endsWith(QLatin1String("MHz"))) {
-        const QString value = parser.value(tune_);
-        commands.tuneKHz = stations::ParseMegahertz(value.chopped(3));
-        if (!commands.tuneKHz)
-            return Words::tr("--tune needs a frequency from 30 to 300 MHz, as 101.4MHz, not '%1'")
-                .arg(tk::Visible(value));
-    } else if (parser.isSet(tune_)) {
-        bool number = false;
-        const int code = parser.value(tune_).toInt(&number);
-        if (!number || !IsTuningCode(code))
-            return Words::tr("--tune needs a code from 0 to 255, not '%1'")
-                .arg(tk::Visible(parser.value(tune_)));
-        commands.tune = code;
-    }
-    if (parser.isSet(station_)) {
-        if (parser.value(station_).trimmed().isEmpty())
-            return Words::tr("--station needs a station's name or its place in the list");
-        commands.station = parser.value(station_);
-    }
-    for (const auto& [option, state] :
-         {std::pair{&power_, &commands.power}, std::pair{&mute_, &commands.mute}}) {
-        if (!parser.isSet(*option))
+    // Which of two that set the same thing the user meant is not for the panel to guess.
+    for (const CommandRow& row : CommandRows())
+        if (row.excludes != nullptr && parser.isSet(QString::fromLatin1(row.option)) &&
+            parser.isSet(QString::fromLatin1(row.excludes)))
+            return Words::tr("--%1 and --%2 cannot go together")
+                .arg(QString::fromLatin1(row.option), QString::fromLatin1(row.excludes));
+    for (const CommandRow& row : CommandRows()) {
+        const QString option = QString::fromLatin1(row.option);
+        if (!parser.isSet(option))
             continue;
-        *state = onOrOff(parser.value(*option));
-        if (!*state)
-            return Words::tr("--%1 takes on or off, not '%2'")
-                .arg(option->names().first(), tk::Visible(parser.value(*option)));
+        std::variant<CommandCall, QString> reading = row.read(row, parser.value(option));
+        if (auto* mistake = std::get_if<QString>(&reading))
+            return *mistake;
+        commands.calls.push_back(std::get<CommandCall>(std::move(reading)));
     }
     return std::nullopt;
+}
+
+QString CommandOptions::usage() {
+    QStringList usage;
+    for (const CommandRow& row : CommandRows()) {
+        // A command that another excludes is shown with it, as the other choice.
+        if (std::ranges::any_of(CommandRows(), [&](const CommandRow& other) {
+                return other.excludes != nullptr && std::string_view(other.excludes) == row.option;
+            }))
+            continue;
+        QString choice = usageOf(row);
+        if (row.excludes != nullptr)
+            choice += QStringLiteral(" | ") + usageOf(CommandOf(row.excludes));
+        usage << u'[' + choice + u']';
+    }
+    return usage.join(u' ');
 }
 
 QString CommandOptions::examples() {

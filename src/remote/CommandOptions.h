@@ -10,23 +10,18 @@
 
 namespace remote {
 
-// The options that tell the panel what to do: --tune, --station, --power and --mute.
+// The options that tell the panel what to do: one for each row of the command table.
 class CommandOptions {
 public:
-    CommandOptions();
-
     void addTo(QCommandLineParser& parser) const;
     // The commands given, or the mistake to report (without the program's name).
     std::optional<QString> read(const QCommandLineParser& parser, Commands& commands) const;
 
+    // The commands for the usage line: "[--tune code | --station name] [--power on|off] ...".
+    static QString usage();
+
     // Examples for the end of --help.
     static QString examples();
-
-private:
-    QCommandLineOption tune_;
-    QCommandLineOption station_;
-    QCommandLineOption power_;
-    QCommandLineOption mute_;
 };
 
 } // namespace remote

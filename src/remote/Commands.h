@@ -3,25 +3,32 @@
 #pragma once
 
 #include <QString>
-#include <optional>
+#include <QVariant>
+#include <vector>
 
 namespace remote {
+
+struct CommandRow;
 
 // A tuning code is the byte the data register takes.
 inline constexpr bool IsTuningCode(int code) {
     return code >= 0 && code <= 255;
 }
 
-// What the command line asks the panel to do, through the running one or a new one. On and off
-// are states: a panel already in that state is left as it is.
-struct Commands {
-    std::optional<int> tune;        // a tuning code, 0 to 255
-    std::optional<int> tuneKHz;     // a frequency, tuned to by the panel's calibration
-    std::optional<QString> station; // a station's name, or its place in the list from 1
-    std::optional<bool> power;
-    std::optional<bool> mute;
+// One command as given: the call of the Panel interface a running panel gets for it, which a
+// new panel carries out itself through the command's row.
+struct CommandCall {
+    const CommandRow* command;
+    QString method;
+    QVariant argument;
+};
 
-    bool any() const { return tune || tuneKHz || station || power || mute; }
+// What the command line asks the panel to do, through the running one or a new one, in the
+// command table's order. On and off are states: a panel already in that state is left as it is.
+struct Commands {
+    std::vector<CommandCall> calls;
+
+    bool any() const { return !calls.empty(); }
 };
 
 } // namespace remote

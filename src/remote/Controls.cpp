@@ -40,8 +40,8 @@ Controls::Controls(QWidget& window)
       stations_(find<tk::ComboBox>(window, "ComboBox2")),
       status_(find<tk::StatusLine>(window, "StatusLine")),
       gauge_(find<tk::Gauge>(window, "Gauge1")), inversion_(find<QCheckBox>(window, "CheckBox2")),
-      book_(find<stations::StationBook>(window, "Stations")),
-      calibration_(find<stations::CalibrationInUse>(window, "Calibration")) {
+      book_(find<userfiles::StationBook>(window, "Stations")),
+      calibration_(find<userfiles::CalibrationInUse>(window, "Calibration")) {
     if (window.metaObject()->indexOfMethod("seek(int)") < 0)
         throw std::logic_error("the window has no seek(int)");
 }
@@ -66,12 +66,12 @@ bool Controls::inverting() const {
     return inversion_.isChecked();
 }
 
-const std::optional<stations::Calibration>& Controls::calibration() const {
+const std::optional<userfiles::Calibration>& Controls::calibration() const {
     return calibration_.calibration();
 }
 
 QStringList Controls::stationNames() const {
-    return stations::StationNames(book_.table());
+    return userfiles::StationNames(book_.table());
 }
 
 std::optional<int> Controls::shownStation() const {
@@ -81,7 +81,7 @@ std::optional<int> Controls::shownStation() const {
     return index;
 }
 
-const stations::StationTable& Controls::stationTable() const {
+const userfiles::StationTable& Controls::stationTable() const {
     return book_.table();
 }
 

@@ -17,10 +17,10 @@ class SpeedButton;
 class StatusLine;
 class TrackBar;
 } // namespace tk
-namespace stations {
+namespace userfiles {
 class CalibrationInUse;
 class StationBook;
-} // namespace stations
+} // namespace userfiles
 
 namespace remote {
 
@@ -38,7 +38,7 @@ public:
     tk::SpeedButton& muteButton() const { return mute_; }
     tk::TrackBar& tuning() const { return tuning_; }
     tk::ComboBox& stations() const { return stations_; }
-    const stations::CalibrationInUse& calibrationInUse() const { return calibration_; }
+    const userfiles::CalibrationInUse& calibrationInUse() const { return calibration_; }
 
     // The buttons' on/off flags, as the window keeps them.
     bool poweredOn() const;
@@ -48,12 +48,12 @@ public:
     int sentByte() const;
     // Whether the next code is sent inverted ("инв").
     bool inverting() const;
-    const std::optional<stations::Calibration>& calibration() const;
+    const std::optional<userfiles::Calibration>& calibration() const;
     QStringList stationNames() const;
     // The station the list shows as picked, if it shows one.
     std::optional<int> shownStation() const;
     // The stations the list holds, each with its tuning code.
-    const stations::StationTable& stationTable() const;
+    const userfiles::StationTable& stationTable() const;
 
     void clickPower() const;
     void clickMute() const;
@@ -77,8 +77,8 @@ private:
     tk::StatusLine& status_;
     const tk::Gauge& gauge_;
     const QCheckBox& inversion_;
-    const stations::StationBook& book_;
-    const stations::CalibrationInUse& calibration_;
+    const userfiles::StationBook& book_;
+    const userfiles::CalibrationInUse& calibration_;
 };
 
 } // namespace remote

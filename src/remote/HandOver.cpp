@@ -46,20 +46,22 @@ QStringList stationNames(const QDBusConnection& bus) {
     return qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toStringList();
 }
 
-// Gives the status to end with when the call failed.
+// Gives the status to end with when the call failed; `command` is the command's call, if the
+// call was one.
 std::optional<int> failed(const QDBusConnection& bus, const QDBusMessage& reply,
-                          const Commands& commands, const Say& say) {
+                          const CommandCall* command, const Say& say) {
     if (reply.type() != QDBusMessage::ErrorMessage)
         return std::nullopt;
-    if (reply.errorName() == NoSuchStationError ||
-        (commands.station && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error."
-                                                                "InvalidArgs"))) {
-        say(Messages::noSuchStation(commands.station.value_or(QString()), stationNames(bus)));
+    const bool invalid =
+        reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs");
+    const bool station = command && command->method == BusMethodOf("station");
+    if (reply.errorName() == NoSuchStationError || (station && invalid)) {
+        say(Messages::noSuchStation(station ? command->argument.toString() : QString(),
+                                    stationNames(bus)));
         return MistakeStatus;
     }
     if (reply.errorName() == NoCalibrationError ||
-        (commands.tuneKHz &&
-         reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs"))) {
+        (command && command->method == TuneFrequencyMethod && invalid)) {
         say(Messages::frequencyRefused(reply.errorMessage()));
         return MistakeStatus;
     }
@@ -88,22 +90,11 @@ QString megahertz(double value) {
 }
 
 int tellCommands(const QDBusConnection& bus, const Commands& commands, const Say& say) {
-    std::vector<std::pair<QString, QVariant>> calls;
-    if (commands.station)
-        calls.emplace_back(BusMethodOf("station"), *commands.station);
-    if (commands.tune)
-        calls.emplace_back(BusMethodOf("tune"), *commands.tune);
-    if (commands.tuneKHz)
-        calls.emplace_back(TuneFrequencyMethod, *commands.tuneKHz / 1000.0);
-    if (commands.power)
-        calls.emplace_back(BusMethodOf("power"), *commands.power);
-    if (commands.mute)
-        calls.emplace_back(BusMethodOf("mute"), *commands.mute);
-    for (const auto& [method, argument] : calls) {
-        const QDBusMessage reply = call(bus, PanelInterface, method, {argument});
-        if (const std::optional<int> status = failed(bus, reply, commands, say))
+    for (const CommandCall& command : commands.calls) {
+        const QDBusMessage reply = call(bus, PanelInterface, command.method, {command.argument});
+        if (const std::optional<int> status = failed(bus, reply, &command, say))
             return *status;
-        if (method == TuneFrequencyMethod && reply.arguments().size() == 2)
+        if (command.method == TuneFrequencyMethod && reply.arguments().size() == 2)
             say(Messages::tunedToFrequency(reply.arguments()[0].toInt(),
                                            megahertz(reply.arguments()[1].toDouble())));
     }
@@ -127,7 +118,7 @@ int TellPanel(const QDBusConnection& bus, const Commands& commands,
     if (commands.any())
         return tellCommands(bus, commands, say);
     if (const std::optional<int> status = failed(
-            bus, call(bus, PanelInterface, ActivateMethod, {activationToken()}), commands, say))
+            bus, call(bus, PanelInterface, ActivateMethod, {activationToken()}), nullptr, say))
         return *status;
     say(Messages::raised());
     return 0;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Messages.h"
 
+#include "RemoteWords.h"
 #include "VisibleText.h"
-#include "Words.h"
 
 #include <algorithm>
 

@@ -25,8 +25,8 @@ void PanelAdaptor::Tune(int code) {
 }
 
 double PanelAdaptor::frequency() const {
-    const std::optional<stations::CodeFrequency> mhz = player_.frequency();
-    return mhz && mhz->side == stations::CodeFrequency::Side::Within ? mhz->kHz / 1000.0 : 0.0;
+    const std::optional<userfiles::CodeFrequency> mhz = player_.frequency();
+    return mhz && mhz->side == userfiles::CodeFrequency::Side::Within ? mhz->kHz / 1000.0 : 0.0;
 }
 
 void PanelAdaptor::TuneFrequency(double megahertz, int& code, double& tuned) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Player.h"
 
-#include "Words.h"
+#include "RemoteWords.h"
 #include "io.h"
 
 #include <QDBusObjectPath>
@@ -51,8 +51,8 @@ QString Player::statusName() const {
 
 QVariantMap Player::metadata() const {
     const int code = controls_.tuningCode();
-    const stations::StationTable& table = controls_.stationTable();
-    const std::optional<int> station = stations::StationOnCode(table, code);
+    const userfiles::StationTable& table = controls_.stationTable();
+    const std::optional<int> station = userfiles::StationOnCode(table, code);
     const QString title = station ? table[*station].name : Words::tr("Code %1").arg(code);
     QVariantMap metadata{
         {QStringLiteral("mpris:trackid"),
@@ -62,33 +62,34 @@ QVariantMap Player::metadata() const {
     };
     // The line the desktop's media controls show under the title, where a radio player puts
     // what is tuned.
-    if (const std::optional<stations::CodeFrequency> mhz = frequency())
-        metadata.insert(QStringLiteral("xesam:artist"), QStringList{stations::FrequencyText(*mhz)});
+    if (const std::optional<userfiles::CodeFrequency> mhz = frequency())
+        metadata.insert(QStringLiteral("xesam:artist"),
+                        QStringList{userfiles::FrequencyText(*mhz)});
     return metadata;
 }
 
-std::optional<stations::CodeFrequency> Player::frequency() const {
-    const std::optional<stations::Calibration>& calibration = controls_.calibration();
+std::optional<userfiles::CodeFrequency> Player::frequency() const {
+    const std::optional<userfiles::Calibration>& calibration = controls_.calibration();
     if (!calibration)
         return std::nullopt;
     return calibration->frequencyOf(controls_.sentByte());
 }
 
 std::variant<FrequencyTuned, FrequencyRefused> Player::tuneFrequency(double kHz) const {
-    const std::optional<stations::Calibration>& calibration = controls_.calibration();
+    const std::optional<userfiles::Calibration>& calibration = controls_.calibration();
     if (!calibration)
         return FrequencyRefused{
             true, Words::tr("No calibration is set, so no frequency can be tuned to: give the "
                             "settings a line such as 'calibration = 12:100.2 57:101.4 231:104.8', "
                             "or tune by code.")};
-    const std::optional<stations::NearestCode> nearest = calibration->nearestCode(kHz);
+    const std::optional<userfiles::NearestCode> nearest = calibration->nearestCode(kHz);
     if (!nearest) {
         const int decimals = calibration->decimals();
         return FrequencyRefused{
             false, Words::tr("%1 MHz is outside the calibration, which knows %2 to %3 MHz.")
                        .arg(QString::number(kHz / 1000.0),
-                            stations::MegahertzText(calibration->lowestKHz(), decimals),
-                            stations::MegahertzText(calibration->highestKHz(), decimals))};
+                            userfiles::MegahertzText(calibration->lowestKHz(), decimals),
+                            userfiles::MegahertzText(calibration->highestKHz(), decimals))};
     }
     const int code = controls_.inverting() ? ~nearest->code & 0xFF : nearest->code;
     controls_.tuneTo(code);
@@ -158,11 +159,11 @@ std::optional<int> Player::findStation(const QString& nameOrPlace) const {
 // that is no station's, Next picks the first station and Previous the last.
 int Player::neighbour(bool up) const {
     const int code = controls_.tuningCode();
-    const stations::StationTable& table = controls_.stationTable();
+    const userfiles::StationTable& table = controls_.stationTable();
     const int count = static_cast<int>(table.size());
     const std::optional<int> shown = controls_.shownStation();
     const std::optional<int> current =
-        shown && table[*shown].code == code ? shown : stations::StationOnCode(table, code);
+        shown && table[*shown].code == code ? shown : userfiles::StationOnCode(table, code);
     if (!current)
         return up ? 0 : count - 1;
     return (*current + (up ? 1 : count - 1)) % count;

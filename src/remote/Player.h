@@ -16,7 +16,7 @@ enum class Playback { Stopped, Paused, Playing };
 // A frequency tuned to: the code chosen and the frequency of the byte it sends.
 struct FrequencyTuned {
     int code = 0;
-    stations::CodeFrequency frequency;
+    userfiles::CodeFrequency frequency;
 };
 
 // Why a frequency was not tuned to, in the panel's language.
@@ -49,7 +49,7 @@ public:
     // calibration, the frequency too.
     QVariantMap metadata() const;
     // The frequency of the byte last sent, where a calibration gives one.
-    std::optional<stations::CodeFrequency> frequency() const;
+    std::optional<userfiles::CodeFrequency> frequency() const;
 
     void play() const;
     void pause() const;

@@ -3,6 +3,7 @@
 #include "Service.h"
 
 #include "BusNames.h"
+#include "CommandTable.h"
 #include "HandOver.h"
 #include "MprisAdaptors.h"
 #include "PanelAdaptor.h"
@@ -52,30 +53,9 @@ std::optional<int> Service::start(const Commands& commands, const QStringList& n
 }
 
 std::optional<QString> Service::apply(const Commands& commands, const Say& say) const {
-    if (commands.station) {
-        const std::optional<int> station = commands.station->size() <= LongestStationText
-                                               ? player_.findStation(*commands.station)
-                                               : std::nullopt;
-        if (!station)
-            return Messages::noSuchStation(*commands.station, player_.stationNames());
-        player_.pickStation(*station);
-    }
-    if (commands.tune)
-        player_.tune(*commands.tune);
-    if (commands.tuneKHz) {
-        const auto outcome = player_.tuneFrequency(*commands.tuneKHz);
-        if (const auto* refused = std::get_if<FrequencyRefused>(&outcome))
-            return Messages::frequencyRefused(refused->message);
-        const auto& tuned = std::get<FrequencyTuned>(outcome);
-        if (say)
-            say(Messages::tunedToFrequency(
-                tuned.code,
-                stations::MegahertzText(tuned.frequency.kHz, tuned.frequency.decimals)));
-    }
-    if (commands.power)
-        player_.setPower(*commands.power);
-    if (commands.mute)
-        player_.setMute(*commands.mute);
+    for (const CommandCall& call : commands.calls)
+        if (std::optional<QString> mistake = call.command->carryOut(player_, call, say))
+            return mistake;
     return std::nullopt;
 }
 

@@ -32,10 +32,10 @@ public:
     std::optional<int> start(const Commands& commands, const QStringList& newPanelOptions,
                              const Say& say);
 
-    // Carries out commands in order: the station, the code or the frequency, Power, then MUTE.
-    // A station that is not in the list, or a frequency the calibration does not know, stops
-    // it before anything more is done; gives the mistake. The code a frequency chose is said,
-    // where there is someone to tell.
+    // Carries out commands in order, each by its row's handler: the station, the code or the
+    // frequency, Power, then MUTE. A station that is not in the list, or a frequency the
+    // calibration does not know, stops it before anything more is done; gives the mistake. The
+    // code a frequency chose is said, where there is someone to tell.
     std::optional<QString> apply(const Commands& commands, const Say& say = {}) const;
 
     // Adds the object on its path, for a connection of one's own (a peer's).

@@ -50,4 +50,33 @@ QColor AlertRedOn(const QColor& back) {
     return lightBack ? QColor(0, 0, 0) : QColor(255, 255, 255);
 }
 
+QColor ReadableOn(const QColor& preferred, std::span<const QColor> backs, double aim) {
+    const auto least = [&](const QColor& color) {
+        double contrast = 21;
+        for (const QColor& back : backs)
+            contrast = std::min(contrast, ContrastRatio(color, back));
+        return contrast;
+    };
+    QColor best = preferred.toRgb();
+    double bestContrast = least(best);
+    if (backs.empty() || bestContrast >= aim)
+        return best;
+    const bool lightBack = ContrastRatio(QColor(0, 0, 0), backs.front()) >=
+                           ContrastRatio(QColor(255, 255, 255), backs.front());
+    const QColor hsl = preferred.toHsl();
+    const int step = lightBack ? -1 : 1;
+    for (int lightness = hsl.lightness() + step; lightness >= 0 && lightness <= 255;
+         lightness += step) {
+        const QColor color = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness).toRgb();
+        const double contrast = least(color);
+        if (contrast >= aim)
+            return color;
+        if (contrast > bestContrast) {
+            best = color;
+            bestContrast = contrast;
+        }
+    }
+    return best;
+}
+
 } // namespace tk

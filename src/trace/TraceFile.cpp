@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TraceFile.h"
 
-#include "CsvFormat.h"
-#include "VcdFormat.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <cstring>
@@ -18,9 +15,7 @@ class Words {
 };
 
 QString wrongNameProblem(const QString& path) {
-    return Words::tr("The trace file %1 must be named .vcd (a value change dump) or .csv "
-                     "(comma-separated values).")
-        .arg(path);
+    return Words::tr("The trace file %1 must be named %2.").arg(path, TraceFormatsInWords());
 }
 
 QString writeProblem(const QString& path, const QString& reason) {
@@ -39,10 +34,9 @@ filewrite::FileWriter writerAt(const QString& path) {
 } // namespace
 
 std::optional<TraceFormat> FormatOfFile(const QString& path) {
-    if (path.endsWith(QStringLiteral(".vcd"), Qt::CaseInsensitive))
-        return TraceFormat::Vcd;
-    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        return TraceFormat::Csv;
+    for (const TraceFormatRow& row : TraceFormats())
+        if (path.endsWith(QLatin1String(row.ending), Qt::CaseInsensitive))
+            return row.format;
     return std::nullopt;
 }
 
@@ -73,10 +67,7 @@ std::optional<QString> WriteTrace(const Recording& recording, TraceFormat format
         QFile device;
         if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
             return device.errorString();
-        if (format == TraceFormat::Vcd)
-            WriteVcd(recording, device, gaps);
-        else
-            WriteCsv(recording, device);
+        TraceFormatOf(format).write(recording, device, gaps);
         // A write that failed on the way (a full disk, the file size limit) leaves its error
         // even where the last buffered part reaches the disk.
         if (device.error() != QFileDevice::NoError || !device.flush())

@@ -4,6 +4,7 @@
 
 #include "FileWriter.h"
 #include "Recording.h"
+#include "TraceFormats.h"
 #include "VcdWriter.h"
 
 #include <QString>
@@ -11,9 +12,7 @@
 
 namespace trace {
 
-enum class TraceFormat { Vcd, Csv };
-
-// The format a trace file's name asks for: ".vcd" or ".csv", in any case.
+// The format a trace file's name asks for by its ending, in any case.
 std::optional<TraceFormat> FormatOfFile(const QString& path);
 
 // What is wrong with saving a trace at `path`, before anything is recorded: a name that asks

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SentCanvas.h"
 
+#include "LaneDrawing.h"
 #include "PinLevels.h"
 #include "SentColumns.h"
 #include "io.h"
@@ -14,12 +15,6 @@ namespace traceview {
 namespace {
 
 constexpr int LevelInset = 4;
-// The column before showed no single level: nothing to join with an edge.
-constexpr int NoLevel = -1;
-// The monitor's lanes are green; what the panel sent is drawn in another colour, so the two are
-// never taken for each other.
-const QColor SentColor(150, 70, 0);
-const QColor UnknownColor(250, 210, 210);
 
 std::vector<int> bitsWithPins(int port) {
     std::vector<int> bits;
@@ -48,6 +43,13 @@ SentCanvas::SentCanvas(const trace::Recording& recording, const TraceSpan& span,
     // Its lanes shrink together to one line of text each where the window is short (at a large
     // scale on a small screen), their names with them; below that only when squeezed.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    colors_ = TraceColorsFor(palette());
+}
+
+void SentCanvas::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colors_ = TraceColorsFor(palette());
 }
 
 int SentCanvas::laneCount() {
@@ -97,65 +99,24 @@ void SentCanvas::paintEvent(QPaintEvent*) {
                                  span_.msPerPixel(), width()));
 }
 
-// Runs of one level are drawn as one line, and runs of unknown columns filled in one call.
 void SentCanvas::paintGroup(QPainter& painter, const Group& group, int top,
                             const std::vector<Column>& columns) const {
     painter.fillRect(0, top, width(), HeadingHeight, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::Text));
     painter.drawLine(0, top + HeadingHeight - 1, width(), top + HeadingHeight - 1);
     const int lanesTop = top + HeadingHeight;
-    const int count = static_cast<int>(columns.size());
-    for (int x = 0; x < count;) {
-        if (!columns[static_cast<std::size_t>(x)].unknown) {
-            ++x;
-            continue;
-        }
-        int to = x;
-        while (to < count && columns[static_cast<std::size_t>(to)].unknown)
-            ++to;
-        painter.fillRect(x, lanesTop, to - x, static_cast<int>(group.bits.size()) * laneHeight(),
-                         UnknownColor);
-        x = to;
-    }
-    painter.setPen(QPen(SentColor, 1));
+    const int lanes = static_cast<int>(group.bits.size());
+    for (const auto& [from, to] : UnknownRuns(columns))
+        painter.fillRect(from, lanesTop, to - from, lanes * laneHeight(), colors_.unknown);
+    painter.setPen(QPen(colors_.sent, 1));
     QList<QLine> lines;
-    for (std::size_t lane = 0; lane < group.bits.size(); ++lane) {
-        const int laneTop = lanesTop + static_cast<int>(lane) * laneHeight();
-        const int inset = std::min(LevelInset, laneHeight() / 4);
-        const int high = laneTop + inset;
-        const int low = laneTop + laneHeight() - inset;
-        const auto bit = static_cast<std::uint8_t>(1U << group.bits[lane]);
-        int runY = NoLevel;
-        int runFrom = 0;
-        const auto endRun = [&](int x) {
-            if (runY != NoLevel)
-                lines.append(QLine(runFrom, runY, x - 1, runY));
-            runY = NoLevel;
-        };
-        for (int x = 0; x < count; ++x) {
-            const Column& column = columns[static_cast<std::size_t>(x)];
-            const bool wasHigh = (column.high & bit) != 0;
-            const bool wasLow = (column.low & bit) != 0;
-            if (!column.recorded || (!wasHigh && !wasLow)) {
-                endRun(x);
-                continue;
-            }
-            if (wasHigh && wasLow) {
-                endRun(x);
-                lines.append(QLine(x, high, x, low));
-                continue;
-            }
-            const int y = wasHigh ? high : low;
-            if (runY == y)
-                continue;
-            const int previousY = runY;
-            endRun(x);
-            if (previousY != NoLevel)
-                lines.append(QLine(x, previousY, x, y));
-            runY = y;
-            runFrom = x;
-        }
-        endRun(count);
+    const int inset = std::min(LevelInset, laneHeight() / 4);
+    const auto any = [](const Column&) { return true; };
+    for (int lane = 0; lane < lanes; ++lane) {
+        const int laneTop = lanesTop + lane * laneHeight();
+        AddLevelLines(lines, columns,
+                      static_cast<std::uint8_t>(1U << group.bits[static_cast<std::size_t>(lane)]),
+                      laneTop + inset, laneTop + laneHeight() - inset, any);
     }
     painter.drawLines(lines);
 }

@@ -4,6 +4,7 @@
 
 #include "Recording.h"
 #include "SentBlocks.h"
+#include "TraceColors.h"
 #include "TraceSpan.h"
 
 #include <QWidget>
@@ -51,6 +52,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintGroup(QPainter& painter, const Group& group, int top,
@@ -60,6 +62,7 @@ private:
     const trace::Recording& recording_;
     const TraceSpan& span_;
     SentBlocks blocks_;
+    TraceColors colors_;
 };
 
 // The heading a register's group has: "sent to 888".

@@ -3,6 +3,7 @@
 #include "TraceCanvas.h"
 
 #include "LaneColumns.h"
+#include "LaneDrawing.h"
 #include "LaneEdges.h"
 #include "TimeScale.h"
 
@@ -25,8 +26,6 @@ constexpr int PortBits = 8;
 constexpr int LevelInset = 5;
 // The scale's tick, above its label.
 constexpr int TickPx = 4;
-// The column before showed no single level: nothing to join with an edge.
-constexpr int NoLevel = -1;
 constexpr double ScrollStep = 0.125;
 constexpr double ZoomStep = 2;
 // A mark placed this near a lane's edge goes onto it.
@@ -37,24 +36,6 @@ constexpr double TriggerAcross = 0.75;
 // millisecond, where A and B go, is the edge's.
 constexpr double JustPastMs = 1e-6;
 
-const QColor LevelColor(0, 110, 0);
-// Unknown stretches are a plain pale band: a patterned brush costs the raster engine a
-// hundred times as much, enough to slow the monitor.
-const QColor UnknownColor(250, 210, 210);
-const QColor PortMarkColor(0, 70, 200);
-const QColor MeasureColor(200, 0, 120);
-const QColor TriggerColor(220, 110, 0);
-constexpr int SelectedTintAlpha = 40;
-
-// Halfway from the background to the palette's mid tone: plainly not a lane's level, in a
-// light and a dark palette alike.
-QColor otherPortColor(const QPalette& palette) {
-    const QColor base = palette.color(QPalette::Base);
-    const QColor mid = palette.color(QPalette::Mid);
-    return QColor((base.red() + mid.red()) / 2, (base.green() + mid.green()) / 2,
-                  (base.blue() + mid.blue()) / 2);
-}
-
 } // namespace
 
 TraceCanvas::TraceCanvas(const trace::Recording& recording, QWidget* parent)
@@ -63,6 +44,13 @@ TraceCanvas::TraceCanvas(const trace::Recording& recording, QWidget* parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    colors_ = TraceColorsFor(palette());
+}
+
+void TraceCanvas::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colors_ = TraceColorsFor(palette());
 }
 
 LaneLayout TraceCanvas::lanes() const {
@@ -278,25 +266,23 @@ void TraceCanvas::paintEvent(QPaintEvent*) {
     paintOtherPorts(painter, columns, layout);
     paintPortMarks(painter, columns, layout);
     paintScale(painter, end, layout);
-    paintSelectedLane(painter, layout);
     paintTriggerMark(painter, end, layout);
     paintMeasuringMarks(painter, end, layout);
 }
 
 void TraceCanvas::paintSelectedLane(QPainter& painter, const LaneLayout& layout) const {
     // A tint, not a frame: a frame's lines would read as the lane's levels.
-    QColor tint = palette().color(QPalette::Highlight);
-    tint.setAlpha(SelectedTintAlpha);
-    painter.fillRect(0, layout.laneTop(lane_), width(), layout.laneHeight(), tint);
+    painter.fillRect(0, layout.laneTop(lane_), width(), layout.laneHeight(), colors_.selectedTint);
 }
 
 void TraceCanvas::paintTriggerMark(QPainter& painter, std::int64_t endMs,
                                    const LaneLayout& layout) const {
     if (!triggerMark_)
         return;
-    painter.setPen(QPen(TriggerColor, 2));
+    painter.setPen(QPen(colors_.trigger, 2));
     const int x = static_cast<int>(span_.xOf(static_cast<double>(*triggerMark_), endMs));
     painter.drawLine(x, 0, x, layout.lanesBottom());
+    painter.setPen(colors_.triggerText);
     painter.drawText(x + 3, painter.fontMetrics().ascent(), QStringLiteral("T"));
 }
 
@@ -306,63 +292,23 @@ void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& colum
     for (int lane = 1; lane < layout.laneCount(); lane += 2)
         painter.fillRect(0, layout.laneTop(lane), width(), laneHeight,
                          palette().color(QPalette::AlternateBase));
-    // Runs of unknown columns are filled, and each lane drawn, in one call apiece: a call per
-    // pixel costs enough at the screen's pace to slow the monitor on a real display.
-    const int count = static_cast<int>(columns.size());
-    for (int x = 0; x < count;) {
-        if (!columns[static_cast<std::size_t>(x)].unknown) {
-            ++x;
-            continue;
-        }
-        int to = x;
-        while (to < count && columns[static_cast<std::size_t>(to)].unknown)
-            ++to;
+    // Under the levels, so that they keep their colour on the selected lane too.
+    paintSelectedLane(painter, layout);
+    for (const auto& [from, to] : UnknownRuns(columns))
         for (int lane = 0; lane < layout.laneCount(); ++lane)
-            painter.fillRect(x, layout.laneTop(lane) + 1, to - x, laneHeight - 2, UnknownColor);
-        x = to;
-    }
-    painter.setPen(QPen(LevelColor, 1));
+            painter.fillRect(from, layout.laneTop(lane) + 1, to - from, laneHeight - 2,
+                             colors_.unknown);
+    painter.setPen(QPen(colors_.level, 1));
     QList<QLine> lines;
     const int inset = std::min(LevelInset, laneHeight / 4);
+    // Another port's bits are never drawn under this port's names.
+    const auto ownPort = [this](const Column& column) {
+        return lanesPort_ && column.readFrom(*lanesPort_);
+    };
     for (int lane = 0; lane < PortBits; ++lane) {
         const int top = layout.laneTop(lane);
-        const int high = top + inset;
-        const int low = top + laneHeight - inset;
-        const auto bit = static_cast<std::uint8_t>(1U << lane);
-        // The level being drawn since the column runFrom, NoLevel where none is.
-        int runY = NoLevel;
-        int runFrom = 0;
-        const auto endRun = [&](int x) {
-            if (runY != NoLevel)
-                lines.append(QLine(runFrom, runY, x - 1, runY));
-            runY = NoLevel;
-        };
-        for (int x = 0; x < count; ++x) {
-            const Column& column = columns[static_cast<std::size_t>(x)];
-            const bool wasHigh = (column.high & bit) != 0;
-            const bool wasLow = (column.low & bit) != 0;
-            // Another port's bits are never drawn under this port's names.
-            if (!column.recorded || !lanesPort_ || !column.readFrom(*lanesPort_) ||
-                (!wasHigh && !wasLow)) {
-                endRun(x);
-                continue;
-            }
-            if (wasHigh && wasLow) {
-                endRun(x);
-                lines.append(QLine(x, high, x, low));
-                continue;
-            }
-            const int y = wasHigh ? high : low;
-            if (runY == y)
-                continue;
-            const int previousY = runY;
-            endRun(x);
-            if (previousY != NoLevel)
-                lines.append(QLine(x, previousY, x, y));
-            runY = y;
-            runFrom = x;
-        }
-        endRun(count);
+        AddLevelLines(lines, columns, static_cast<std::uint8_t>(1U << lane), top + inset,
+                      top + laneHeight - inset, ownPort);
     }
     painter.drawLines(lines);
 }
@@ -376,11 +322,10 @@ void TraceCanvas::paintOtherPorts(QPainter& painter, const std::vector<Column>& 
                (!lanesPort_ || !column.readFrom(*lanesPort_));
     };
     const auto at = [&](int x) -> const Column& { return columns[static_cast<std::size_t>(x)]; };
-    const QColor grey = otherPortColor(palette());
     const int count = static_cast<int>(columns.size());
     const int top = layout.laneTop(0);
     const int bottom = layout.laneTop(PortBits - 1) + layout.laneHeight();
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(colors_.otherPortText);
     for (int x = 0; x < count;) {
         if (!other(at(x))) {
             ++x;
@@ -394,7 +339,7 @@ void TraceCanvas::paintOtherPorts(QPainter& painter, const std::vector<Column>& 
             while (end < to && !at(end).unknown)
                 ++end;
             if (end > from)
-                painter.fillRect(from, top, end - from, bottom - top, grey);
+                painter.fillRect(from, top, end - from, bottom - top, colors_.otherPort);
             from = end + 1;
         }
         // Named by the port its first column is read from wholly, if one is.
@@ -413,7 +358,7 @@ void TraceCanvas::paintOtherPorts(QPainter& painter, const std::vector<Column>& 
 
 void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& columns,
                                  const LaneLayout& layout) const {
-    painter.setPen(QPen(PortMarkColor, 1, Qt::DashLine));
+    const QPen line(colors_.portMark, 1, Qt::DashLine);
     // A port typed digit by digit names a port at each key: only the last of a close run is
     // labelled, so the labels never print over each other.
     const int labelWidth = painter.fontMetrics().horizontalAdvance(QStringLiteral("00000"));
@@ -421,12 +366,15 @@ void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& c
         const std::optional<int> port = columns[static_cast<std::size_t>(x)].newPort;
         if (!port)
             continue;
+        painter.setPen(line);
         painter.drawLine(x, 0, x, layout.lanesBottom());
         bool another = false;
         for (int next = x + 1; next < std::min<int>(x + labelWidth, int(columns.size())); ++next)
             another = another || columns[static_cast<std::size_t>(next)].newPort.has_value();
-        if (!another)
+        if (!another) {
+            painter.setPen(colors_.portMarkText);
             painter.drawText(x + 3, painter.fontMetrics().ascent(), QString::number(*port));
+        }
     }
 }
 
@@ -444,13 +392,14 @@ void TraceCanvas::paintScale(QPainter& painter, std::int64_t endMs,
 
 void TraceCanvas::paintMeasuringMarks(QPainter& painter, std::int64_t endMs,
                                       const LaneLayout& layout) const {
-    painter.setPen(QPen(MeasureColor, 1));
     const int bottom = layout.lanesBottom();
     const auto mark = [&](const std::optional<std::int64_t>& at, const QString& name) {
         if (!at)
             return;
         const int x = static_cast<int>(span_.xOf(static_cast<double>(*at), endMs));
+        painter.setPen(colors_.measure);
         painter.drawLine(x, 0, x, bottom);
+        painter.setPen(colors_.measureText);
         painter.drawText(x + 3, bottom - 3, name);
     };
     mark(span_.markA, QStringLiteral("A"));

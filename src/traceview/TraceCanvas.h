@@ -5,6 +5,7 @@
 #include "ChangeBlocks.h"
 #include "LaneLayout.h"
 #include "Recording.h"
+#include "TraceColors.h"
 #include "TraceSpan.h"
 
 #include <QWidget>
@@ -67,6 +68,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void changed();
@@ -94,6 +96,7 @@ private:
     bool focusingClick_ = false;
     std::optional<std::int64_t> triggerMark_;
     std::int64_t paintedEndMs_ = 0;
+    TraceColors colors_;
 };
 
 } // namespace traceview

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -53,19 +54,18 @@ void setIfChanged(QLabel* label, const QString& text) {
 
 TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
                          const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent)
-    : QWidget(parent, Qt::Window), chooseFile_(ChooseTraceFile) {
+    : TraceWindow(parent) {
+    record(monitor, sent, sentBefore);
+}
+
+TraceWindow::TraceWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      chooseFile_([](QWidget* asking, const std::function<void(const QString&)>& chosen) {
+          chosen(ChooseTraceFile(asking));
+      }) {
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(tr("Port trace - DORVIKEL"));
     createControls();
-    listening_ = monitor.listen([this](const trace::MonitorSample& sample) {
-        recording_.add(sample);
-        if (const std::optional<std::int64_t> fired = trigger_.watch(recording_))
-            canvas_->stopAtTrigger(*fired);
-    });
-    for (const trace::MonitorSample& byte : sentBefore)
-        recording_.addSent(byte);
-    sentListening_ =
-        sent.listen([this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
     frames_ = new tk::Timer(this);
     frames_->setObjectName(QStringLiteral("TraceFrames"));
     frames_->setInterval(FrameMs);
@@ -80,6 +80,22 @@ TraceWindow::TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent
             [this] { tk::RaiseFromEventLoop([this](QObject*) { save(); }, save_); });
     refresh();
     showMeasure();
+    fitToScreen();
+}
+
+void TraceWindow::record(trace::SampleStream& monitor, trace::SampleStream& sent,
+                         const std::vector<trace::MonitorSample>& sentBefore) {
+    listening_ = monitor.listen([this](const trace::MonitorSample& sample) {
+        recording_.add(sample);
+        if (const std::optional<std::int64_t> fired = trigger_.watch(recording_))
+            canvas_->stopAtTrigger(*fired);
+    });
+    for (const trace::MonitorSample& byte : sentBefore)
+        recording_.addSent(byte);
+    sentListening_ =
+        sent.listen([this](const trace::MonitorSample& byte) { recording_.addSent(byte); });
+    refresh();
+    // Made ahead, it was placed over the panel where the panel was then.
     fitToScreen();
 }
 
@@ -295,7 +311,15 @@ void TraceWindow::showMeasure() {
 }
 
 void TraceWindow::save() {
-    const QString path = chooseFile_(this);
+    const QPointer<TraceWindow> window(this);
+    chooseFile_(this, [window](const QString& path) {
+        if (window)
+            tk::RaiseFromEventLoop([window, path](QObject*) { window->saveTo(path); },
+                                   window->save_);
+    });
+}
+
+void TraceWindow::saveTo(const QString& path) {
     // Back to the diagram, where Home, End and the arrows work, saved or not.
     canvas_->setFocus(Qt::OtherFocusReason);
     if (path.isEmpty())

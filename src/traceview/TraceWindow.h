@@ -33,13 +33,23 @@ class TraceWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Asks for the file to save to; empty when the user cancels.
-    using FileChooser = std::function<QString(QWidget* parent)>;
+    // Asks for the file to save to and gives it to `chosen`, at once or later; empty when the
+    // user cancels.
+    using FileChooser =
+        std::function<void(QWidget* parent, const std::function<void(const QString&)>& chosen)>;
 
     // `sent` brings every byte the panel writes from now on, `sentBefore` the last written to
     // each register before: the levels the sent lanes start with.
     TraceWindow(trace::SampleStream& monitor, trace::SampleStream& sent,
                 const std::vector<trace::MonitorSample>& sentBefore, QWidget* parent);
+    // Made ahead: the window's parts, laid out and fitted to the screen, recording nothing
+    // until `record` is called. No window of the system's exists for it until it is shown.
+    explicit TraceWindow(QWidget* parent);
+
+    // Starts the recording, as the first constructor does, and places the window over its
+    // parent as it is now; once.
+    void record(trace::SampleStream& monitor, trace::SampleStream& sent,
+                const std::vector<trace::MonitorSample>& sentBefore);
 
     const trace::Recording& recording() const { return recording_; }
     // The file dialog, replaced where no one can answer one.
@@ -71,6 +81,7 @@ private:
     void showTrigger();
     void refreshSentLevels(std::int64_t ms);
     void save();
+    void saveTo(const QString& path);
 
     trace::Recording recording_;
     TraceTrigger trigger_;

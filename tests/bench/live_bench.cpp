@@ -15,10 +15,16 @@
 //   dialog-save, dialog-ports, dialog-trace  the monitor's ticks missed while "Save..." of the
 //            trace window, the port box's list or the trace window opens, each the first time in
 //            a new window and then again, beside the ticks missed over the same span with
-//            nothing opened
+//            nothing opened; the trace window made ahead, as the program does after its first
+//            paint, and what making it costs
+//   dialog-save-portal  the same for "Save..." with a file chooser portal on a bus of the
+//            benchmark's own, a process of its own (this program as `fake-portal ADDRESS`)
+//            answering each question with a cancel after 200 ms
 #include "ComboBox.h"
 #include "Edit.h"
+#include "FakePortal.h"
 #include "PortServer.h"
+#include "PrivateBus.h"
 #include "Recording.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
@@ -35,10 +41,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -372,6 +382,66 @@ void closeModal(TForm1&) {
         modal->close();
 }
 
+void pressSave(TForm1& form) {
+    form.traceWindow()->findChild<QPushButton*>(QStringLiteral("TraceSave"))->click();
+}
+
+// The portal's side, in a process of its own as a desktop's is: every question is cancelled a
+// while after it comes, as a user who looks and goes would.
+void fakePortal(const QString& address) {
+    FakePortal portal(address);
+    if (!portal.ready()) {
+        std::fprintf(stderr, "the fake portal could not take its name\n");
+        return;
+    }
+    qsizetype answered = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (portal.questions().size() == answered)
+            return;
+        answered = portal.questions().size();
+        QTimer::singleShot(200ms, &portal, [&portal] {
+            portal.answer(1);
+            std::printf("answered\n");
+            std::fflush(stdout);
+        });
+    });
+    poll.start(5);
+    QEventLoop loop;
+    loop.exec();
+}
+
+void dialogSavePortal() {
+    PrivateBus bus;
+    if (bus.address.isEmpty()) {
+        std::fprintf(stderr, "dbus-daemon did not start\n");
+        return;
+    }
+    QProcess portal;
+    portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    portal.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("fake-portal"), bus.address});
+    QDBusConnection panel = QDBusConnection::connectToBus(bus.address, QStringLiteral("panel"));
+    QDeadlineTimer deadline(10s);
+    while (!panel.interface()
+                ->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop"))
+                .value() &&
+           !deadline.hasExpired())
+        runLoop(10ms);
+    // The portal closes its dialog itself.
+    dialog(
+        "dialog_save_portal", pressSave, [](TForm1&) {},
+        [&panel](TForm1& form) {
+            form.askFilesOn(panel);
+            form.showTrace();
+        });
+    // Asked of the portal, not of the panel's own dialog: one answer for each opening.
+    std::printf("dialog_save_portal_questions_answered %lld\n",
+                static_cast<long long>(portal.readAllStandardOutput().count("answered")));
+    portal.kill();
+    portal.waitForFinished();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -402,12 +472,11 @@ int main(int argc, char** argv) {
     else if (phase == "memory")
         memory();
     else if (phase == "dialog-save")
-        dialog(
-            "dialog_save",
-            [](TForm1& form) {
-                form.traceWindow()->findChild<QPushButton*>(QStringLiteral("TraceSave"))->click();
-            },
-            closeModal, [](TForm1& form) { form.showTrace(); });
+        dialog("dialog_save", pressSave, closeModal, [](TForm1& form) { form.showTrace(); });
+    else if (phase == "dialog-save-portal")
+        dialogSavePortal();
+    else if (phase == "fake-portal" && argc > 2)
+        fakePortal(QString::fromLocal8Bit(argv[2]));
     else if (phase == "dialog-ports")
         dialog(
             "dialog_ports", [](TForm1& form) { form.ComboBox1->showPopup(); },
@@ -415,12 +484,18 @@ int main(int argc, char** argv) {
     else if (phase == "dialog-trace")
         dialog(
             "dialog_trace", [](TForm1& form) { form.showTrace(); },
-            [](TForm1& form) { form.traceWindow()->close(); });
+            [](TForm1& form) { form.traceWindow()->close(); },
+            // As the program does after its first paint; what that costs is a row too.
+            [](TForm1& form) {
+                printMissed("dialog_trace", "ahead_",
+                            ticksMissedOver(form, 400ms, [&form] { form.prepareTrace(); }));
+            });
     else {
-        std::fprintf(stderr,
-                     "usage: dorvikel_live monitor|scan|log|memory [seconds]\n"
-                     "       dorvikel_live dialog-save|dialog-ports|dialog-trace\n"
-                     "       dorvikel_live startup-panel|startup-empty|startup-label STARTED_NS\n");
+        std::fprintf(
+            stderr,
+            "usage: dorvikel_live monitor|scan|log|memory [seconds]\n"
+            "       dorvikel_live dialog-save|dialog-save-portal|dialog-ports|dialog-trace\n"
+            "       dorvikel_live startup-panel|startup-empty|startup-label STARTED_NS\n");
         return 2;
     }
     return 0;

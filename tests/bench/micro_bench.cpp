@@ -10,6 +10,7 @@
 #include "FallbackPort.h"
 #include "KeptWrites.h"
 #include "LaneColumns.h"
+#include "LaneDrawing.h"
 #include "LaneEdges.h"
 #include "LiveVcd.h"
 #include "ManualTimerEngine.h"
@@ -125,6 +126,25 @@ void TraceColumnsWholeHour(benchmark::State& state) {
         benchmark::DoNotOptimize(traceview::ColumnsOf(hour, blocks, 0, msPerColumn, 600));
 }
 BENCHMARK(TraceColumnsWholeHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The level lines of a frame's eight lanes on 600 columns of a whole hour's toggling, as the
+// monitored lanes draw them: the work the canvas does at each frame once it has its columns.
+void TraceLevelLines(benchmark::State& state) {
+    const trace::Recording& hour = HourOfToggles();
+    traceview::ChangeBlocks blocks;
+    blocks.catchUp(hour);
+    const std::vector<traceview::Column> columns =
+        traceview::ColumnsOf(hour, blocks, 0, static_cast<double>(hour.endMs()) / 600, 600);
+    const auto own = [](const traceview::Column& column) { return column.readFrom(888); };
+    for (auto _ : state) {
+        QList<QLine> lines;
+        for (int lane = 0; lane < 8; ++lane)
+            traceview::AddLevelLines(lines, columns, static_cast<std::uint8_t>(1U << lane),
+                                     lane * 28 + 5, lane * 28 + 23, own);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(TraceLevelLines)->Unit(benchmark::kMicrosecond);
 
 // The sent lanes' columns of a frame showing the whole of an hour's scan at its fastest (a
 // tuning byte every millisecond) after one Power press, on 600 columns: the data register's

@@ -7,6 +7,7 @@ Started by scripts/atspi-check.sh, inside a private session bus with the accessi
 a virtual display, next to `dorvikel --simulate --trace` (the trace window open from the start). Exits non-zero with a message on the first
 thing that is not as a user of assistive technology needs it.
 """
+import os
 import sys
 import time
 
@@ -159,6 +160,24 @@ def check_trace_trigger(panel, power):
     return wait_for("the trigger to fire on nSTROBE's fall", trigger_says("Triggered at "))
 
 
+def check_save_through_portal(panel):
+    """Save... pressed as a screen reader presses it: the desktop's file chooser portal asks,
+    and the trace is written where it answered, with no dialog of the panel's own."""
+    saved = os.environ["DORVIKEL_PORTAL_SAVES_TO"]
+    trace = wait_for("the trace window on the accessibility bus", lambda: the_trace(panel))
+    press(by_name(controls(trace, []), "Save..."))
+    wait_for("the trace saved where the portal answered", lambda: os.path.exists(saved))
+    with open(saved, encoding="utf-8") as vcd:
+        if "$timescale" not in vcd.read():
+            fail("%s is no VCD" % saved)
+    dialogs = [window.name for window in panel if window is not None and
+               window.getState().contains(pyatspi.STATE_SHOWING) and
+               window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER)]
+    if dialogs:
+        fail("a dialog of the panel's own opened beside the portal: %s" % dialogs)
+    return saved
+
+
 def by_name(found, name):
     for control in found:
         if control.name == name:
@@ -266,11 +285,13 @@ def main():
     wait_for("the gauge to say %r" % said, lambda: described.description == said)
 
     fired = check_trace_trigger(panel, power)
+    check_save_through_portal(panel)
 
     print("atspi: %d controls named and described; Power (%s) pressed, the display and the "
           "trace's lanes read 58; the sleep timer's on and of each latched alone; the slider "
           "set to 40 tuned the gauge, which announced it and said the code and the byte sent; "
-          "nSTROBE's trigger set from its menu: %s" % (len(found), keys, fired))
+          "nSTROBE's trigger set from its menu: %s; Save... asked the file chooser portal and "
+          "wrote the VCD where it answered" % (len(found), keys, fired))
 
 
 main()

@@ -13,7 +13,7 @@
 #include "PanelAdaptor.h"
 #include "Player.h"
 #include "PortAccess.h"
-#include "PortFallback.h"
+#include "PortLossNotice.h"
 #include "RichEdit.h"
 #include "SimulatedReceiver.h"
 #include "SpeedButton.h"
@@ -298,10 +298,10 @@ PanelDriver::PanelDriver(RunLocale locale) : locale_(locale) {
         form_ = std::make_unique<TForm1>();
     }
     // As the start-up does: the simulated band follows the list in use, edits too.
-    connect(form_->Stations, &stations::StationBook::tableChanged, this, [this] {
+    connect(form_->Stations, &userfiles::StationBook::tableChanged, this, [this] {
         std::vector<int>& codes = io::SimulatedStationCodes();
         codes.clear();
-        for (const stations::Station& station : form_->Stations->table())
+        for (const userfiles::Station& station : form_->Stations->table())
             codes.push_back(station.code);
     });
     recordingReads_ = form_->monitorSamples().listen(
@@ -417,7 +417,7 @@ void PanelDriver::sweepThenClose(bool enter) {
 
 void PanelDriver::useCarrier(const std::optional<RunCarrier>& carrier) {
     if (carrier)
-        form_->Carrier = stations::CarrierPin{carrier->pin, carrier->high};
+        form_->Carrier = userfiles::CarrierPin{carrier->pin, carrier->high};
     else
         form_->Carrier.reset();
 }
@@ -513,7 +513,7 @@ bool PanelDriver::reset() {
 // As the program starts on the parallel-port device, and follows it when it is lost.
 void PanelDriver::plugIn() {
     form_->showPortWay(QString::fromStdString(io::DescribeWay(io::PortWay::Parport)), {});
-    FollowPortFallback(port_->way(), *form_);
+    NoticePortLoss(port_->way(), *form_);
 }
 
 bool PanelDriver::eventFilter(QObject* watched, QEvent* event) {

@@ -6,9 +6,11 @@
 #include "BusNames.h"
 #include "CommandTable.h"
 #include "NewPanelOptions.h"
+#include "PortWays.h"
 #include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "QtPrinters.h"
+#include "TraceFormats.h"
 #include "WidgetDriving.h"
 
 #include <QDBusConnection>
@@ -77,6 +79,81 @@ QStringList PanelMembers(const QString& xml) {
     return members;
 }
 
+// The paragraphs of a manual page's list of ways, in the section headed by the line given: each
+// from its .TP to the next .TP, or to a .PP outside an indented block (.RS to .RE).
+QStringList ManualWays(const QString& page, const QString& heading) {
+    QStringList ways;
+    bool inSection = false;
+    bool inParagraph = false;
+    int depth = 0;
+    for (const QString& line : page.split(u'\n')) {
+        if (line.startsWith(QLatin1String(".SH "))) {
+            inSection = line == heading;
+            inParagraph = false;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (line == QLatin1String(".TP")) {
+            ways << QString();
+            inParagraph = true;
+        } else if (line == QLatin1String(".RS")) {
+            ++depth;
+        } else if (line == QLatin1String(".RE")) {
+            --depth;
+        } else if (line == QLatin1String(".PP") && depth == 0) {
+            inParagraph = false;
+        }
+        if (inParagraph)
+            ways.last() += line + u'\n';
+    }
+    return ways;
+}
+
+// The numbered list of ways in a markdown section: each item with its indented lines.
+QStringList MarkdownWays(const QString& page, const QString& heading) {
+    const QRegularExpression item(QStringLiteral(R"(^\d+\. )"));
+    QStringList ways;
+    bool inSection = false;
+    bool inItem = false;
+    for (const QString& line : page.split(u'\n')) {
+        if (line.startsWith(u'#')) {
+            inSection = line == heading;
+            inItem = false;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (item.match(line).hasMatch()) {
+            ways << QString();
+            inItem = true;
+        } else if (!line.isEmpty() && !line.startsWith(u' ')) {
+            inItem = false;
+        }
+        if (inItem)
+            ways.last() += line + u'\n';
+    }
+    return ways;
+}
+
+// The text from the first line that starts with `start` up to the next that starts with `next`.
+QString Paragraph(const QString& text, const QString& start, const QString& next) {
+    const qsizetype from = text.indexOf(QStringLiteral("\n") + start);
+    if (from < 0)
+        return {};
+    const qsizetype to = text.indexOf(QStringLiteral("\n") + next, from + start.size() + 1);
+    return text.mid(from, to < 0 ? -1 : to - from);
+}
+
+// The first group of each match, in order.
+QStringList Listed(const QString& text, const QString& pattern) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text))
+        found << match.captured(1);
+    return found;
+}
+
 struct RunningPanel {
     PrivateBus bus;
     std::unique_ptr<ProgramRun> run;
@@ -143,6 +220,68 @@ TEST(OptionTables, HelpAndBothManualPagesListEveryOptionAndNoOther) {
             listed << name.replace(QStringLiteral("\\-"), QStringLiteral("-"));
         EXPECT_EQ(listed, TableOptions()) << page;
     }
+}
+
+// Each page that explains the ways to the port lists them as the table does, best first, and
+// names a way's option in that way's paragraph.
+TEST(OptionTables, BothManualPagesAndTheHardwarePageListEveryWayToThePort) {
+    const struct {
+        const char* file;
+        const char* heading;
+        QStringList (*ways)(const QString&, const QString&);
+        const char* dashes; // an option's hyphens as the page writes them
+    } pages[] = {{"desktop/dorvikel.1", ".SH PORT ACCESS", ManualWays, "\\-"},
+                 {"desktop/dorvikel.ru.1", ".SH \"ДОСТУП К ПОРТУ\"", ManualWays, "\\-"},
+                 {"docs/hardware.md", "## Reaching the real port", MarkdownWays, "-"}};
+    for (const auto& page : pages) {
+        const QString text = FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/") + page.file);
+        ASSERT_FALSE(text.isEmpty()) << page.file;
+        const QStringList ways = page.ways(text, QString::fromUtf8(page.heading));
+        ASSERT_EQ(static_cast<std::size_t>(ways.size()), io::PortWays().size()) << page.file;
+        for (qsizetype i = 0; i < ways.size(); ++i) {
+            const io::PortWayRow& way = io::PortWays()[static_cast<std::size_t>(i)];
+            if (way.option == nullptr)
+                continue;
+            const QString dashes = QString::fromLatin1(page.dashes);
+            const QString option =
+                dashes + dashes + QString::fromLatin1(way.option).replace(u'-', dashes);
+            EXPECT_TRUE(ways[i].contains(option))
+                << page.file << ": way " << i + 1 << " does not name " << option.toStdString()
+                << ":\n"
+                << ways[i].toStdString();
+        }
+    }
+}
+
+// --record's help names every trace format's ending; both manual pages and the trace page list
+// the formats as the table does, an ending each, in its order.
+TEST(OptionTables, HelpBothManualPagesAndTheTracePageListEveryTraceFormat) {
+    QStringList endings;
+    for (const trace::TraceFormatRow& row : trace::TraceFormats())
+        endings << QString::fromLatin1(row.ending);
+
+    QProcess help;
+    help.start(QStringLiteral(DORVIKEL_BINARY), {QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(10000));
+    const QString record = Paragraph(QString::fromUtf8(help.readAllStandardOutput()),
+                                     QStringLiteral("  --record "), QStringLiteral("  -"))
+                               .simplified();
+    ASSERT_FALSE(record.isEmpty());
+    for (const QString& ending : endings)
+        EXPECT_TRUE(record.contains(QStringLiteral(" a ") + ending + QStringLiteral(" file")))
+            << ending.toStdString() << " not in --help:" << record.toStdString();
+
+    for (const char* page : {"dorvikel.1", "dorvikel.ru.1"}) {
+        const QString text =
+            FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/desktop/") + QLatin1String(page));
+        const QString paragraph =
+            Paragraph(text, QStringLiteral(".BI \\-\\-record "), QStringLiteral(".TP"));
+        EXPECT_EQ(Listed(paragraph, QStringLiteral(R"(^\.B (\.[a-z0-9]+)$)")), endings) << page;
+    }
+    const QString section =
+        Paragraph(FileText(QStringLiteral(DORVIKEL_SOURCE_DIR "/docs/trace.md")),
+                  QStringLiteral("## Recording the port"), QStringLiteral("## "));
+    EXPECT_EQ(Listed(section, QStringLiteral(R"(^- `(\.[a-z0-9]+)`)")), endings);
 }
 
 // Each option only a new panel takes is refused by name while a panel runs, before the second

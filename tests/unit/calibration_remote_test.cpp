@@ -4,6 +4,7 @@
 // calibration puts nearest, through the slider as a screen reader sets it, and what is said.
 #include "CalibrationInUse.h"
 #include "PanelFixture.h"
+#include "ParsedArguments.h"
 #include "Service.h"
 #include "TrackBar.h"
 
@@ -32,14 +33,15 @@ protected:
 TEST_P(FrequencyCommand, TunesTheNearestCodeOrStopsBeforeAnything) {
     const FrequencyCase& c = GetParam();
     if (c.calibrated)
-        form->Calibration->use(std::get<stations::Calibration>(
-            stations::Calibration::Parse(QStringLiteral("12:100.2 57:101.4 231:104.8"))));
+        form->Calibration->use(std::get<userfiles::Calibration>(
+            userfiles::Calibration::Parse(QStringLiteral("12:100.2 57:101.4 231:104.8"))));
     if (c.inverted)
         QTest::mouseClick(form->CheckBox2, Qt::LeftButton, {}, QPoint(6, 8));
     ASSERT_EQ(form->CheckBox2->isChecked(), c.inverted);
-    remote::Commands commands;
-    commands.tuneKHz = c.kHz;
-    commands.power = true;
+    const remote::Commands commands =
+        ParseArguments({"--tune", QString::number(c.kHz / 1000.0, 'f', 3).toStdString() + "MHz",
+                        "--power", "on"})
+            .commands;
     QStringList said;
     const std::optional<QString> mistake =
         service.apply(commands, [&said](const QString& text) { said << text; });

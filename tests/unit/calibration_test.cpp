@@ -10,14 +10,14 @@
 
 namespace {
 
-using stations::Calibration;
-using stations::CodeFrequency;
-using Side = stations::CodeFrequency::Side;
+using userfiles::Calibration;
+using userfiles::CodeFrequency;
+using Side = userfiles::CodeFrequency::Side;
 
 // As the settings file gives it.
 Calibration parsed(const QString& value) {
-    const auto reading = stations::ParseSettingsFile("calibration = " + value.toUtf8() + '\n',
-                                                     QStringLiteral("settings"));
+    const auto reading = userfiles::ParseSettingsFile("calibration = " + value.toUtf8() + '\n',
+                                                      QStringLiteral("settings"));
     EXPECT_EQ(reading.fault, QString());
     if (!reading.calibration)
         throw std::runtime_error("no calibration read");
@@ -38,7 +38,7 @@ TEST_P(BadCalibrationValue, IsRefusedWithItsLineAndNoSettingIsUsed) {
     const QString path = QStringLiteral("/home/user/.config/dorvikel/settings");
     const QByteArray file =
         QByteArray("carrier = pin 10 high\n# by ear\ncalibration = ") + GetParam().value + '\n';
-    const stations::SettingsReading reading = stations::ParseSettingsFile(file, path);
+    const userfiles::SettingsReading reading = userfiles::ParseSettingsFile(file, path);
     EXPECT_EQ(reading.fault,
               path + QStringLiteral(", line 3: ") + QString::fromUtf8(GetParam().fault));
     EXPECT_FALSE(reading.calibration.has_value());
@@ -110,7 +110,7 @@ TEST(Calibration, IsLinearBetweenPointsAndOnlyASideBeyondThem) {
         const CodeFrequency frequency = rising.frequencyOf(c.code);
         EXPECT_EQ(frequency.side, c.side) << c.code;
         EXPECT_NEAR(frequency.kHz, c.kHz, 1e-3) << c.code;
-        EXPECT_EQ(stations::FrequencyText(frequency), QString::fromUtf8(c.text)) << c.code;
+        EXPECT_EQ(userfiles::FrequencyText(frequency), QString::fromUtf8(c.text)) << c.code;
     }
     // Reversed by the wiring: the low codes are the high end, and the sides swap with it.
     const Calibration falling = parsed(QStringLiteral("12:104.8 231:100.2"));
@@ -122,8 +122,8 @@ TEST(Calibration, IsLinearBetweenPointsAndOnlyASideBeyondThem) {
 TEST(Calibration, ShowsAsManyDecimalsAsTheFinestPoint) {
     const Calibration fine = parsed(QStringLiteral("12:100.25 231:104.8"));
     EXPECT_EQ(fine.text(), QStringLiteral("12:100.25 231:104.8"));
-    EXPECT_EQ(stations::FrequencyText(fine.frequencyOf(12)), QStringLiteral("≈ 100.25 MHz"));
-    EXPECT_EQ(stations::FrequencyText(fine.frequencyOf(231)), QStringLiteral("≈ 104.80 MHz"));
+    EXPECT_EQ(userfiles::FrequencyText(fine.frequencyOf(12)), QStringLiteral("≈ 100.25 MHz"));
+    EXPECT_EQ(userfiles::FrequencyText(fine.frequencyOf(231)), QStringLiteral("≈ 104.80 MHz"));
     EXPECT_EQ(parsed(QStringLiteral("0:87.5 255:108")).text(), QStringLiteral("0:87.5 255:108.0"));
 }
 
@@ -151,12 +151,12 @@ TEST(Calibration, GivesTheNearestCodeAndItsFrequencyWithinThePointsOnly) {
 }
 
 TEST(Calibration, ReadsMegahertzAsWritten) {
-    EXPECT_EQ(stations::ParseMegahertz(QStringLiteral("101.4")), 101'400);
-    EXPECT_EQ(stations::ParseMegahertz(QStringLiteral("88")), 88'000);
-    EXPECT_EQ(stations::ParseMegahertz(QStringLiteral("300")), 300'000);
-    EXPECT_EQ(stations::ParseMegahertz(QStringLiteral("69.125")), 69'125);
+    EXPECT_EQ(userfiles::ParseMegahertz(QStringLiteral("101.4")), 101'400);
+    EXPECT_EQ(userfiles::ParseMegahertz(QStringLiteral("88")), 88'000);
+    EXPECT_EQ(userfiles::ParseMegahertz(QStringLiteral("300")), 300'000);
+    EXPECT_EQ(userfiles::ParseMegahertz(QStringLiteral("69.125")), 69'125);
     for (const char* bad : {"", ".5", "101.", "101.4 ", "+101.4", "1e2", "300.001", "٣٠٠"})
-        EXPECT_EQ(stations::ParseMegahertz(QString::fromUtf8(bad)), std::nullopt) << bad;
+        EXPECT_EQ(userfiles::ParseMegahertz(QString::fromUtf8(bad)), std::nullopt) << bad;
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "SpeedButton.h"
 #include "StationBook.h"
 #include "TrackBar.h"
-#include "UserFiles.h"
+#include "UserFilesToWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -154,8 +154,8 @@ TEST_F(CalibrationWindow, TheStationMenuShowsTheFrequencyOfTheByteSentOnlyWithAC
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions()[0]->text(), "&Save code 58 as a station...");
     QTest::keyClick(menu, Qt::Key_Escape);
-    form->Calibration->use(std::get<stations::Calibration>(
-        stations::Calibration::Parse(QStringLiteral("12:100.2 57:101.4 231:104.8"))));
+    form->Calibration->use(std::get<userfiles::Calibration>(
+        userfiles::Calibration::Parse(QStringLiteral("12:100.2 57:101.4 231:104.8"))));
     EXPECT_EQ(form->TuningLine->text(), "code 58, sent 58 · ≈ 101.4 MHz");
     menu = openMenu();
     ASSERT_NE(menu, nullptr);

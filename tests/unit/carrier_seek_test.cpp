@@ -19,7 +19,7 @@
 
 namespace {
 
-using stations::CarrierPin;
+using userfiles::CarrierPin;
 
 struct PinCase {
     CarrierPin carrier;

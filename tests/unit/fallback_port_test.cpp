@@ -6,7 +6,7 @@
 #include "FallbackPort.h"
 #include "PanelFixture.h"
 #include "PortAccess.h"
-#include "PortFallback.h"
+#include "PortLossNotice.h"
 #include "SpeedButton.h"
 #include "StatusLine.h"
 #include "TrackBar.h"
@@ -67,7 +67,7 @@ TEST_P(LostDevice, IsReportedOnceAndThePanelGoesOnWithTheSimulatedReceiver) {
 // The port box is in error on the device way when the device is lost: once the box reads
 // again, the status line tells the way now in use, not the one saved before the error.
 TEST_P(LostDevice, TheStatusLineTellsTheWayInUseAfterAPortBoxError) {
-    FollowPortFallback(*fallback, *form);
+    NoticePortLoss(*fallback, *form);
     form->showPortWay(QStringLiteral("/dev/parport0"), QStringLiteral("device details"));
     QLineEdit* portBox = form->ComboBox1->lineEdit();
     portBox->selectAll();

@@ -65,7 +65,7 @@ protected:
     FindStations() {
         // Carriers on 5-9, 56-60 and 198-203 (two stations side by side).
         io::SimulatedStationCodes() = {7, 58, 200, 201};
-        form->Carrier = stations::CarrierPin{10, true};
+        form->Carrier = userfiles::CarrierPin{10, true};
         form->TrackBar2->setPosition(StepMs);
         click(form->SpeedButton6);
         form->TrackBar1->setPosition(Before);
@@ -130,8 +130,8 @@ protected:
                 reads.push_back(op.value);
         return reads;
     }
-    stations::StationTable inFile() const {
-        return stations::ReadStationFile(path).table.value_or(stations::StationTable{});
+    userfiles::StationTable inFile() const {
+        return userfiles::ReadStationFile(path).table.value_or(userfiles::StationTable{});
     }
 
     static constexpr int StepMs = 5;
@@ -186,7 +186,7 @@ TEST_F(FindStations, TheTickedStationsGoIntoTheFileUnderTheNamesTyped) {
     table->setCurrentCell(2, 0);
     QTest::keyClick(table, Qt::Key_Space); // unticked
     addByMouse();
-    EXPECT_EQ(inFile(), (stations::StationTable{{"Alpha", 7}, {"Beta", 130}, {"Классик", 58}}));
+    EXPECT_EQ(inFile(), (userfiles::StationTable{{"Alpha", 7}, {"Beta", 130}, {"Классик", 58}}));
     EXPECT_EQ(form->Stations->table(), inFile());
     EXPECT_FALSE(sweepOpen());
 }
@@ -200,9 +200,9 @@ struct NamingCase {
 class FoundStationsNamed : public FindStations, public ::testing::WithParamInterface<NamingCase> {};
 
 TEST_P(FoundStationsNamed, ForTheirFrequencyWhereTheCalibrationKnowsIt) {
-    const auto calibration = stations::Calibration::Parse(GetParam().calibration);
-    ASSERT_TRUE(std::holds_alternative<stations::Calibration>(calibration));
-    form->Calibration->use(std::get<stations::Calibration>(calibration));
+    const auto calibration = userfiles::Calibration::Parse(GetParam().calibration);
+    ASSERT_TRUE(std::holds_alternative<userfiles::Calibration>(calibration));
+    form->Calibration->use(std::get<userfiles::Calibration>(calibration));
     form->Stations->useFile(path);
     openSweep();
     sweepWhole();
@@ -229,7 +229,7 @@ TEST_F(FindStations, ANameWithAFaultIsSaidWithItsRowAndNothingIsAdded) {
     found()->item(2, 0)->setText("beta");
     addByMouse();
     EXPECT_EQ(said(), "Row 3: a station named 'Beta' is already in the list. Nothing was added.");
-    EXPECT_EQ(inFile(), (stations::StationTable{{"Alpha", 7}, {"Beta", 130}}));
+    EXPECT_EQ(inFile(), (userfiles::StationTable{{"Alpha", 7}, {"Beta", 130}}));
     EXPECT_TRUE(sweepOpen());
 }
 
@@ -240,7 +240,7 @@ TEST_F(FindStations, WithoutAListOfTheUsersTheTickedStationsTakeTheBuiltInOnesPl
     sweepWhole();
     addByMouse();
     EXPECT_EQ(inFile(),
-              (stations::StationTable{{"Code 7", 7}, {"Code 58", 58}, {"Code 200", 200}}));
+              (userfiles::StationTable{{"Code 7", 7}, {"Code 58", 58}, {"Code 200", 200}}));
 }
 
 TEST_F(FindStations, EscapeCancelsTheSweepAndTheTuningGoesBack) {
@@ -255,7 +255,7 @@ TEST_F(FindStations, EscapeCancelsTheSweepAndTheTuningGoesBack) {
     timers.advanceStepwise(1s);
     EXPECT_EQ(statusReads().size(), 40u);
     EXPECT_EQ(valuesWrittenTo(io::DataPort).size(), dataWrites);
-    EXPECT_EQ(inFile(), (stations::StationTable{{"Alpha", 7}}));
+    EXPECT_EQ(inFile(), (userfiles::StationTable{{"Alpha", 7}}));
 }
 
 TEST_F(FindStations, ItStopsAScanAndTheMenuOffersItOnlyWithACarrierPin) {
@@ -298,7 +298,7 @@ TEST_F(FindStations, IsOfferedAtStartOnlyWithACarrierPinAndNoListYetWithoutBlock
 
     form->Carrier.reset();
     EXPECT_EQ(OfferFindStations(*form), nullptr);
-    form->Carrier = stations::CarrierPin{10, true};
+    form->Carrier = userfiles::CarrierPin{10, true};
     useList("7 Alpha\n");
     EXPECT_EQ(OfferFindStations(*form), nullptr);
 }

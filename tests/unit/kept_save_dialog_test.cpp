@@ -6,6 +6,7 @@
 #include "TraceWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -97,6 +98,20 @@ TEST_F(KeptSaveDialog, EachSaveStartsAnewInTheFolderLastUsed) {
     EXPECT_TRUE(QFile::exists(folder.filePath("first.vcd")));
     EXPECT_TRUE(QFile::exists(folder.filePath("second.csv")));
     EXPECT_TRUE(errors.messages.isEmpty());
+}
+
+// The types offered are the trace formats, first the one offered first, named as always.
+TEST_F(KeptSaveDialog, TheTypesOfferedAreTheTraceFormats) {
+    saveWith([](QWidget* dialog) {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        QStringList offered;
+        for (int i = 0; i < types->count(); ++i)
+            offered << types->itemText(i);
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("Value change dump (*.vcd)"),
+                                        QStringLiteral("Comma-separated values (*.csv)")}));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
 }
 
 } // namespace

@@ -84,7 +84,7 @@ protected:
 
     // Saves the tuning code as a station through the list's menu, as a user does.
     void saveStationByKeys() {
-        QObject::connect(form->Stations, &stations::StationBook::problem,
+        QObject::connect(form->Stations, &userfiles::StationBook::problem,
                          [this](const QString& text) { problems.append(text); });
         form->Stations->useFile(list);
         show();

@@ -8,6 +8,7 @@
 #include "CommandTable.h"
 #include "Gauge.h"
 #include "PanelFixture.h"
+#include "ParsedArguments.h"
 #include "RichEdit.h"
 #include "Service.h"
 #include "SpeedButton.h"
@@ -331,7 +332,7 @@ TEST_F(Remote, AStationByNameOrPlaceIsPickedAndACodeIsTuned) {
 }
 
 TEST_F(Remote, ASeekGoesUpOrDownTheBandAsScanAndShiftScanDo) {
-    form->Carrier = stations::CarrierPin{10, true};
+    form->Carrier = userfiles::CarrierPin{10, true};
     click(form->SpeedButton6);
     form->TrackBar1->setPosition(40);
     ASSERT_EQ(call(PanelInterface, QStringLiteral("Seek"), {QStringLiteral("down")}).type(),
@@ -513,10 +514,8 @@ TEST_F(Remote, EachMethodASecondStartCallsIsServed) {
 // A new panel told by its own command line: the same handlers, in the order station or code,
 // Power, MUTE.
 TEST_F(Remote, ANewPanelCarriesOutItsCommandLine) {
-    remote::Commands commands;
-    commands.station = QStringLiteral("3");
-    commands.power = true;
-    commands.mute = false;
+    const remote::Commands commands =
+        ParseArguments({"--station", "3", "--power", "on", "--mute", "off"}).commands;
     EXPECT_EQ(service.apply(commands), std::nullopt);
     EXPECT_EQ(form->RichEdit1->lines().last(), QStringLiteral("09:05:07   радио  Классик"));
     EXPECT_EQ(port.writes(),
@@ -524,9 +523,7 @@ TEST_F(Remote, ANewPanelCarriesOutItsCommandLine) {
 }
 
 TEST_F(Remote, AStationNotInTheListStopsTheCommandsBeforeAnything) {
-    remote::Commands commands;
-    commands.station = QStringLiteral("6");
-    commands.power = true;
+    const remote::Commands commands = ParseArguments({"--station", "6", "--power", "on"}).commands;
     const std::optional<QString> mistake = service.apply(commands);
     ASSERT_TRUE(mistake.has_value());
     EXPECT_TRUE(mistake->contains(QStringLiteral("no station '6'"))) << mistake->toStdString();
@@ -534,6 +531,67 @@ TEST_F(Remote, AStationNotInTheListStopsTheCommandsBeforeAnything) {
     EXPECT_TRUE(port.ops.empty());
     EXPECT_EQ(form->RichEdit1->lines(), QStringList{""});
 }
+
+// Each command as a user gives it on the command line, and what the receiver is sent for it
+// from the start: a row of the command table without a case here fails below.
+struct CommandCase {
+    const char* option;
+    const char* value;
+    std::vector<PortOp> writes;
+};
+
+const CommandCase CommandCases[] = {
+    {"tune", "94", {Wrote(io::DataPort, 94)}},
+    {"station", "Классик", {Wrote(io::DataPort, 58)}},
+    {"power", "on", {Wrote(io::ControlPort, 0x3A)}},
+    {"mute", "on", {Wrote(io::ControlPort, 0x04)}},
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << "--" << c.option << ' ' << c.value;
+}
+
+// The two ways a command reaches a panel: a new panel carries out its own command line, and a
+// second start calls the running one.
+enum class Way { NewPanel, RunningPanel };
+
+class EachCommand : public Remote,
+                    public ::testing::WithParamInterface<std::tuple<CommandCase, Way>> {};
+
+TEST(CommandCases, EveryCommandOfTheTableHasACase) {
+    for (const remote::CommandRow& row : remote::CommandRows())
+        EXPECT_TRUE(std::ranges::any_of(
+            CommandCases,
+            [&](const CommandCase& each) { return std::string_view(each.option) == row.option; }))
+            << "no case for --" << row.option;
+}
+
+TEST_P(EachCommand, DoesTheSameThroughANewPanelAndTheRunningOne) {
+    const auto& [c, way] = GetParam();
+    const remote::Commands commands =
+        ParseArguments({std::string("--") + c.option, c.value}).commands;
+    ASSERT_EQ(commands.calls.size(), 1U);
+    const remote::CommandCall& command = commands.calls.front();
+    EXPECT_EQ(command.command, &remote::CommandOf(c.option));
+    if (way == Way::NewPanel) {
+        EXPECT_EQ(service.apply(commands), std::nullopt);
+    } else {
+        const QDBusMessage reply = call(PanelInterface, command.method, {command.argument});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+    EXPECT_EQ(port.writes(), c.writes);
+}
+
+std::string CommandCaseName(const ::testing::TestParamInfo<std::tuple<CommandCase, Way>>& info) {
+    const CommandCase& c = std::get<CommandCase>(info.param);
+    return std::string(c.option) +
+           (std::get<Way>(info.param) == Way::NewPanel ? "ToANewPanel" : "ToTheRunningOne");
+}
+
+INSTANTIATE_TEST_SUITE_P(Remote, EachCommand,
+                         ::testing::Combine(::testing::ValuesIn(CommandCases),
+                                            ::testing::Values(Way::NewPanel, Way::RunningPanel)),
+                         CommandCaseName);
 
 } // namespace
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-using stations::CarrierPin;
-using stations::ParseSettingsFile;
+using userfiles::CarrierPin;
+using userfiles::ParseSettingsFile;
 
 const QString Path = QStringLiteral("/home/user/.config/dorvikel/settings");
 
@@ -24,7 +24,7 @@ struct BadSettings {
 class BadSettingsFile : public ::testing::TestWithParam<BadSettings> {};
 
 TEST_P(BadSettingsFile, NamesTheFileTheLineAndTheFaultAndGivesNoSetting) {
-    const stations::SettingsReading reading = ParseSettingsFile(GetParam().text, Path);
+    const userfiles::SettingsReading reading = ParseSettingsFile(GetParam().text, Path);
     EXPECT_FALSE(reading.carrier.has_value());
     EXPECT_FALSE(reading.startAsLeft);
     EXPECT_EQ(reading.fault, Path + GetParam().fault);
@@ -92,7 +92,7 @@ TEST(SettingsFile, TheExampleFileShowsEverySettingAndReads) {
     const QByteArray text = example.readAll();
     EXPECT_EQ(ParseSettingsFile(text, Path).fault, QString());
     const QList<QByteArray> lines = text.split('\n');
-    for (const stations::SettingRow& row : stations::SettingRows()) {
+    for (const userfiles::SettingRow& row : userfiles::SettingRows()) {
         EXPECT_TRUE(lines.contains(row.example) || lines.contains(QByteArray("# ") + row.example))
             << row.example;
         EXPECT_EQ(ParseSettingsFile(row.example, Path).fault, QString()) << row.example;

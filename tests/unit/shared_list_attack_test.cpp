@@ -178,7 +178,7 @@ TEST_F(SharedListAttack, DISABLED_VictimsPanel) {
     const int ready = ends[0].toInt();
     const int turned = ends[1].toInt();
     QStringList problems;
-    QObject::connect(form->Stations, &stations::StationBook::problem,
+    QObject::connect(form->Stations, &userfiles::StationBook::problem,
                      [&problems](const QString& text) { problems.append(text); });
     form->Stations->useFile(club + "/list");
     EXPECT_EQ(form->Stations->table().size(), 2);

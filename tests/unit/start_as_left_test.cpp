@@ -19,7 +19,7 @@
 #include "TimeOfDay.h"
 #include "TrackBar.h"
 #include "Unit1.h"
-#include "UserFiles.h"
+#include "UserFilesToWindow.h"
 #include "WidgetDriving.h"
 #include "io.h"
 

@@ -20,18 +20,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace stations {
+namespace userfiles {
 
 // A station in a failure message as the file would hold it.
 void PrintTo(const Station& station, std::ostream* out) {
     *out << station.code << ' ' << station.name.toStdString();
 }
 
-} // namespace stations
+} // namespace userfiles
 
 namespace {
 
-using stations::StationTable;
+using userfiles::StationTable;
 
 class StationMenuTest : public PanelTest {
 protected:
@@ -47,7 +47,7 @@ protected:
     }
 
     StationTable inFile() const {
-        return stations::ReadStationFile(path).table.value_or(StationTable{});
+        return userfiles::ReadStationFile(path).table.value_or(StationTable{});
     }
 
     QMenu* openByKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

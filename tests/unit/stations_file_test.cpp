@@ -17,9 +17,9 @@
 
 namespace {
 
-using stations::ParseStationFile;
-using stations::ReadStationFile;
-using stations::StationTable;
+using userfiles::ParseStationFile;
+using userfiles::ReadStationFile;
+using userfiles::StationTable;
 
 const QString Path = QStringLiteral("/home/user/.config/dorvikel/stations");
 
@@ -39,7 +39,7 @@ struct BadFile {
 class BadStationFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadStationFile, NamesTheFileTheLineAndTheFaultAndGivesNoList) {
-    const stations::StationFileReading reading = ParseStationFile(GetParam().text, Path);
+    const userfiles::StationFileReading reading = ParseStationFile(GetParam().text, Path);
     EXPECT_FALSE(reading.table.has_value());
     EXPECT_EQ(reading.fault, Path + GetParam().fault);
 }
@@ -89,7 +89,7 @@ TEST(StationFile, ReadsCodesAndNamesInTheFilesOrder) {
                             "58 <b>Same code</b>\n"
                             "17 " +
                             QByteArray(40, 'x');
-    const stations::StationFileReading reading = ParseStationFile(text, Path);
+    const userfiles::StationFileReading reading = ParseStationFile(text, Path);
     EXPECT_EQ(reading.fault, QString());
     EXPECT_EQ(reading.table, (StationTable{{"Lowest", 0},
                                            {"Highest of all", 255},
@@ -101,7 +101,7 @@ TEST(StationFile, ReadsCodesAndNamesInTheFilesOrder) {
 
 TEST(StationFile, NoFileIsNoListAndNoFault) {
     QTemporaryDir dir;
-    const stations::StationFileReading reading = ReadStationFile(dir.filePath("stations"));
+    const userfiles::StationFileReading reading = ReadStationFile(dir.filePath("stations"));
     EXPECT_FALSE(reading.table.has_value());
     EXPECT_EQ(reading.fault, QString());
 }
@@ -136,7 +136,7 @@ TEST(StationFile, WhatIsWrittenReadsBackAsTheSameList) {
     QTemporaryDir dir;
     const QString path = dir.filePath("made/on/demand/stations");
     const StationTable table{{"Хит FM", 10}, {"  <i>Jazz</i> & Blues", 0}, {"Last", 255}};
-    ASSERT_EQ(stations::WriteStationFile(path, table), std::nullopt);
+    ASSERT_EQ(userfiles::WriteStationFile(path, table), std::nullopt);
     const StationTable trimmed{{"Хит FM", 10}, {"<i>Jazz</i> & Blues", 0}, {"Last", 255}};
     EXPECT_EQ(ReadStationFile(path).table, trimmed);
 }

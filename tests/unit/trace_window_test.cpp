@@ -378,7 +378,7 @@ TEST_F(TraceWindowTest, AfterSaveTheDiagramHasTheFocusSoHomeAndEndWork) {
     const traceview::TraceSpan& span = window->canvas()->span();
     for (const QString& chosen : {folder.filePath(QStringLiteral("trace.vcd")), QString()}) {
         SCOPED_TRACE(chosen.isEmpty() ? "cancelled" : "saved");
-        window->setFileChooser([&](QWidget*) { return chosen; });
+        window->setFileChooser([&](QWidget*, const auto& answer) { answer(chosen); });
         QTest::mouseClick(save, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), window->canvas());
@@ -731,7 +731,7 @@ TEST_F(TraceWindowTest, SaveWritesTheFormatTheNameAsksFor) {
     readFiveThenSix();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("pulse.csv"));
-    window->setFileChooser([&](QWidget*) { return path; });
+    window->setFileChooser([&](QWidget*, const auto& answer) { answer(path); });
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("TraceSave")), Qt::LeftButton);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -749,7 +749,7 @@ TEST_F(TraceWindowTest, AFailedSaveSaysSoAndLosesNothing) {
     run(20ms);
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("gone/trace.vcd"));
-    window->setFileChooser([&](QWidget*) { return path; });
+    window->setFileChooser([&](QWidget*, const auto& answer) { answer(path); });
     auto* save = window->findChild<QPushButton*>(QStringLiteral("TraceSave"));
     const std::size_t kept = window->recording().changes().size();
     QTest::mouseClick(save, Qt::LeftButton);

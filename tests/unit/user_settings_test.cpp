@@ -7,7 +7,7 @@
 #include "SpeedButton.h"
 #include "Timer.h"
 #include "TrackBar.h"
-#include "UserFiles.h"
+#include "UserFilesToWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +118,7 @@ TEST_F(SettingsFolder, MadeWhileThePanelRunsWithTheSettingsInItIsSeen) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("carrier = pin 12 low\n");
     file.close();
-    EXPECT_TRUE(WaitUntil([&] { return form->Carrier == stations::CarrierPin{12, false}; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return form->Carrier == userfiles::CarrierPin{12, false}; }, 5s));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "SimulatedReceiver.h"
 #include "StationBook.h"
 #include "TrackBar.h"
-#include "UserFiles.h"
+#include "UserFilesToWindow.h"
 #include "io.h"
 
 #include <QDir>
@@ -44,7 +44,7 @@ class UserStations : public PanelTest {
 protected:
     QTemporaryDir dir;
     const QString path = dir.filePath("stations");
-    QSignalSpy problems{form->Stations, &stations::StationBook::problem};
+    QSignalSpy problems{form->Stations, &userfiles::StationBook::problem};
 };
 
 TEST_F(UserStations, TheListShowsTheFilesStationsAndAKeyboardPickTunesToTheirCodes) {

@@ -64,13 +64,13 @@ TEST(Visible, AMessagesOwnLineBreaksStayWhenAsked) {
 
 // The window refuses these in a station's name; on a terminal they are never shown raw either.
 TEST(Visible, EveryCharacterTheNameCheckRefusesIsEscaped) {
-    const stations::StationTable none;
+    const userfiles::StationTable none;
     int refused = 0;
     for (char32_t c = 0; c < 0x30000; ++c) {
         if (c >= 0xD800 && c < 0xE000)
             continue; // not a character of its own
         const QString name = QStringLiteral("a") + QString::fromUcs4(&c, 1) + u'b';
-        if (!stations::NameFault(name, none))
+        if (!userfiles::NameFault(name, none))
             continue;
         ++refused;
         EXPECT_NE(tk::Visible(name), name) << "U+" << std::hex << static_cast<unsigned>(c);
