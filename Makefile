@@ -45,9 +45,10 @@ check:
 # (Through a variable of its own, so that make -n test only prints the command: make runs a line
 # naming $(MAKE) itself even then.)
 DEBIAN13_LOG ?= $(BUILD_DIR)/debian13-leg.log
+DEBIAN13_CACHE ?= $(BUILD_DIR)/debian13-ccache
 LEGS_MAKE = $(MAKE)
 test: deps
-	@bash scripts/test-legs.sh "$(LEGS_MAKE)" "$(JOBS)" $(DEBIAN13_LOG)
+	@bash scripts/test-legs.sh "$(LEGS_MAKE)" "$(JOBS)" $(DEBIAN13_LOG) $(DEBIAN13_CACHE)
 
 # The format and static checks, every test, a short run of each fuzzer, then the same tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -58,7 +59,7 @@ test-here: tree-save format-check translations-check test-plain atspi-check remo
 # This tree built and checked in a Debian 13 root made with mmdebstrap: the -Werror build, the
 # tests, the desktop-interface checks, the booted guest on Debian 13's kernel and the package.
 test-debian13: deps
-	@bash scripts/debian13-leg.sh "$(JOBS)" $(DEBIAN13_LOG)
+	@bash scripts/debian13-leg.sh "$(JOBS)" $(DEBIAN13_LOG) $(DEBIAN13_CACHE)
 
 tree-save:
 	@bash scripts/tree-state.sh save

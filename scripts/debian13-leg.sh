@@ -8,7 +8,11 @@
 # reachable from it. There it runs each step below as make does here, with its output in LOG;
 # it prints one line per step and the end of each failed step's output, and fails if any step
 # failed. Needs root or sudo, for mmdebstrap and the namespaces.
-# Usage: debian13-leg.sh JOBS LOG
+# Every compile in the root, the package's too, goes through ccache with its cache in CACHE,
+# bind-mounted into the root: that folder belongs to this clone's build folder, so a re-run after a
+# one-line change compiles one file, while a fresh clone (CI's) compiles everything and no clone
+# takes objects from another. The summary says for each step how many compiles the cache served.
+# Usage: debian13-leg.sh JOBS LOG CACHE
 set -euo pipefail
 steps=(build format-check test-plain atspi-check remote-check wayland-check hwtest deb-check)
 fail() { echo "debian 13 leg: $*" >&2; exit 1; }
@@ -30,10 +34,22 @@ if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
     done
     chmod 0755 "$root/run"
     mkdir -m 1777 "$root/run/lock"
+    mkdir "$root/var/cache/dorvikel-ccache"
+    mount --bind "$DEBIAN13_CACHE" "$root/var/cache/dorvikel-ccache"
 
+    # CMake takes its compiler launcher from the environment, and dpkg-buildpackage and debhelper
+    # pass the environment on to the package's CMake: one setting covers every build.
     in_root() {
         chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
+            HOME=/root LANG=C.UTF-8 TERM=dumb CMAKE_CXX_COMPILER_LAUNCHER=ccache \
+            CCACHE_DIR=/var/cache/dorvikel-ccache CCACHE_MAXSIZE=1G "$@"
+    }
+    # ", N of M compiles from the cache" for a step that compiled, else nothing.
+    from_cache() {
+        in_root ccache --print-stats | awk -F '\t' '
+            $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 }
+            $1 == "cache_miss" { misses += $2 }
+            END { if (hits + misses) printf ", %d of %d compiles from the cache", hits, hits + misses }'
     }
     status=0
     for step in "${steps[@]}"; do
@@ -43,14 +59,16 @@ if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
         fi
         start=$SECONDS
         step_status=0
+        in_root ccache --zero-stats >/dev/null
         in_root make -C /src/dorvikel JOBS="$DEBIAN13_JOBS" "$step" >"$scratch/steps/$step" 2>&1 ||
             step_status=$?
         { echo "===== make $step (exit $step_status, $((SECONDS - start)) s)"; cat "$scratch/steps/$step"; } \
             >>"$DEBIAN13_LOG"
+        took="$((SECONDS - start)) s$(from_cache)"
         if [[ $step_status -eq 0 ]]; then
-            echo "$step: passed, $((SECONDS - start)) s" >>"$scratch/summary"
+            echo "$step: passed, $took" >>"$scratch/summary"
         else
-            echo "$step: FAILED (exit $step_status), $((SECONDS - start)) s" >>"$scratch/summary"
+            echo "$step: FAILED (exit $step_status), $took" >>"$scratch/summary"
             status=1
             [[ $step != build ]] || built=no
         fi
@@ -58,7 +76,8 @@ if [[ -n ${DEBIAN13_SCRATCH:-} ]]; then
     exit "$status"
 fi
 
-jobs=${1:?usage: $0 JOBS LOG} log=${2:?usage: $0 JOBS LOG}
+usage="usage: $0 JOBS LOG CACHE"
+jobs=${1:?$usage} log=${2:?$usage} cache=${3:?$usage}
 if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || fail "needs root or sudo (mmdebstrap and namespaces)"
     exec sudo bash "$0" "$@"
@@ -67,6 +86,8 @@ top=$(git rev-parse --show-toplevel)
 mkdir -p "$(dirname "$log")"
 log=$(realpath "$log")
 : >"$log"
+mkdir -p "$cache"
+cache=$(realpath "$cache")
 start=$SECONDS
 scratch=$(mktemp -d "${TMPDIR:-/var/tmp}/dorvikel-debian13.XXXXXX")
 
@@ -108,7 +129,7 @@ if apart bash scripts/debian13-root.sh "$scratch/root" >>"$log" 2>&1; then
     made="$((SECONDS - start)) s, $how, unpacked"
     echo "debian 13 leg: the root in $made"
     [[ -n $stopped ]] ||
-        DEBIAN13_SCRATCH=$scratch DEBIAN13_JOBS=$jobs DEBIAN13_LOG=$log \
+        DEBIAN13_SCRATCH=$scratch DEBIAN13_JOBS=$jobs DEBIAN13_LOG=$log DEBIAN13_CACHE=$cache \
             apart unshare --mount --net --ipc --uts --pid --fork --kill-child --propagation private \
             bash "$0" >>"$log" 2>&1 || status=$?
 elif [[ -z $stopped ]]; then
@@ -117,6 +138,9 @@ elif [[ -z $stopped ]]; then
     echo "debian 13 leg: no Debian 13 root (see $log)"
 fi
 [[ -z $stopped ]] || { status=1; echo "debian 13 leg: stopped"; }
+# The root's compiles wrote the cache as root: it is given back to the clone's owner, who can
+# then still remove the build folder that holds it.
+chown -R --reference="$top" "$cache"
 
 sed 's/^/debian 13 leg: /' "$scratch/summary" 2>/dev/null || true
 while read -r failed; do

@@ -7,7 +7,7 @@ set -euo pipefail
 # Debian 12 and 13 alike: each package by the name both releases give it. A minimal install or
 # a container root has no more than the essential set, so the checks' own tools are named too.
 packages=(
-    git make g++ cmake ninja-build pkgconf
+    git make g++ cmake ninja-build pkgconf ccache
     qt6-base-dev libglib2.0-dev libdbus-1-dev libcap-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev lld clang-format clang-tidy

@@ -4,10 +4,11 @@
 # make test: every check on this machine (make test-here) and the Debian 13 leg
 # (scripts/debian13-leg.sh). With 8 or more jobs the two run side by side, each with half of
 # them; with fewer, one after the other with all of them. The leg's output goes to LOG; its
-# lines, with the end of any failed step, come after this machine's checks.
-# Usage: test-legs.sh MAKE JOBS LOG
+# lines, with the end of any failed step, come after this machine's checks; its compile cache is
+# kept in CACHE.
+# Usage: test-legs.sh MAKE JOBS LOG CACHE
 set -euo pipefail
-make=$1 jobs=$2 log=$3
+make=$1 jobs=$2 log=$3 cache=$4
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "make test: JOBS must be a number of jobs, not '$jobs'" >&2; exit 1; }
 
 here=0 leg=0
@@ -18,7 +19,7 @@ if ((jobs >= 8)); then
     echo "make test: the Debian 13 leg runs beside these checks with $leg_jobs jobs (log: $log)"
     leg_out=$(mktemp)
     trap 'rm -f "$leg_out"' EXIT
-    bash scripts/debian13-leg.sh "$leg_jobs" "$log" >"$leg_out" 2>&1 &
+    bash scripts/debian13-leg.sh "$leg_jobs" "$log" "$cache" >"$leg_out" 2>&1 &
     leg_pid=$!
     # A job started in the background ignores the terminal's interrupt: it is told here.
     trap 'kill "$leg_pid" 2>/dev/null; exit 130' INT
@@ -29,7 +30,7 @@ if ((jobs >= 8)); then
 else
     "$make" --no-print-directory test-here JOBS="$jobs" || here=$?
     echo "make test: now the Debian 13 leg, with $jobs jobs (log: $log)"
-    bash scripts/debian13-leg.sh "$jobs" "$log" || leg=$?
+    bash scripts/debian13-leg.sh "$jobs" "$log" "$cache" || leg=$?
 fi
 [[ $here -eq 0 ]] && echo "make test: the checks on this machine passed" ||
     echo "make test: the checks on this machine FAILED (see above)"
