@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWheelEvent>
 #include <cmath>
 #include <utility>
@@ -35,6 +36,23 @@ constexpr double TriggerAcross = 0.75;
 // An edge brought to the middle sits this little past it, so that the middle's whole
 // millisecond, where A and B go, is the edge's.
 constexpr double JustPastMs = 1e-6;
+// The rim of the canvas's ground about a mark's label.
+constexpr double LabelRimPx = 3;
+
+// A mark's label keeps a rim of the canvas's ground about its letters, so that a level line
+// under it never strikes through them; the line still shows beside each letter.
+void drawMarkLabel(QPainter& painter, QPointF baseline, const QString& text, const QColor& color,
+                   const QColor& ground) {
+    QPainterPath path;
+    path.addText(baseline, painter.font(), text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(path, QPen(ground, LabelRimPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.restore();
+    // The letters as any text is drawn, hinted, over their rim.
+    painter.setPen(color);
+    painter.drawText(baseline, text);
+}
 
 } // namespace
 
@@ -282,8 +300,8 @@ void TraceCanvas::paintTriggerMark(QPainter& painter, std::int64_t endMs,
     painter.setPen(QPen(colors_.trigger, 2));
     const int x = static_cast<int>(span_.xOf(static_cast<double>(*triggerMark_), endMs));
     painter.drawLine(x, 0, x, layout.lanesBottom());
-    painter.setPen(colors_.triggerText);
-    painter.drawText(x + 3, painter.fontMetrics().ascent(), QStringLiteral("T"));
+    drawMarkLabel(painter, QPointF(x + 3, painter.fontMetrics().ascent()), QStringLiteral("T"),
+                  colors_.triggerText, palette().color(QPalette::Base));
 }
 
 void TraceCanvas::paintLanes(QPainter& painter, const std::vector<Column>& columns,
@@ -372,8 +390,9 @@ void TraceCanvas::paintPortMarks(QPainter& painter, const std::vector<Column>& c
         for (int next = x + 1; next < std::min<int>(x + labelWidth, int(columns.size())); ++next)
             another = another || columns[static_cast<std::size_t>(next)].newPort.has_value();
         if (!another) {
-            painter.setPen(colors_.portMarkText);
-            painter.drawText(x + 3, painter.fontMetrics().ascent(), QString::number(*port));
+            drawMarkLabel(painter, QPointF(x + 3, painter.fontMetrics().ascent()),
+                          QString::number(*port), colors_.portMarkText,
+                          palette().color(QPalette::Base));
         }
     }
 }
@@ -399,8 +418,8 @@ void TraceCanvas::paintMeasuringMarks(QPainter& painter, std::int64_t endMs,
         const int x = static_cast<int>(span_.xOf(static_cast<double>(*at), endMs));
         painter.setPen(colors_.measure);
         painter.drawLine(x, 0, x, bottom);
-        painter.setPen(colors_.measureText);
-        painter.drawText(x + 3, bottom - 3, name);
+        drawMarkLabel(painter, QPointF(x + 3, bottom - 3), name, colors_.measureText,
+                      palette().color(QPalette::Base));
     };
     mark(span_.markA, QStringLiteral("A"));
     mark(span_.markB, QStringLiteral("B"));

@@ -368,6 +368,35 @@ TEST_F(TraceWindowTest, AnotherPortsStretchIsNeverDrawnUnderThisPortsNames) {
     }
 }
 
+// The numbers at the port lines and the marks' letters are drawn over the lanes: a level's line
+// running under one never strikes through it, or "888" over a high D0 would not read.
+TEST_F(TraceWindowTest, NoLevelStrikesThroughAPortsNumber) {
+    traceview::TraceWindow* window = openByKey();
+    port.setReading(io::DataPort, 0xFF);
+    run(400ms);
+    typePort(QStringLiteral("889"));
+    run(300ms);
+    const std::int64_t back = window->recording().endMs();
+    typePort(QStringLiteral("888"));
+    run(300ms);
+    QCoreApplication::processEvents();
+    traceview::TraceCanvas* canvas = window->canvas();
+    const QImage image = canvas->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    const traceview::TraceSpan& span = canvas->span();
+    const QFontMetrics metrics = canvas->fontMetrics();
+    const int from =
+        static_cast<int>(span.xOf(static_cast<double>(back), window->recording().endMs())) + 4;
+    int struck = 0;
+    for (int x = from; x < from + metrics.horizontalAdvance(QStringLiteral("888")) - 2; ++x)
+        for (int y = metrics.ascent() - metrics.capHeight(); y < metrics.ascent(); ++y) {
+            const QRgb pixel =
+                image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+            struck += qGreen(pixel) > 90 && qRed(pixel) < 40 && qBlue(pixel) < 40 ? 1 : 0;
+        }
+    EXPECT_EQ(struck, 0);
+}
+
 // Focus goes back to the diagram after "Save...", saved or not, so that Home and End work.
 TEST_F(TraceWindowTest, AfterSaveTheDiagramHasTheFocusSoHomeAndEndWork) {
     traceview::TraceWindow* window = openByKey();
