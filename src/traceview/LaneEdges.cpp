@@ -20,16 +20,28 @@ std::size_t firstAfter(const Changes& changes, std::int64_t ms) {
     return static_cast<std::size_t>(after - changes.begin());
 }
 
-// The lanes whose pins changed level at the change: none at a port change or after a gap. A
-// level change never changes the port, so the inversions are the same on both sides.
-std::uint8_t changedLanes(const Changes& changes, std::size_t index) {
+// The lanes whose pins changed level at the change: none at a port change, nor after a gap
+// unless `acrossGap`, when the read after it is set against the last read before it. A level
+// change never changes the port, and a gap keeps the port read before it, so the inversions
+// are the same on both sides.
+std::uint8_t changedLanes(const Changes& changes, std::size_t index, bool acrossGap = false) {
     if (index == 0 || index >= changes.size())
         return 0;
-    const trace::Change& before = changes[index - 1];
+    std::size_t before = index - 1;
+    if (acrossGap && changes[before].mark == trace::Mark::Gap && before > 0)
+        --before;
     const trace::Change& change = changes[index];
-    if (change.mark != trace::Mark::Level || before.mark == trace::Mark::Gap)
+    if (change.mark != trace::Mark::Level || changes[before].mark == trace::Mark::Gap)
         return 0;
-    return static_cast<std::uint8_t>(before.value ^ change.value);
+    return static_cast<std::uint8_t>(changes[before].value ^ change.value);
+}
+
+Edges risingAndFalling(const trace::Recording& recording, std::size_t index, std::uint8_t changed) {
+    if (changed == 0)
+        return {};
+    const trace::Change& change = recording.changes()[index];
+    const auto high = static_cast<std::uint8_t>(change.value ^ InvertedBits(change.port));
+    return {static_cast<std::uint8_t>(changed & high), static_cast<std::uint8_t>(changed & ~high)};
 }
 
 // Only whether the lane changed: the search needs no inversions, which cost most of a look.
@@ -40,12 +52,11 @@ bool isEdge(const trace::Recording& recording, std::size_t index, int bit) {
 } // namespace
 
 Edges EdgesAt(const trace::Recording& recording, std::size_t index) {
-    const std::uint8_t changed = changedLanes(recording.changes(), index);
-    if (changed == 0)
-        return {};
-    const trace::Change& change = recording.changes()[index];
-    const auto high = static_cast<std::uint8_t>(change.value ^ InvertedBits(change.port));
-    return {static_cast<std::uint8_t>(changed & high), static_cast<std::uint8_t>(changed & ~high)};
+    return risingAndFalling(recording, index, changedLanes(recording.changes(), index));
+}
+
+Edges EdgesSeenAt(const trace::Recording& recording, std::size_t index) {
+    return risingAndFalling(recording, index, changedLanes(recording.changes(), index, true));
 }
 
 std::optional<std::int64_t> NextEdge(const trace::Recording& recording, int bit, std::int64_t ms) {

@@ -22,6 +22,10 @@ struct Edges {
     std::uint8_t falling = 0;
 };
 Edges EdgesAt(const trace::Recording& recording, std::size_t index);
+// The same, and at the first read after missed ticks each pin that reads otherwise than at the
+// last read before them: it went that way at some moment within them. What a trigger waits
+// for, which a busy moment must not hide.
+Edges EdgesSeenAt(const trace::Recording& recording, std::size_t index);
 
 // The lane's first edge after `ms`, and its last before it.
 std::optional<std::int64_t> NextEdge(const trace::Recording& recording, int bit, std::int64_t ms);

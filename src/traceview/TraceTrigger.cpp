@@ -42,7 +42,7 @@ std::optional<std::int64_t> TraceTrigger::watch(const trace::Recording& recordin
     }
     for (std::uint64_t at = std::max(next_, dropped); at < end; ++at) {
         const auto index = static_cast<std::size_t>(at - dropped);
-        const Edges edges = EdgesAt(recording, index);
+        const Edges edges = EdgesSeenAt(recording, index);
         if ((edges.rising | edges.falling) == 0)
             continue;
         for (int lane = 0; lane < 8; ++lane) {

@@ -15,7 +15,8 @@ namespace traceview {
 enum class TriggerEdge : std::uint8_t { None, Rising, Falling, Either };
 
 // A logic analyser's trigger over the recording: each lane may wait for a rising, a falling or
-// either edge, and the first such edge recorded while armed fires it, once. It is armed while
+// either edge, and the first such edge recorded while armed fires it, once; after missed
+// ticks, the first read that shows the pin went that way within them does. It is armed while
 // the view follows the port and some lane waits, looking only at what is recorded from then
 // on; firing stops the view, and following again arms it anew.
 class TraceTrigger {

@@ -4,9 +4,11 @@
 // trigger per lane that stops the view on the edge it waits for, keys that go from edge to
 // edge, and measuring marks that go onto the edge they are placed by; all by the user's keys,
 // clicks and menus.
+#include "ComboBox.h"
 #include "Edit.h"
 #include "LaneEdges.h"
 #include "PanelFixture.h"
+#include "SpeedButton.h"
 #include "TraceCanvas.h"
 #include "TraceTrigger.h"
 #include "TraceWindow.h"
@@ -133,8 +135,9 @@ TEST(TraceTriggerChoice, FiresOnceAtTheFirstEdgeItWaitsFor) {
         {{{7, TriggerEdge::Falling}}, 0, 17, W::Falling},
         {{{2, TriggerEdge::Either}}, 0, std::nullopt},
         {{{0, TriggerEdge::Falling}, {1, TriggerEdge::Rising}}, 0, 6, W::Rising},
-        // Only what comes after the choice counts: 3's rise is past, 12 is no edge.
-        {{{0, TriggerEdge::Rising}}, 5, std::nullopt},
+        // Only what comes after the choice counts: 3's rise is past. 12 is no edge, but the pin
+        // reads high there and low before the missed ticks: it rose within them.
+        {{{0, TriggerEdge::Rising}}, 5, 12, W::Rising},
         {{{0, TriggerEdge::Either}}, 5, 8, W::Falling},
         {{{0, TriggerEdge::None}}, 0, std::nullopt},
     };
@@ -160,6 +163,98 @@ TEST(TraceTriggerChoice, FiresOnceAtTheFirstEdgeItWaitsFor) {
                                        ? TraceTrigger::State::Off
                                        : TraceTrigger::State::Armed);
     }
+}
+
+// Missed ticks must not hide what the trigger waits for: the first read after them is set
+// against the last read before them, of the same port, pin by pin.
+TEST(TraceTriggerChoice, FiresOnAPinThatReadsOtherwiseAfterMissedTicks) {
+    using W = traceview::EdgeWay;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int64_t, Read>> reads;
+        int lane;
+        TriggerEdge edge;
+        std::optional<std::int64_t> fired;
+        W way = W::Rising;
+    };
+    const Case cases[] = {
+        {"fell within the gap",
+         {{0, {888, 1}}, {1, {888, 1}}, {5, {888, 0}}},
+         0,
+         TriggerEdge::Falling,
+         5,
+         W::Falling},
+        {"fell, not rose",
+         {{0, {888, 1}}, {1, {888, 1}}, {5, {888, 0}}},
+         0,
+         TriggerEdge::Rising,
+         std::nullopt},
+        {"the same level on both sides",
+         {{0, {888, 1}}, {4, {888, 1}}},
+         0,
+         TriggerEdge::Either,
+         std::nullopt},
+        {"only the lanes that changed",
+         {{0, {888, 2}}, {4, {888, 0}}},
+         0,
+         TriggerEdge::Either,
+         std::nullopt},
+        {"each lane its own bit",
+         {{0, {888, 0}}, {4, {888, 3}}},
+         1,
+         TriggerEdge::Either,
+         4,
+         W::Rising},
+        {"another port's pin after the gap",
+         {{0, {888, 1}}, {4, {889, 0}}},
+         0,
+         TriggerEdge::Either,
+         std::nullopt},
+        {"BUSY, inverted by the port, falls",
+         {{0, {889, 0x00}}, {4, {889, 0x80}}},
+         7,
+         TriggerEdge::Falling,
+         4,
+         W::Falling},
+        {"set against the read after an earlier gap",
+         {{0, {888, 1}}, {3, {888, 1}}, {7, {888, 0}}},
+         0,
+         TriggerEdge::Falling,
+         7,
+         W::Falling},
+        {"an edge just after a gap's read",
+         {{0, {888, 1}}, {3, {888, 1}}, {4, {888, 0}}},
+         0,
+         TriggerEdge::Falling,
+         4,
+         W::Falling},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trace::Recording recording;
+        TraceTrigger trigger;
+        trigger.choose(c.lane, c.edge, recording);
+        for (const auto& [ms, read] : c.reads) {
+            Add(recording, ms, read);
+            trigger.watch(recording);
+        }
+        EXPECT_EQ(trigger.firedMs(), c.fired);
+        if (c.fired) {
+            EXPECT_EQ(trigger.firedWay(), c.way);
+            EXPECT_EQ(trigger.firedLane(), c.lane);
+        }
+    }
+
+    // The read before the gap dropped to keep within the bound: nothing to set it against.
+    trace::Recording bounded(2);
+    TraceTrigger trigger;
+    trigger.choose(0, TriggerEdge::Either, bounded);
+    for (const auto& [ms, read] : {std::pair<std::int64_t, Read>{0, {888, 1}}, {4, {888, 0}}}) {
+        Add(bounded, ms, read);
+        trigger.watch(bounded);
+    }
+    ASSERT_EQ(bounded.dropped(), 1U);
+    EXPECT_FALSE(trigger.firedMs().has_value());
 }
 
 // A view stopped by hand holds the trigger; following again arms it from then on, and after
@@ -358,6 +453,38 @@ TEST_F(TraceTriggerTest, TheMenuKeySetsALanesTriggerAndItsEdgeStopsTheView) {
     pulse(10ms, 10ms, 2);
     run(10ms);
     EXPECT_EQ(window->trigger().firedMs(), window->recording().endMs() - 10);
+}
+
+// As a screen reader does it: nSTROBE's trigger set from its name's menu, then Power off makes
+// the pin fall while the loop is too busy to read every millisecond. The read after the
+// missed ticks shows the fall, and fires the trigger there.
+TEST_F(TraceTriggerTest, PowersFallFiresTheTriggerThoughTheMonitorMissedTicks) {
+    form->ComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(form->ComboBox1->lineEdit(), QStringLiteral("890"));
+    run(50ms);
+    click(form->SpeedButton6);
+    run(50ms);
+    QAccessible::queryAccessibleInterface(window->lane(0))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::showMenuAction());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_F);
+    ASSERT_EQ(triggerState(), "Trigger armed: pin 1 nSTROBE falling");
+
+    click(form->SpeedButton6);
+    timers.advance(6ms);
+    QCoreApplication::processEvents();
+    const std::deque<trace::Change>& changes = window->recording().changes();
+    ASSERT_GE(changes.size(), 2U);
+    const trace::Change& fall = changes.back();
+    ASSERT_EQ(changes[changes.size() - 2].mark, trace::Mark::Gap);
+    ASSERT_EQ(fall.value, 0x3B);
+    EXPECT_EQ(triggerState(),
+              QStringLiteral("Triggered at %1 ms by pin 1 nSTROBE falling; End follows the port "
+                             "and arms it again")
+                  .arg(fall.ms));
+    EXPECT_FALSE(span().following());
 }
 
 // After the trigger stops the view, the reads that follow the edge fill the quarter after it as
