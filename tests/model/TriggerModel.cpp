@@ -26,7 +26,15 @@ bool TriggerModel::armed() const {
 }
 
 void TriggerModel::see(const RecordedChange& change) {
-    const std::optional<RecordedChange> before = std::exchange(last_, change);
+    std::optional<RecordedChange> before = std::exchange(last_, change);
+    if (change.kind == RecordedChange::Gap) {
+        beforeGap_ = before;
+        return;
+    }
+    // After missed ticks a read is set against the last read before them: a pin that reads
+    // otherwise changed within them.
+    if (before && before->kind == RecordedChange::Gap)
+        before = beforeGap_;
     if (!armed() || !before || change.kind != RecordedChange::Level ||
         before->kind == RecordedChange::Gap)
         return;
