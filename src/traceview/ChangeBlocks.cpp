@@ -22,29 +22,9 @@ void BlockSummary::add(const trace::Change& change) {
 }
 
 void ChangeBlocks::catchUp(const trace::Recording& recording) {
-    const std::uint64_t dropped = recording.dropped();
-    while (!blocks_.empty() && firstChange_ < dropped) {
-        blocks_.pop_front();
-        firstChange_ += Size;
-    }
-    if (blocks_.empty() && firstChange_ < dropped)
-        firstChange_ = (dropped + Size - 1) / Size * Size;
-    const std::deque<trace::Change>& changes = recording.changes();
-    const std::uint64_t end = dropped + changes.size();
-    for (std::uint64_t first = firstChange_ + blocks_.size() * Size; first + Size <= end;
-         first += Size) {
-        BlockSummary summary;
-        for (std::uint64_t n = first; n < first + Size; ++n)
-            summary.add(changes[static_cast<std::size_t>(n - dropped)]);
-        blocks_.push_back(summary);
-    }
-}
-
-const BlockSummary* ChangeBlocks::find(std::uint64_t first) const {
-    if (first < firstChange_ || (first - firstChange_) % Size != 0)
-        return nullptr;
-    const std::uint64_t index = (first - firstChange_) / Size;
-    return index < blocks_.size() ? &blocks_[static_cast<std::size_t>(index)] : nullptr;
+    blocks_.catchUp(
+        recording.changes(), recording.dropped(),
+        [](BlockSummary& summary, const trace::Change& change) { summary.add(change); });
 }
 
 } // namespace traceview

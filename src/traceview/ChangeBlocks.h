@@ -3,10 +3,9 @@
 #pragma once
 
 #include "Recording.h"
+#include "SummedBlocks.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 namespace traceview {
@@ -25,26 +24,22 @@ struct BlockSummary {
     void add(const trace::Change& change);
 };
 
-// The recording's changes summed up in blocks of `Size`, so that a column reaching over
-// thousands of changes (the whole of an hour zoomed into one screen) reads their summaries
-// instead of every change. Blocks are numbered as their first change is among all the
-// recording ever made, the dropped ones included, so they hold while the oldest are dropped.
+// The recording's changes summed up in blocks (SummedBlocks), so that a column reaching over
+// thousands of changes (the whole of an hour zoomed into one screen) reads their summaries.
 class ChangeBlocks {
 public:
-    static constexpr std::uint64_t Size = 64;
+    static constexpr std::uint64_t Size = SummedBlocks<BlockSummary>::Size;
 
     // Sums up the blocks the recording has completed since the last call and forgets those it
     // has begun to drop.
     void catchUp(const trace::Recording& recording);
 
-    // The block holding the changes from `first` (a multiple of Size, counted as above), if it
-    // is summed up.
-    const BlockSummary* find(std::uint64_t first) const;
+    // The block holding the changes from `first` (a multiple of Size, counted among all the
+    // changes ever recorded), if it is summed up.
+    const BlockSummary* find(std::uint64_t first) const { return blocks_.find(first); }
 
 private:
-    std::deque<BlockSummary> blocks_;
-    // The number of the first change of blocks_.front().
-    std::uint64_t firstChange_ = 0;
+    SummedBlocks<BlockSummary> blocks_;
 };
 
 } // namespace traceview

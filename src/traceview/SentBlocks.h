@@ -3,10 +3,10 @@
 #pragma once
 
 #include "Recording.h"
+#include "SummedBlocks.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 
 namespace traceview {
 
@@ -18,14 +18,14 @@ namespace traceview {
 // ones included.
 class SentBlocks {
 public:
-    static constexpr std::uint64_t Size = 64;
-
     struct Summary {
         bool written = false;
         std::uint8_t high = 0;
         std::uint8_t low = 0;
         std::uint8_t last = 0;
     };
+    using Block = std::array<Summary, 2>; // the data register's, the control register's
+    static constexpr std::uint64_t Size = SummedBlocks<Block>::Size;
 
     // Sums up the blocks completed since the last call and forgets those begun to be dropped.
     void catchUp(const trace::Recording& recording);
@@ -34,9 +34,7 @@ public:
     const Summary* find(std::uint64_t first, std::uint16_t port) const;
 
 private:
-    using Block = std::array<Summary, 2>; // the data register's, the control register's
-    std::deque<Block> blocks_;
-    std::uint64_t firstWrite_ = 0;
+    SummedBlocks<Block> blocks_;
 };
 
 // A register's pins' levels as a byte sent there gives them (1 = high).
