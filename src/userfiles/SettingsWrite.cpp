@@ -2,15 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsWrite.h"
 
-#include "FileWriter.h"
 #include "UserFileWords.h"
+#include "UserFileWriting.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
-#include <cerrno>
-#include <cstring>
 
 namespace userfiles {
 
@@ -44,19 +39,9 @@ QByteArray WithSetting(const QByteArray& file, const QString& name, const QStrin
 }
 
 std::optional<QString> WriteSettingsFile(const QString& path, const QByteArray& bytes) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return Words::tr("the folder %1 could not be made").arg(folder);
-    const int error = filewrite::WriteWholeFile(
-        QFile::encodeName(path).toStdString(),
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        filewrite::LinkAtName::Refuse);
-    if (error == ELOOP)
-        return Words::tr("it is a symbolic link, and the panel never writes through one: put a "
-                         "copy of the settings in the link's place");
-    if (error != 0)
-        return QString::fromLocal8Bit(std::strerror(error));
-    return std::nullopt;
+    return WriteUserFile(path, bytes,
+                         Words::tr("it is a symbolic link, and the panel never writes through "
+                                   "one: put a copy of the settings in the link's place"));
 }
 
 } // namespace userfiles

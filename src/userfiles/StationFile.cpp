@@ -2,16 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StationFile.h"
 
-#include "FileWriter.h"
 #include "StationNames.h"
 #include "UserFileReading.h"
 #include "UserFileWords.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <cstring>
+#include "UserFileWriting.h"
 
 namespace userfiles {
 
@@ -88,22 +82,11 @@ QByteArray StationFileText(const StationTable& table) {
 }
 
 std::optional<QString> WriteStationFile(const QString& path, const StationTable& table) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return Words::tr("the folder %1 could not be made").arg(folder);
-    const QByteArray text = StationFileText(table);
-    const int error = filewrite::WriteWholeFile(
-        QFile::encodeName(path).toStdString(),
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-        filewrite::LinkAtName::Refuse);
-    if (error == ELOOP)
-        return Words::tr("it is a symbolic link, and the panel never writes through one, so that "
-                         "a link turned by someone else cannot lead the change onto another "
-                         "file; put a copy of the list in the link's place, or name the list "
-                         "itself with --stations");
-    if (error != 0)
-        return QString::fromLocal8Bit(std::strerror(error));
-    return std::nullopt;
+    return WriteUserFile(
+        path, StationFileText(table),
+        Words::tr("it is a symbolic link, and the panel never writes through one, so that a link "
+                  "turned by someone else cannot lead the change onto another file; put a copy "
+                  "of the list in the link's place, or name the list itself with --stations"));
 }
 
 } // namespace userfiles
